@@ -1,31 +1,41 @@
-// The battle engine alone (bench_battle links orvane_battle only). Targets,
-// on one core of an optimised build:
-//  - a 2 x 10 battle of 300 s battle time around three barriers, the units
-//    walking in, seeking and fighting with melee and ranged normal attacks,
-//    energy skills, projectiles and one bouncing chain a side, with a typed
-//    no-op sink: at most 20 ms, and 0 allocations per frame after set-up;
+// The battle engine alone (bench_battle links orvane_battle only).
+//
+// The battle benchmarks (tests/battle/BenchBattles.h builds their battles,
+// and tests/battle/bench_battles_test.cpp checks their claims and pins their
+// hashes), each at most 10 ms on one core of an optimised build, with no
+// allocation in any frame (births and new status effects included) and
+// nothing logged in the timing; each reports an error when its battle does
+// not reach its stated end, a unit of either line-up never acts, or what it
+// names (deaths, revivals, summons, energy-skill wind-ups) does not happen:
+//  - 2 x 10 on the benchmark's own rows around three barriers, walking in,
+//    seeking and fighting with melee and ranged attacks, energy skills,
+//    projectiles and one bouncing chain a side, ordinary damage: 300 s, the
+//    weaker units die;
+//  - the same with three lasting status effects on every unit;
+//  - the same with three effects of the benchmark's own kinds and a summoned
+//    sentry tower on every unit, the energy skills replacing their tower;
+//  - heroes 1 to 10 against heroes 11 to 20, and 26 to 47, at level 60,
+//    colour 40 and skill level 10 on the shipped rows, the challenger on
+//    automatic play with its energy skills: 300 s;
+//  - five heroes against the monster models 10030 to 10049, ten against the
+//    boss 10500 and its summons, ten level-75 heroes against ten elite heroes
+//    as monsters, all on the shipped rows: 300 s;
+//  - two full line-ups of five level-80 heroes on the shipped rows with the
+//    hit points of a real fight, until a side is wiped out: units die, the
+//    reviving heroes revive, the summoners summon.
+// Beside them:
 //  - one logic frame with 30 living units a side: at most 20 us;
 //  - one area-rule query over 30 enemies: at most 2 us;
 //  - 10,000 path steps around three barriers: at most 2 ms;
 //  - one position notification rounded and delivered typed: at most 1 us,
 //    with its JSON form: at most 5 us;
 //  - one pass of a timer queue of 1,000 entries: at most 20 us, no allocation;
-//  - the same 2 x 10 battle in the arena, with its battle log written (the
+//  - the plain 2 x 10 battle in the arena, with its battle log written (the
 //    header, an entry line per notification, the whole log): at most 60 ms;
 //  - reading that log back from its stored form (Base64, inflate, the strict
 //    header and entry readers with every body checked): at most 80 ms;
 //  - one hit's damage through a shield pass of three shields (a magic shield
-//    the physical hit passes, a cut, a magic reflect): at most 1 us;
-//  - the same 2 x 10 battle with three status effects and one summon on every
-//    unit (energy skills that replace their summon under a cap of one):
-//    at most 30 ms for 300 s, and 0 allocations in frames without a birth or
-//    a new status effect;
-//  - heroes 1 to 10 against heroes 11 to 20 at level 60, colour 40 and skill
-//    level 10, fighting with the shipped skill rows for 300 s with a typed
-//    no-op sink: at most 40 ms, and 0 allocations in frames without a birth
-//    or a new status effect; the same for heroes 26 to 47;
-//  - ten level-75 heroes against ten elite heroes fought as monsters at
-//    colour 40 for 300 s: at most 40 ms.
+//    the physical hit passes, a cut, a magic reflect): at most 1 us.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -33,18 +43,21 @@
 #include <vector>
 
 #include "app/battle/BSBattle.h"
-#include "app/battle/wave/MonsterBattleData.h"
 #include "app/battle/hero/BAttrFunc.h"
 #include "app/battle/log/BLogReader.h"
 #include "app/common/Base64.h"
 #include "platform/Zlib.h"
 #include "app/battle/skill/BSkill.h"
 #include "app/battle/skill/BSkillFuncM.h"
-#include "app/battle/buff/BBuffRegistry.h"
+#include "battle/BenchBattles.h"
 #include "battle/SkillRows.h"
 #include "props/AllocationCounter.h"
 
 using namespace orv::app::battle;
+using orv::app::battle::bench::BenchBattle;
+using orv::app::battle::bench::BenchRun;
+using orv::app::battle::bench::fighter;
+using orv::app::battle::bench::threeBarriers;
 using orv::app::battle::test::SkillRows;
 using orv::app::props::AllocationCounter;
 
@@ -60,416 +73,95 @@ struct JsonSink final : BattleSink {
   void deliver(const BNotice& n) override { bytes += toMsgData(n).size(); }
 };
 
-FieldSceneLayout threeBarriers() {
-  FieldSceneLayout f;
-  f.slots[0] = FieldSlot{1, FK_LowerBar, 2, 7, 3, 1};
-  f.slots[1] = FieldSlot{2, FK_HightBar, 4, 10, 3, 1};
-  f.slots[2] = FieldSlot{3, FK_Tower, 1, 14, 2, 1};
-  return f;
-}
-
-UnitBattleData fighter(int id, int fmtIdx, double hp, double speed) {
-  UnitBattleData u;
-  u.ID = id;
-  u.Lvl = u.Star = u.Color = 1;
-  u.FmtIdx = fmtIdx;
-  u.Attr2.HP = hp;
-  u.Attr2.PAttack = 100;
-  u.Attr2.PArmor = 20;
-  u.Attr2.MvSpeed = speed;
-  u.Attr2.AtkSpeed = 100;
-  u.Attr3.PCrit = 20;
-  u.SkillLv = {1, 0, 0, 0};
-  u.MPSkill = {0, 1};  // skill 1 is cast when the AI gauge is full
-  return u;
-}
-
-// Per model: melee or ranged normal attacks, and an AI energy skill (a blow
-// around the caster, or a bouncing chain for the ninth of each side). Hits
-// take a few points against HP in the tens of thousands, so that the battle
-// still runs at 300 s and no hit staggers.
-SkillRows skirmishRows(int firstModel) {
-  SkillRows rows;
-  const MsgData weak = {{"getSkillHurtValueType", 5}, {"customSkillHurtValue", "return 0, 0.05"}, {"PreTime", 8},
-                        {"LastTime", 10}};
-  for (int i = 1; i <= 10; ++i) {
-    const int model = firstModel + i - 1;
-    MsgData normal = weak;
-    if (i >= 6) {
-      normal["FlyType"] = 1;
-      normal["ARang"] = 300;
-    }
-    rows.add(model, 0, normal);
-    MsgData skill = weak;
-    skill["PreTime"] = 24;
-    skill["LastTime"] = 24;
-    if (i == 9) {
-      skill.update({{"FlyType", 2}, {"FlyHurtType", 5}, {"FlyP1", 3}, {"FlySpeed", 900}, {"ARang", 300}});
-    } else {
-      skill.update({{"ARangType", 4}, {"ARang", 200}});
-    }
-    rows.add(model, 1, skill);
+// Log lines written while a battle runs: a benchmark logs nothing in its
+// timing, so a line there is a fault of the set-up or of the engine.
+struct LogCount {
+  LogCount() {
+    first.reserve(kKept);
+    previous_ = orv::setLogSink([this](orv::LogLevel, std::string_view line) {
+      if (lines++ == 0) first.assign(line.substr(0, kKept));
+    });
   }
-  return rows;
-}
+  ~LogCount() { orv::setLogSink(std::move(previous_)); }
+  static constexpr std::size_t kKept = 200;
+  uint64_t lines = 0;
+  std::string first;  // the first line, to name in the error
 
-// The skirmish rows of both sides' models in one pair of tables.
-MsgData skirmishTables() {
-  MsgData tables = skirmishRows(1).json();
-  const MsgData monsters = skirmishRows(10001).json();
-  for (const char* t : {"skillprop", "skilldataprop"})
-    for (const MsgData& r : monsters[t]["rows"]) tables[t]["rows"].push_back(r);
-  return tables;
-}
-
-std::shared_ptr<const BattleSkillTables> readBenchSkills(const MsgData& tables) {
-  FieldReader reader("bench skills");
-  auto skills = readBattleSkillTables(tables, reader);
-  if (!skills) std::fprintf(stderr, "%s\n", reader.fault().c_str());
-  return skills;
-}
-
-BattleSetup twoByTen() {
-  BattleSetup s;
-  s.side1.PlayerID = 1001;
-  s.side2.PlayerID = 0;
-  for (int i = 1; i <= 10; ++i) {
-    for (SideBattleData* side : {&s.side1, &s.side2}) {
-      UnitBattleData u = fighter(side == &s.side1 ? i : 10000 + i, i, 60000 + 1500 * i, 95 + 5 * i);
-      if (i == 10) u.Pos = BPos{side == &s.side1 ? 200.0 : 940.0, 150};
-      side->HeroIf.push_back(u);
-    }
-  }
-  s.params.insID = {101, 1};
-  s.field = threeBarriers();
-  s.seeds = {20240101, 7};
-  MsgData tables = skirmishTables();
-  s.skills = readBenchSkills(tables);
-  return s;
-}
-
-void BM_Battle2x10Units300s(benchmark::State& state) {
-  const BattleSetup setup = twoByTen();
-  BSBattle battle;
-  NoSink sink;
-  battle.setSink(&sink);
-  FixedStepSource steps(BattleLogicFrameInteval);
-  uint64_t frames = 0, allocations = 0;
-  double btime = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    battle.enterBattle(setup, steps);
-    state.ResumeTiming();
-    AllocationCounter counter;
-    while (battle.running() && battle.getBTime() < 300) {
-      battle.logicRunByCli();
-      ++frames;
-    }
-    allocations += counter.count();
-    btime = battle.getBTime();
-    benchmark::DoNotOptimize(battle.hash());
-  }
-  const double perFrame = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-  state.counters["btime"] = btime;
-  state.counters["allocs_per_frame"] = perFrame;
-  if (allocations > 0) state.SkipWithError("a logic frame allocated after set-up");
-  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
-}
-BENCHMARK(BM_Battle2x10Units300s)->Unit(benchmark::kMillisecond);
-
-// A frame with a birth, a new status or a new ground effect may allocate;
-// the sink tells them.
-struct BirthSink final : BattleSink {
-  bool born = false;
-  void deliver(const BNotice& n) override {
-    if (std::holds_alternative<NMonsterBirth>(n)) born = true;
-    if (const auto* s = std::get_if<NChangeStatus>(&n); s && s->OpType == OPType_Add) born = true;
-    if (std::holds_alternative<NTransb>(n)) born = true;
-    // A ground effect laid on the field is a new effect too.
-    if (const auto* g = std::get_if<NChangeSceneStatus>(&n); g && g->OpType == OPType_Add) born = true;
-  }
+ private:
+  orv::LogSink previous_;
 };
 
-// Twenty heroes, the first ten on one side and the rest on the other.
-BattleSetup shippedHeroes(const std::array<int, 20>& ids) {
-  BattleSetup s;
-  s.side1.PlayerID = 1001;
-  s.side2.PlayerID = 0;
-  for (int i = 1; i <= 10; ++i) {
-    for (SideBattleData* side : {&s.side1, &s.side2}) {
-      UnitBattleData u = fighter(ids[static_cast<std::size_t>(side == &s.side1 ? i - 1 : 9 + i)], i, 4'000'000, 110);
-      u.Lvl = 60;
-      u.Color = 40;
-      u.Attr2.MAttack = 100;
-      u.Attr2.MArmor = 20;
-      u.SkillLv = {10, 10, 10, 10};
-      u.MPSkill = {};
-      side->HeroIf.push_back(u);
-    }
+// The timed part, apart so that a profiler can be told to count it alone
+// (valgrind --toggle-collect=*timedBattle*).
+[[gnu::noinline]] uint64_t timedBattle(BenchRun& run) {
+  AllocationCounter counter;
+  run.run();
+  return counter.count();
+}
+
+// One benchmark battle, timed from its first frame to its end: the entry and
+// the set-up before the clock starts are not. One battle first, untimed: the
+// first in a process fills the shared pools and the tables read on first use,
+// whichever benchmark runs first.
+void runBattle(benchmark::State& state, const std::optional<BenchBattle>& battle) {
+  if (!battle) {
+    state.SkipWithError("a monster of the set-up has no row");
+    return;
   }
-  s.params.insID = {101, 1};
-  s.seeds = {20240101, 7};
-  return s;  // no rows of its own: the shipped ones
-}
-
-BattleSetup heroes1To20() {
-  return shippedHeroes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-}
-
-// Heroes 26 to 47 (there are no heroes 39 and 46).
-BattleSetup heroes26To47() {
-  return shippedHeroes({26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 47});
-}
-
-// 300 s of a shipped-rows battle with a no-op sink, counting the allocations
-// of the frames without a birth, a new status or a transformation. One
-// battle first, untimed: the first in a process fills the shared pools and
-// the tables read on first use, whichever benchmark runs first.
-void runShippedRows300s(benchmark::State& state, const BattleSetup& setup) {
-  BSBattle battle;
-  BirthSink sink;
-  battle.setSink(&sink);
-  FixedStepSource steps(BattleLogicFrameInteval);
-  battle.enterBattle(setup, steps);
-  while (battle.running() && battle.getBTime() < 300) battle.logicRunByCli();
-  uint64_t frames = 0, quietFrames = 0, quietAllocations = 0;
-  double btime = 0;
+  BenchRun run(*battle);
+  if (!run.enter()) {
+    state.SkipWithError("the set-up was refused at entry");
+    return;
+  }
+  run.run();
+  uint64_t frames = 0, heldFrames = 0, allocations = 0, logLines = 0, deaths = 0, revivals = 0, births = 0;
+  std::string firstLine;
   for (auto _ : state) {
     state.PauseTiming();
-    battle.enterBattle(setup, steps);
+    run.enter();
+    LogCount logs;
     state.ResumeTiming();
-    while (battle.running() && battle.getBTime() < 300) {
-      sink.born = false;
-      AllocationCounter counter;
-      battle.logicRunByCli();
-      if (!sink.born) {
-        ++quietFrames;
-        quietAllocations += counter.count();
-      }
-      ++frames;
-    }
-    btime = battle.getBTime();
-    benchmark::DoNotOptimize(battle.hash());
-  }
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-  state.counters["btime"] = btime;
-  state.counters["quiet_frames"] = static_cast<double>(quietFrames) / static_cast<double>(state.iterations());
-  state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
-  if (quietAllocations > 0) state.SkipWithError("a frame without a birth or a new effect allocated");
-  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the HP");
-}
-
-void BM_Battle2x10Heroes1To20ShippedRows300s(benchmark::State& state) { runShippedRows300s(state, heroes1To20()); }
-BENCHMARK(BM_Battle2x10Heroes1To20ShippedRows300s)->Unit(benchmark::kMillisecond);
-
-void BM_Battle2x10Heroes26To47ShippedRows300s(benchmark::State& state) { runShippedRows300s(state, heroes26To47()); }
-BENCHMARK(BM_Battle2x10Heroes26To47ShippedRows300s)->Unit(benchmark::kMillisecond);
-
-// Five level-60 heroes of huge HP against twenty monsters of the models 10030
-// to 10049 at colour 40, all on the shipped rows: at most 30 ms for 300 s.
-// The boss 10500 with its summons against ten heroes: at most 20 ms.
-BattleSetup monstersAgainst(const std::vector<int>& monsters, int heroes) {
-  BattleSetup s;
-  s.side1.PlayerID = 1001;
-  s.side2.PlayerID = 0;
-  for (int i = 1; i <= heroes; ++i) {
-    UnitBattleData u = fighter(i, i, 40'000'000, 110);
-    u.Lvl = 60;
-    u.Color = 40;
-    u.SkillLv = {10, 10, 10, 10};
-    u.MPSkill = {};
-    s.side1.HeroIf.push_back(u);
-  }
-  int fmt = 0;
-  for (int id : monsters) {
-    auto m = orv::app::battle::monster::getBattleData(id, 60, 40, 1);
-    if (!m) std::abort();
-    m->FmtIdx = ++fmt;
-    m->Attr2.HP *= 100;  // the fight lasts its 300 s
-    s.side2.HeroIf.push_back(*m);
-  }
-  s.params.insID = {101, 1};
-  s.seeds = {20240102, 8};
-  return s;
-}
-
-void BM_Battle5HeroesAgainstModels10030To10049Colour40_300s(benchmark::State& state) {
-  std::vector<int> ids;
-  for (int id = 10030; id <= 10049; ++id) ids.push_back(id);
-  runShippedRows300s(state, monstersAgainst(ids, 5));
-}
-BENCHMARK(BM_Battle5HeroesAgainstModels10030To10049Colour40_300s)->Unit(benchmark::kMillisecond);
-
-void BM_BattleTenHeroesAgainstTheBossAndItsSummons300s(benchmark::State& state) {
-  runShippedRows300s(state, monstersAgainst({10500}, 10));
-}
-BENCHMARK(BM_BattleTenHeroesAgainstTheBossAndItsSummons300s)->Unit(benchmark::kMillisecond);
-
-// Ten level-75 heroes against ten elite heroes fought as monsters (across
-// 22001 to 22045) at colour 40, each side casting its heroes' shipped skills:
-// at most 40 ms for 300 s.
-void BM_BattleTenLevel75HeroesAgainstTenEliteHeroesColour40_300s(benchmark::State& state) {
-  BattleSetup s;
-  s.side1.PlayerID = 1001;
-  s.side2.PlayerID = 0;
-  for (int i = 1; i <= 10; ++i) {
-    UnitBattleData u = fighter(i, i, 40'000'000, 110);
-    u.Lvl = 75;
-    u.Color = 40;
-    u.SkillLv = {10, 10, 10, 10};
-    u.MPSkill = {};
-    s.side1.HeroIf.push_back(u);
-  }
-  int fmt = 0;
-  for (int id : {22001, 22005, 22010, 22015, 22020, 22025, 22030, 22035, 22040, 22045}) {
-    auto m = orv::app::battle::monster::getBattleData(id, 75, 40, 1);
-    if (!m) std::abort();
-    m->FmtIdx = ++fmt;
-    m->Attr2.HP *= 100;  // the fight lasts its 300 s
-    s.side2.HeroIf.push_back(*m);
-  }
-  s.params.insID = {101, 1};
-  s.seeds = {20240103, 9};
-  runShippedRows300s(state, s);
-}
-BENCHMARK(BM_BattleTenLevel75HeroesAgainstTenEliteHeroesColour40_300s)->Unit(benchmark::kMillisecond);
-
-// The same battle with three lasting status effects on every unit (attack
-// up, a 20 % slow, control immunity), put on before the clock starts: the
-// kinds' frames must not allocate.
-void BM_Battle2x10With3StatusesEach300s(benchmark::State& state) {
-  const BattleSetup setup = twoByTen();
-  BSBattle battle;
-  NoSink sink;
-  battle.setSink(&sink);
-  FixedStepSource steps(BattleLogicFrameInteval);
-  uint64_t frames = 0, allocations = 0;
-  EffectParams up, slow;
-  up.p1 = 30;
-  slow.p1 = 20;
-  for (auto _ : state) {
+    allocations += timedBattle(run);
     state.PauseTiming();
-    battle.enterBattle(setup, steps);
-    for (int64_t pid : {int64_t{1001}, int64_t{0}})
-      for (int i = 1; i <= 10; ++i)
-        if (BHero* u = battle.getHero(pid, i)) {
-          u->buff().addStatus(std::nullopt, 29, 400, std::nullopt, std::nullopt, up);
-          u->buff().addStatus(std::nullopt, 9, 400, std::nullopt, std::nullopt, slow);
-          u->buff().addStatus(std::nullopt, 119, 400);
-        }
-    state.ResumeTiming();
-    AllocationCounter counter;
-    while (battle.running() && battle.getBTime() < 300) {
-      battle.logicRunByCli();
-      ++frames;
-    }
-    allocations += counter.count();
-    benchmark::DoNotOptimize(battle.hash());
-  }
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-  if (allocations > 0) state.SkipWithError("a logic frame allocated after set-up");
-}
-BENCHMARK(BM_Battle2x10With3StatusesEach300s)->Unit(benchmark::kMillisecond);
-
-// Status kinds of the benchmark's own, each acting every second; one heals
-// its bearer a point.
-template <int Id>
-class BenchKind final : public BBuff {
- public:
-  BenchKind() : BBuff(Id) {}
-  std::optional<bool> effect() override {
-    if (Id == 6) buffAddHP(1, 0, bearer(), true);
-    return true;
-  }
-};
-template <int Id>
-std::unique_ptr<BBuff> makeBenchKind() {
-  return std::make_unique<BenchKind<Id>>();
-}
-constexpr int kBenchKinds[] = {5, 6, 7};
-
-BattleSetup twoByTenWithEffects() {
-  BattleSetup s = twoByTen();
-  MsgData tables = skirmishTables();
-  // Every energy skill also summons a totem (it neither moves nor can be
-  // hurt), replacing the caster's last one.
-  MsgData& data = tables["skilldataprop"];
-  std::size_t skillIdx = 0, callerId = 0, maxNum = 0, keep = 0, perCast = 0;
-  for (std::size_t i = 0; i < data["columns"].size(); ++i) {
-    const std::string name = data["columns"][i]["name"];
-    if (name == "SkillIdx") skillIdx = i;
-    if (name == "CallerID") callerId = i;
-    if (name == "MaxCallerNum") maxNum = i;
-    if (name == "CallerKeepTime") keep = i;
-    if (name == "callerNumPerCall") perCast = i;
-  }
-  for (MsgData& r : data["rows"]) {
-    if (r[skillIdx] != 1) continue;
-    r[callerId] = 1002;
-    r[maxNum] = 1;
-    r[keep] = 400;
-    r[perCast] = "return 1";
-  }
-  for (SideBattleData* side : {&s.side1, &s.side2})
-    for (UnitBattleData& u : side->HeroIf) u.Color = 10;
-  s.skills = readBenchSkills(tables);
-  return s;
-}
-
-void BM_Battle2x10WithEffectsAndSummons300s(benchmark::State& state) {
-  const BattleSetup setup = twoByTenWithEffects();
-  BSBattle battle;
-  BBuffRegistry& kinds = battle.context().buffKinds;
-  kinds.add(5, &makeBenchKind<5>);
-  kinds.add(6, &makeBenchKind<6>);
-  kinds.add(7, &makeBenchKind<7>);
-  NoSink sink;
-  battle.setSink(&sink);
-  FixedStepSource steps(BattleLogicFrameInteval);
-  uint64_t frames = 0, counted = 0, allocations = 0;
-  double btime = 0, summons = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    battle.enterBattle(setup, steps);
-    // Set-up: three effects and a summon on every unit.
-    for (BPlayer* side : {battle.player1(), battle.player2()}) {
-      const std::vector<UnitHandle> units = side->units();
-      for (UnitHandle h : units) {
-        BHero* u = heroOf(battle.context(), h);
-        if (!u || u->isCaller()) continue;
-        for (int id : kBenchKinds) u->buff().addStatus(std::nullopt, id, 400, 1);
-        if (BSkill* summoning = u->skill(1)) summoning->ckCaller();
-      }
+    if (logLines == 0 && logs.lines > 0) firstLine = logs.first;
+    logLines += logs.lines;
+    frames += run.frames;
+    heldFrames += run.heldFrames;
+    deaths += run.tally.deaths;
+    revivals += run.tally.revivals;
+    births += run.tally.births;
+    if (const std::string fault = run.fault(); !fault.empty()) {
+      state.SkipWithError(fault.c_str());
+      break;
     }
     state.ResumeTiming();
-    while (battle.running() && battle.getBTime() < 300) {
-      BattleContext& c = battle.context();
-      const std::size_t units = c.units.size();
-      const uint64_t effects = c.nextBuffUid;
-      AllocationCounter counter;
-      battle.logicRunByCli();
-      const std::size_t n = counter.count();
-      ++frames;
-      // Frames with a birth or a new status effect may allocate.
-      if (c.units.size() != units || c.nextBuffUid != effects) continue;
-      ++counted;
-      allocations += n;
-    }
-    btime = battle.getBTime();
-    summons = static_cast<double>(battle.context().units.size() - setup.side1.HeroIf.size() - setup.side2.HeroIf.size());
-    benchmark::DoNotOptimize(battle.hash());
   }
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-  state.counters["btime"] = btime;
-  state.counters["summons_born"] = summons;
-  state.counters["quiet_frames"] = static_cast<double>(counted) / static_cast<double>(state.iterations());
-  state.counters["allocs_per_quiet_frame"] = counted ? static_cast<double>(allocations) / static_cast<double>(counted) : 0;
-  if (allocations > 0) state.SkipWithError("a frame without a birth or a new effect allocated");
-  if (btime < 300) state.SkipWithError("the battle ended before 300 s: retune the damage");
+  const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["frames"] = static_cast<double>(frames) / n;
+  state.counters["btime"] = run.btime;
+  state.counters["held_frames"] = static_cast<double>(heldFrames) / n;
+  state.counters["deaths"] = static_cast<double>(deaths) / n;
+  state.counters["revivals"] = static_cast<double>(revivals) / n;
+  state.counters["births"] = static_cast<double>(births) / n;
+  state.counters["allocs"] = static_cast<double>(allocations);
+  state.counters["log_lines"] = static_cast<double>(logLines);
+  if (allocations > 0) state.SkipWithError("a frame allocated");
+  else if (logLines > 0) state.SkipWithError(("a frame logged a line: " + firstLine).c_str());
 }
-BENCHMARK(BM_Battle2x10WithEffectsAndSummons300s)->Unit(benchmark::kMillisecond);
+
+#define BATTLE_BENCHMARK(name, make)                                \
+  void BM_##name(benchmark::State& state) { runBattle(state, make); } \
+  BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
+
+BATTLE_BENCHMARK(Battle2x10Units300s, bench::plain2x10());
+BATTLE_BENCHMARK(Battle2x10With3StatusesEach300s, bench::threeStatuses2x10());
+BATTLE_BENCHMARK(Battle2x10WithEffectsAndSummons300s, bench::effectsAndSummons2x10());
+BATTLE_BENCHMARK(Battle2x10Heroes1To20ShippedRows300s, bench::heroes1To20());
+BATTLE_BENCHMARK(Battle2x10Heroes26To47ShippedRows300s, bench::heroes26To47());
+BATTLE_BENCHMARK(Battle5HeroesAgainstModels10030To10049Colour40_300s, bench::fiveHeroesAgainstTwentyModels());
+BATTLE_BENCHMARK(BattleTenHeroesAgainstTheBossAndItsSummons300s, bench::tenHeroesAgainstTheBoss());
+BATTLE_BENCHMARK(BattleTenLevel75HeroesAgainstTenEliteHeroesColour40_300s, bench::tenLevel75AgainstTenElite());
+BATTLE_BENCHMARK(BattleTwoFullLineUpsShippedRowsToTheEnd, bench::twoFullLineUps());
 
 // 30 units a side, placed on the field and engaged: then one frame at a time.
 void BM_OneFrame30UnitsASide(benchmark::State& state) {
@@ -500,7 +192,7 @@ void BM_OneFrame30UnitsASide(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) battle.logicRunByCli();  // walk up and engage
   for (auto _ : state) {
     battle.logicRunByCli();
-    benchmark::DoNotOptimize(battle.hash());
+    benchmark::DoNotOptimize(sink.seen);
   }
   state.counters["alive"] = battle.player1()->getAliveNum() + battle.player2()->getAliveNum();
   if (battle.player1()->getAliveNum() < 30 || battle.player2()->getAliveNum() < 30)
@@ -612,14 +304,12 @@ namespace {
 // ---- The battle log ----
 
 BattleSetup arenaTwoByTen() {
-  BattleSetup s = twoByTen();
+  BattleSetup s = bench::twoByTen();
   s.params.PvpType = orv::app::EPVP_Arean;
   s.params.insID = {30002, 0};
   s.side2.PlayerID = 2002;
   for (UnitBattleData& u : s.side2.HeroIf) u.ID -= 10000;  // another player's heroes
-  SkillRows rows = skirmishRows(1);
-  FieldReader reader("bench skills");
-  s.skills = readBattleSkillTables(rows.json(), reader);
+  s.skills = bench::readSkills(bench::skirmishRows(1).json());
   return s;
 }
 

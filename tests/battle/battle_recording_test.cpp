@@ -58,6 +58,31 @@ TEST_F(Recording, ARecordStopsAtTheEndAndReplaysToTheSameChain) {
   EXPECT_EQ(replayed.run.hash, battle.hash());
 }
 
+// The chain costs a read of the whole battle every frame: a battle nobody
+// records keeps none, and a reader of its hash is told so.
+TEST_F(Recording, OnlyARecordedBattleKeepsItsHashChain) {
+  orv::test::LogCapture logs;
+  ASSERT_TRUE(battle.enterBattle(setup, steps));
+  for (int i = 0; i < 30; ++i) battle.logicRunByCli();
+  const uint64_t unkept = battle.hash();
+  battle.hash();
+  std::size_t told = 0;
+  for (const std::string& line : logs.errors()) told += line.find("keeps no hash chain") != std::string::npos;
+  EXPECT_EQ(told, 1u);
+  {
+    BattleRecording recording(battle, setup, steps);
+    enter(recording);
+    for (int i = 0; i < 30; ++i) frame(recording);
+    const BattleReplayRecord* record = recording.record();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->hashes.size(), 30u);
+    for (std::size_t i = 1; i < record->hashes.size(); ++i) EXPECT_NE(record->hashes[i], record->hashes[i - 1]);
+    EXPECT_NE(record->hashes.back(), unkept);
+  }
+  // The record's end gives the session its own choice back.
+  EXPECT_FALSE(battle.keepsHashChain());
+}
+
 TEST_F(Recording, ABattleWithMoreRequestsThanARecordHoldsKeepsNoRecord) {
   orv::test::LogCapture logs;
   BattleRecording recording(battle, setup, steps);

@@ -314,6 +314,7 @@ struct OneBattle {
     setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
     setup.side2.HeroIf.push_back(test::unitRecord(10001, 1, 1000, BPos{900, 150}));
     battle.setSink(&sink);
+    battle.keepHashChain(true);
     EXPECT_TRUE(battle.enterBattle(setup, steps));
     battle.logicRunByCli();
   }

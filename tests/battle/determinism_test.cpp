@@ -213,6 +213,7 @@ TEST(BattleDeterminism, DrawsFromTheClientsSharedSequenceChangeNothing) {
     Random shared(3);
     ScopedRuntime runtime(clock, shared);
     BSBattle battle;
+    battle.keepHashChain(true);
     FixedStepSource steps(1.0 / 12.0);
     battle.enterBattle(setup, steps);
     for (int i = 0; i < 300; ++i) {

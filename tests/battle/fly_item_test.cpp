@@ -153,3 +153,30 @@ TEST_F(Fly, AProjectileOfSpeed0LandsInItsFirstUpdateWithOneLogLine) {
 
 }  // namespace
 }  // namespace orv::app::battle
+
+namespace orv::app::battle {
+namespace {
+
+// A projectile lands with its cast's data after its caster fell: it still
+// hurts, and the dead caster drains no life (nor is a heal of the dead
+// tried and logged).
+TEST_F(Fly, AShotLandingAfterItsCasterFellHurtsAndTheDeadCasterDrainsNothing) {
+  shooter({400, 150}, {{"ARang", 700}, {"FlySpeed", 150}});
+  setup.side1.HeroIf[0].Attr3.VampireLvl = 1000;
+  addMine(still(10027, 2, {100, 40}));  // the side stands on after the caster falls
+  addTheirs(still(10027, 1, {1000, 150}));
+  ASSERT_TRUE(enter());
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NAddFlyItem>().empty(); }, 48));
+  ASSERT_TRUE(heard.of<NDelFlyItem>().empty());
+  orv::test::LogCapture log;
+  mine(1).attr().killMyself();
+  ASSERT_TRUE(runUntil([&] { return !heard.of<NDelFlyItem>().empty(); }, 200));
+  std::size_t targetHits = 0;
+  for (const NBeHurt& h : heard.of<NBeHurt>()) targetHits += h.PID == 0;
+  EXPECT_EQ(targetHits, 1u);
+  EXPECT_EQ(mine(1).attr().getCurHP(), 0);
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.find("addHP hero is dead"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace orv::app::battle

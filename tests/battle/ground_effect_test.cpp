@@ -50,7 +50,9 @@ struct GroundEffects : SkillBattle {
   }
 };
 // A battle of its own for each case of a table.
+// Set beside others by its hash.
 struct FreshGround final : GroundEffects {
+  FreshGround() { battle.keepHashChain(true); }
   void TestBody() override {}
 };
 

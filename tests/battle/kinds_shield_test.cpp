@@ -192,6 +192,7 @@ namespace {
 struct AbsorbRun final : test::KindBattle {
   void TestBody() override {}
   uint64_t hashAfter(double absorbed) {
+    battle.keepHashChain(true);
     addMine(idle(1, 1, {300, 150}));
     addTheirs(idle(10001, 1, {900, 150}));
     EXPECT_TRUE(enter());

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "KitFight.h"
+#include "app/battle/skill/BSkillFuncM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::battle {
@@ -514,29 +515,34 @@ TEST(Kits, GroundEffectsComeOneACastAtTheirPoints) {
   }
 }
 
-// A rate passive that is always met (no event, Rate 100) is told once each
-// time its unit is built, and works all the same: in the first fight of
-// heroes 26 to 30, each of the two units of heroes 27 to 30 tells its skill
-// 2 once at the start.
-TEST(Kits, AnAlwaysMetRatePassiveIsToldOnceAUnitBuildAndStillActs) {
-  const BattleFixture f = loadFixture("kits/mix26_1.json");
-  KitRun run;
-  orv::test::LogCapture logs;
-  runKit(f, run);
-  auto told = [&](int hero, int skill) {
+// A rate passive that is always met (no event, Rate 100) is told once, when
+// its tables are read, and works all the same: the shipped tables tell each
+// of skills 27.2 to 30.2 and the turret's 1013.1 once, and the first fight of
+// heroes 26 to 30, whose turrets are born as it runs, tells none of them
+// again while every one of those rows acts.
+TEST(Kits, AnAlwaysMetRatePassiveIsToldOnceAtItsTablesReadAndStillActs) {
+  auto told = [](const orv::test::LogCapture& logs, int hero, int skill) {
     const std::string line =
         "hero " + std::to_string(hero) + " skill " + std::to_string(skill) + " IsPassive and Event Rate not match";
     return std::count_if(logs.lines().begin(), logs.lines().end(),
                          [&](const std::string& l) { return l.find(line) != std::string::npos; });
   };
-  for (int hero : {27, 28, 29, 30}) EXPECT_EQ(told(hero, 2), 2) << hero;
-  EXPECT_EQ(told(26, 2), 0);  // a self halo, not a rate passive
-  // Each turret built tells its 1013.1 once.
+  {
+    orv::test::LogCapture audit;
+    BSkillFuncM::auditRatePassives(props::skillprop(), props::skilldataprop());
+    for (int hero : {27, 28, 29, 30}) EXPECT_EQ(told(audit, hero, 2), 1) << hero;
+    EXPECT_EQ(told(audit, 1013, 1), 1);
+    EXPECT_EQ(told(audit, 26, 2), 0);  // a self halo, not a rate passive
+  }
+  const BattleFixture f = loadFixture("kits/mix26_1.json");
+  KitRun run;
+  orv::test::LogCapture logs;
+  runKit(f, run);
+  for (int hero : {27, 28, 29, 30, 1013}) EXPECT_EQ(told(logs, hero, hero == 1013 ? 1 : 2), 0) << hero;
   std::size_t turrets = 0;
   for (const FramedNotice& n : run.heard.heard)
     if (const auto* b = std::get_if<NMonsterBirth>(&n.notice); b && b->HData.monsterID() == 1013) ++turrets;
   EXPECT_GT(turrets, 0u);
-  EXPECT_EQ(told(1013, 1), static_cast<long>(turrets));
   const auto acted = rowsActed(f, run, {kWest, 0});
   for (const char* key : {"27.2", "28.2", "29.2", "30.2", "1013.1"}) EXPECT_TRUE(acted.count(key)) << key;
 }

@@ -38,6 +38,15 @@ TEST(BattleRounding, AgreesBitForBitWithFormattingAndReadingBack) {
     double v = std::round(field(gen) * 1000) / 1000 + (i % 2 ? 0.0005 : -0.0005) + (i % 7) * 1e-13;
     ASSERT_EQ(std::bit_cast<uint64_t>(round3(v)), std::bit_cast<uint64_t>(viaText(v))) << v;
   }
+  // Either side of the distance from a midpoint where the quick route of
+  // the field's magnitudes hands over to the exact one.
+  std::uniform_real_distribution<double> far(-1e9, 1e9);
+  for (int i = 0; i < 20000; ++i) {
+    const double mid = std::round(far(gen) * 1000) / 1000 + 0.0005;
+    const double step = (i % 5 + 1) * 0x1p-10 / 1000 * (i % 2 ? 1 : -1) * (i % 3 == 0 ? 0.999 : 1.001);
+    const double v = i % 4 == 0 ? std::nextafter(mid + step, 0.0) : mid + step;
+    ASSERT_EQ(std::bit_cast<uint64_t>(round3(v)), std::bit_cast<uint64_t>(viaText(v))) << v;
+  }
   // Values already on a thousandth come back as they are; their neighbours
   // one unit in the last place away are rounded, up to the largest values
   // rounded without text.

@@ -140,6 +140,7 @@ TEST(BattleHashOfEffects, TheSameEffectWithAnotherDurationPartsTheHash) {
     struct Run : SkillBuffRecords {
       void TestBody() override {}
     } r;
+    r.battle.keepHashChain(true);
     r.build(MsgData::object());
     r.theirs(1).buff().addStatus(std::nullopt, kArmourUp, keepTime);
     r.frames(2);

@@ -335,7 +335,7 @@ TEST_F(Rules, StrikePointsOfThreeAgainstTwoEnemiesAreTheTargetNearTheOtherAndOne
   ASSERT_TRUE(enter());
   BHero& h = mine(1);
   ASSERT_TRUE(runUntil([&] { return h.curSkill() && h.curSkill()->status == AStatus_Pre; }, 24));
-  const PosList& points = h.curSkill()->posLst;
+  const PosList& points = h.curSkill()->strikePoints();
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[0], (BPos{400, 150}));
   EXPECT_GE(points[1].x, 700);  // 700 + 50 + (-50 .. 50)

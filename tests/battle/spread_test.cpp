@@ -75,7 +75,7 @@ TEST_F(SpreadFixture, TwoUnitsAroundOneTargetGetTwoCells) {
   EXPECT_NE(*battle.adjustPos.reservedBy(a.handle()), *battle.adjustPos.reservedBy(b.handle()));
 }
 
-TEST_F(SpreadFixture, WithNoFreeCellTheUnitLogsAndStays) {
+TEST_F(SpreadFixture, WithNoFreeCellTheUnitStaysWithoutALine) {
   TestUnit& target = addUnit(battle, 1, 2, centre(3, 10));
   // Fill every cell of both cones (dead units still occupy their cells).
   int id = 100;
@@ -87,7 +87,8 @@ TEST_F(SpreadFixture, WithNoFreeCellTheUnitLogsAndStays) {
   orv::test::LogCapture log;
   EXPECT_FALSE(battle.adjustPos.adjustPos(u.handle()));
   EXPECT_EQ(u.moves, 0);
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"no idle grid for hero:2"}));
+  // It asks again every frame the crowd lasts: a line each time would flood the log.
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SpreadFixture, CloseTypesLineUpOrStepOntoTheTargetWithoutReserving) {

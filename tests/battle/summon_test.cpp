@@ -59,7 +59,9 @@ struct Summons : SkillBattle {
   }
 };
 // A battle of its own for each case of a table.
+// Set beside others by its hash.
 struct FreshSummons final : Summons {
+  FreshSummons() { battle.keepHashChain(true); }
   void TestBody() override {}
 };
 

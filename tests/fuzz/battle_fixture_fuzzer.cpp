@@ -15,6 +15,7 @@ constexpr int kFrames = 60;  // five seconds of battle time
 uint64_t fight(const orv::app::battle::BattleSetup& setup) {
   using namespace orv::app::battle;
   BSBattle battle;
+  battle.keepHashChain(true);
   FixedStepSource steps(BattleLogicFrameInteval);
   if (!battle.enterBattle(setup, steps)) return 0;
   for (int i = 0; i < kFrames && battle.running(); ++i) battle.logicRunByCli();

@@ -1,6 +1,7 @@
 #pragma once
-// Counts global operator new calls made while an instance is alive, to show
-// that a hot path allocates nothing.
+// Counts the allocations made while an instance is alive (every form of
+// operator new, and malloc and its kin from any library), to show that a hot
+// path allocates nothing.
 #include <cstddef>
 
 namespace orv::app::props {

@@ -9,6 +9,7 @@
 // Under the address sanitizer a block on a free list is poisoned, so a use
 // after its object was destroyed is still caught.
 #include <cstddef>
+#include <vector>
 
 namespace orv::app::battle {
 
@@ -32,5 +33,31 @@ struct BPooled {
   static void* operator new(std::size_t size) { return battlePool().allocate(size); }
   static void operator delete(void* p, std::size_t size) { battlePool().deallocate(p, size); }
 };
+
+// The lists a unit, an effect or a skill keeps take their room from the pool
+// too: a summon born in a frame, or a list that grows, reuses blocks of an
+// earlier battle or of the room made at set-up. Blocks are 16-byte aligned.
+template <class T>
+struct PoolAllocator {
+  static_assert(alignof(T) <= BBlockPool::kGranule);
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(battlePool().allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { battlePool().deallocate(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
+};
+template <class T>
+using PoolVector = std::vector<T, PoolAllocator<T>>;
+
+// Room in the pool for `count` lists of `capacity` elements of T.
+template <class T>
+void reservePoolLists(std::size_t capacity, std::size_t count) {
+  battlePool().reserve(capacity * sizeof(T), count);
+}
 
 }  // namespace orv::app::battle

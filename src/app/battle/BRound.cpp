@@ -25,10 +25,24 @@ double round3ByText(double value) {
 double round3(double value) {
   if (!std::isfinite(value)) return value;
   const double magnitude = std::fabs(value);
+  if (magnitude == 0) return value;
+  // The field's positions and times: the product's rounding (half a unit in
+  // the last place, below 2^-13 for these magnitudes) cannot carry the
+  // thousandths across a midpoint that lies more than 2^-10 away, so the
+  // nearest whole number of the rounded product is that of the exact one.
+  // Nearer a midpoint the exact route below decides.
+  if (magnitude < 1e9) {
+    const double scaled = magnitude * 1000.0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > 0x1p-10) {
+      const double rounded = (fraction < 0.5 ? whole : whole + 1) / 1000.0;
+      return std::copysign(rounded, value);
+    }
+  }
   // Below this, 1000 times the value's integer mantissa fits in 64 bits and
   // the rounded thousandths are exact in a double.
   if (magnitude >= 4.0e12) return round3ByText(value);
-  if (magnitude == 0) return value;
   // magnitude = mantissa * 2^exp exactly, read from the bits of the double
   // (frexp and ldexp would cost most of this function). A subnormal has no
   // implicit leading bit and is far below half a thousandth.

@@ -18,16 +18,24 @@ constexpr std::size_t kUnitRoom = 4 * MaxSideUnits;
 constexpr std::size_t kSkillRoom = 5 * kUnitRoom;
 // Status effects held at once by a battle's units, per size of kind.
 constexpr std::size_t kBuffRoom = 64;
+// Skills that fill the lists of a cast (periods, dashes, strike points).
+constexpr std::size_t kCastListsRoom = 96;
 // Kinds add a few fields to their base.
 constexpr std::size_t kBuffKindExtra = 256;
 
-// Room in the battle's pool for the units (summons come during a battle)
-// and the status effects, so that making one asks the system for nothing.
+// Room in the battle's pool for the units (summons come during a battle),
+// their skills and lists, and the status effects, so that making one asks
+// the system for nothing.
 void reservePools() {
   BBlockPool& pool = battlePool();
   pool.reserve(sizeof(BHero), kUnitRoom);
+  pool.reserve(sizeof(BSkill), kSkillRoom);
   for (std::size_t size = sizeof(BBuff); size <= sizeof(BBuff) + kBuffKindExtra; size += BBlockPool::kGranule)
     pool.reserve(size, kBuffRoom);
+  BHero::reserveLists(kUnitRoom);
+  BHeroBuff::reserveLists(kUnitRoom);
+  BSkill::reserveLists(kSkillRoom);
+  BSkill::reserveCastLists(kCastListsRoom);
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ void BSBattle::clr() {
   start_ = false;
   battle_.clocks = BattleClocks{};
   frameIndex_ = 0;
+  battleKeepsChain_ = false;
   inFrame_ = false;
   // The last battle's step source is its caller's: it may be gone.
   steps_ = nullptr;
@@ -138,7 +147,19 @@ bool BSBattle::enterBattle(const BattleSetup& setup, StepSource& steps) {
   h.add(static_cast<uint64_t>(setup_.seeds.combat));
   h.add(static_cast<uint64_t>(setup_.seeds.general));
   hashHead_ = h.value();
+  battleKeepsChain_ = keepChain_;
+  unkeptHashAsked_ = false;
   return true;
+}
+
+uint64_t BSBattle::hash() const {
+  // A reader of a chain nobody kept would compare seeds alone and find every
+  // run alike.
+  if (!battleKeepsChain_ && frameIndex_ > 0 && !unkeptHashAsked_) {
+    unkeptHashAsked_ = true;
+    logError("BSBattle: the hash is asked of a battle that keeps no hash chain (keepHashChain)");
+  }
+  return hashHead_;
 }
 
 void BSBattle::logicRunByCli() {
@@ -173,7 +194,7 @@ void BSBattle::logicRunByCli() {
   if (guide.HaveGuide && !guide.OverFlag && battle_.hooks.guide.onBattleTimeRun)
     battle_.hooks.guide.onBattleTimeRun(c.time);
   battle_.waves.onTimeCkBirth(c.time);
-  chainFrame();
+  if (battleKeepsChain_) chainFrame();
   ++frameIndex_;
   inFrame_ = false;
   battle_.notifier.resetDelivered();

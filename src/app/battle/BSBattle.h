@@ -8,7 +8,8 @@
 //    limit), getHeroHPMP, unscheduleCliRun;
 //  - enterBattle and the logic frame logicRunByCli.
 // Every battle is deterministic from its records, seeds, frame steps and
-// requests; its hash chain shows it.
+// requests; its hash chain shows it, where someone keeps it (a record, a
+// replay, a headless run).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,8 +131,17 @@ class BSBattle {
   bool inFrame() const { return inFrame_; }
   // Requests being dealt at this moment (see BattleInput::depth).
   uint32_t requestDepth() const { return requestDepth_; }
-  // The hash after the last frame (the chain's head).
-  uint64_t hash() const { return hashHead_; }
+  // The hash chain: after each frame the head takes in the whole battle
+  // state, which costs a read of every unit, effect and skill. Only a
+  // record, a replay or a check of runs reads it, so a battle keeps it only
+  // when asked; a client battle nobody records runs without it. A battle
+  // keeps it or not from its entry on: set it before enterBattle (it holds
+  // for the session's later battles too).
+  void keepHashChain(bool keep) { keepChain_ = keep; }
+  bool keepsHashChain() const { return keepChain_; }
+  // The hash after the last frame (the chain's head); of a battle that keeps
+  // no chain, the seeds' start of it, and an error line once a battle.
+  uint64_t hash() const;
   // The result the first exit notification of this battle carried.
   const std::optional<BattleExit>& exitResult() const { return exitResult_; }
 
@@ -176,6 +186,9 @@ class BSBattle {
   uint32_t requestDepth_ = 0;
   uint64_t frameIndex_ = 0;
   uint64_t hashHead_ = 0;
+  bool keepChain_ = false;
+  bool battleKeepsChain_ = false;  // keepChain_ at this battle's entry
+  mutable bool unkeptHashAsked_ = false;
   std::optional<BattleExit> exitResult_;
 };
 

@@ -78,7 +78,7 @@ Outcome alive(BHero*, BHero& target, const OnceEffectParams& p, int) {
   // A revival takes the dead only (or a unit waiting with 1 HP for its own
   // revive skill): a unit another reviver brought back in the meantime is
   // neither healed nor raised again.
-  if (!target.isDead() && target.getCurFsmStateName() != STATE_die) return {{}, true};
+  if (!target.isDead() && !target.inState(HeroState::Die)) return {{}, true};
   // Given although the target is dead, and told with its cause.
   target.attr().addHP(target.attr().getMaxHP() * p.p1 / 100, MP_CType_alive, true);
   // It comes back with the record's share of energy, not with what it held

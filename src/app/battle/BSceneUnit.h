@@ -3,6 +3,7 @@
 // Units are named by handles: a handle stays valid for the whole battle (a
 // dead unit is kept, never deleted), so objects that refer to a unit hold
 // its handle, never its address.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,10 +21,19 @@ inline constexpr UnitHandle kNoUnit = 0;
 
 // An ordered list of units, held in place: target queries and area rules
 // fill one per call without allocating. Past its room further units are
-// dropped (two full sides and then some fit).
+// dropped (two full sides and then some fit). Its room is left unset and a
+// copy copies the units held alone: a query makes one on every call.
 class UnitList {
  public:
   static constexpr std::size_t kRoom = 256;
+
+  UnitList() = default;
+  UnitList(const UnitList& o) : count_(o.count_) { std::copy_n(o.units_.data(), count_, units_.data()); }
+  UnitList& operator=(const UnitList& o) {
+    count_ = o.count_;
+    std::copy_n(o.units_.data(), count_, units_.data());
+    return *this;
+  }
 
   void push(UnitHandle h) {
     if (count_ < kRoom) units_[count_++] = h;
@@ -46,7 +56,7 @@ class UnitList {
   std::span<const UnitHandle> span() const { return {units_.data(), count_}; }
 
  private:
-  std::array<UnitHandle, kRoom> units_{};
+  std::array<UnitHandle, kRoom> units_;  // the first count_ are set
   std::size_t count_ = 0;
 };
 

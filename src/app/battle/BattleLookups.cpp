@@ -42,7 +42,8 @@ BattleLookups BattleLookups::shipped() {
   l.skillDataRow = [](int model, int idx) {
     const props::SkillDataProp& table = props::skilldataprop();
     // Rule numbers without a rule are reported once, when the table is first read.
-    static const bool audited = (BSkillFuncM::auditRows(table, std::string(props::SkillDataProp::kName)), true);
+    static const bool audited = (BSkillFuncM::auditRows(table, std::string(props::SkillDataProp::kName)),
+                                 BSkillFuncM::auditRatePassives(props::skillprop(), table), true);
     (void)audited;
     return table.getProp(model, idx);
   };

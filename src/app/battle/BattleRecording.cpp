@@ -7,10 +7,16 @@ namespace orv::app::battle {
 BattleRecording::BattleRecording(BSBattle& battle, const BattleSetup& setup, StepSource& inner) :
     battle_(battle), steps_(inner, record_.steps, kMaxBattleFrames) {
   record_.setup = setup;
+  // The record holds the hash of every frame.
+  keptChain_ = battle_.keepsHashChain();
+  battle_.keepHashChain(true);
   battle_.setInputObserver([this](const BattleInput& in) { onInput(in); });
 }
 
-BattleRecording::~BattleRecording() { battle_.setInputObserver(nullptr); }
+BattleRecording::~BattleRecording() {
+  battle_.setInputObserver(nullptr);
+  battle_.keepHashChain(keptChain_);
+}
 
 void BattleRecording::onInput(const BattleInput& input) {
   // Requests after the end change nothing and would never be made again.

@@ -36,6 +36,7 @@ class BattleRecording {
   BattleReplayRecord record_;
   RecordingStepSource steps_;  // the battle asks it for one step a frame
   bool overflowed_ = false;
+  bool keptChain_ = false;  // the session's choice before this record
 };
 
 }  // namespace orv::app::battle

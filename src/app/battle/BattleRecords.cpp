@@ -257,7 +257,11 @@ std::optional<UnitBattleData> readUnitBattleData(const MsgData& v, FieldReader& 
   readAttrGroup(v, "Attr2", kAttr2, u.Attr2, r);
   readAttrGroup(v, "Attr3", kAttr3, u.Attr3, r);
   readSkillLv(v, u.SkillLv, r);
-  readIntList(v, "MPSkill", kMaxMPSkills, 0, 4, u.MPSkill, r);
+  {
+    static_assert(kMaxMPSkills <= EnergySkills::kRoom);
+    std::vector<int> mp;
+    if (readIntList(v, "MPSkill", kMaxMPSkills, 0, 4, mp, r)) u.MPSkill = mp;
+  }
   if (const MsgData* a = r.member(v, "Artifact", false)) {
     FieldReader::Scope s(r, "Artifact");
     if (a->is_object()) {
@@ -321,7 +325,7 @@ MsgData toJson(const UnitBattleData& u) {
                  {"Attr2", writeAttrGroup(u.Attr2, kAttr2)},
                  {"Attr3", writeAttrGroup(u.Attr3, kAttr3)},
                  {"SkillLv", u.SkillLv},
-                 {"MPSkill", u.MPSkill},
+                 {"MPSkill", u.MPSkill.toVector()},
                  {"FmtIdx", u.FmtIdx},
                  {"IsMercenary", u.IsMercenary}};
   if (u.MonsterID) out["MonsterID"] = *u.MonsterID;

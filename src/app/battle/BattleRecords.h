@@ -4,8 +4,10 @@
 // and the evidence record it fills, each with a strict JSON reader and a
 // writer. The heroes, formations and monster tables build them; fixtures,
 // replay records and the real-time duel server carry them as JSON.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +47,53 @@ struct HaloRecord {
   bool operator==(const HaloRecord&) const = default;
 };
 
+// The energy skills of a unit record in order: one at most per skill slot,
+// held in place, so that a copy of a record (a summon's birth in a frame)
+// asks for no memory. Past its room further entries are dropped; the
+// readers refuse a longer list.
+class EnergySkills {
+ public:
+  static constexpr std::size_t kRoom = 4;
+  using value_type = int;
+  using size_type = std::size_t;
+  using iterator = int*;
+  using const_iterator = const int*;
+
+  EnergySkills() = default;
+  EnergySkills(std::initializer_list<int> list) { assign(list.begin(), list.end()); }
+  // The list a hero record builds.
+  EnergySkills(const std::vector<int>& list) { assign(list.begin(), list.end()); }
+
+  void push_back(int v) {
+    if (count_ < kRoom) slots_[count_++] = v;
+  }
+  void clear() { count_ = 0; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  int front() const { return slots_[0]; }
+  int& operator[](std::size_t i) { return slots_[i]; }
+  int operator[](std::size_t i) const { return slots_[i]; }
+  iterator begin() { return slots_.data(); }
+  iterator end() { return slots_.data() + count_; }
+  const_iterator begin() const { return slots_.data(); }
+  const_iterator end() const { return slots_.data() + count_; }
+  std::vector<int> toVector() const { return std::vector<int>(begin(), end()); }
+
+  bool operator==(const EnergySkills& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+  friend bool operator==(const EnergySkills& a, const std::vector<int>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  template <class It>
+  void assign(It from, It to) {
+    count_ = 0;
+    for (; from != to; ++from) push_back(*from);
+  }
+  std::array<int, kRoom> slots_{};
+  std::size_t count_ = 0;
+};
+
 struct UnitBattleData {
   int ID = 0;  // hero id, a summon's model id, or a monster's model id
   std::optional<int> MonsterID;  // the monster row; absent means ID
@@ -58,7 +107,7 @@ struct UnitBattleData {
   // The energy skills in order: [0] the manual one, [1] the one automatic
   // play casts (0 or absent: none). A hero may list further learned skills;
   // the battle reads only the first two.
-  std::vector<int> MPSkill;
+  EnergySkills MPSkill;
   std::map<int, double> Artifact;  // attribute id to self-halo factor
   int FmtIdx = 0;
   std::optional<int> BIdx;   // absent means ID (see bIdx())

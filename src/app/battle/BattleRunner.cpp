@@ -98,6 +98,9 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   RecordingStepSource recording(steps, record ? record->steps : unrecorded);
   StepSource& source = record ? static_cast<StepSource&>(recording) : steps;
   out.chain.reserve(static_cast<std::size_t>(std::min<uint64_t>(frameLimit, kMaxBattleFrames)));
+  // A run hands out its chain, and a replay checks it.
+  const bool keptChain = battle_.keepsHashChain();
+  battle_.keepHashChain(true);
 
   out.entered = battle_.enterBattle(setup, source);
   uint64_t frame = 0;
@@ -124,6 +127,7 @@ BattleRunResult BattleRunner::drive(const BattleSetup& setup, StepSource& steps,
   out.frames = battle_.frameIndex();
   out.btime = battle_.getBTime();
   out.hash = battle_.hash();
+  battle_.keepHashChain(keptChain);
   if (battle_.exitResult()) out.exit = *battle_.exitResult();
   if (record) {
     record->hashes = out.chain;

@@ -1,7 +1,10 @@
 #include "app/battle/buff/BBuff.h"
 
+#include <cmath>
+
 #include "app/battle/BattleContext.h"
 #include "app/battle/hero/BAttrFunc.h"
+#include "app/battle/buff/BHeroBuff.h"
 #include "app/battle/hero/BHero.h"
 #include "base/Log.h"
 
@@ -19,7 +22,32 @@ void BBuff::beHurtEffect(UnitHandle, double) {}
 
 double BBuff::now() const { return hero_->battle().clocks.time; }
 
-void BBuff::resetStartTime() { startTime_ = now(); }
+void BBuff::resetStartTime() {
+  startTime_ = now();
+  wakeUp();
+}
+
+void BBuff::setCd(double cd) {
+  cd_ = cd;
+  wakeUp();
+}
+
+void BBuff::setKeepTime(double keepTime) {
+  keepTime_ = keepTime;
+  wakeUp();
+}
+
+void BBuff::markRun() {
+  if (effectNum_ == 0) effectNum_ = 1;
+  wakeUp();
+}
+
+void BBuff::wakeUp() {
+  wake_ = kNoWake;
+  // The effect its container is running sorts its own time out as its frame
+  // ends; a change to any other wakes the container.
+  if (heroBuff_ && heroBuff_->visiting_ != this) heroBuff_->wakeUp();
+}
 
 void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
                  const EffectParams& params, const std::optional<BuffSkill>& skill) {
@@ -30,6 +58,7 @@ void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double 
   doHero_ = caster;
   keepTime_ = getRealKeepTime(keepTime);
   cd_ = cd;
+  wakeUp();
   halolag_ = halo;
   params_ = params;
   skill_ = skill;
@@ -44,32 +73,47 @@ void BBuff::resetParams(double keepTime, double cd) {
   startTime_ = now();
   keepTime_ = keepTime;
   cd_ = cd;
+  wakeUp();
   onResetParams();
-}
-
-void BBuff::onUpdate() {
-  ckEffect();
-  if (!haveRemoveFlag_) ckTime();
 }
 
 void BBuff::ckEffect() {
   if (haveRemoveFlag_) return;
   const double t = now();
   if (lastEffectTime_ != 0 && t - lastEffectTime_ < cd_) return;
+  runEffect(t);
+}
+
+void BBuff::runEffect(double t) {
   const std::optional<bool> done = effect();
   if (done.has_value() && !*done) return;
   lastEffectTime_ = t;
   ++effectNum_;
+  wakeUp();
 }
 
-void BBuff::ckTime() {
-  if (haveRemoveFlag_) return;
-  if (now() - startTime_ >= keepTime_ || (effectNum_ > 0 && endNotTimeCond()) || hero_->isDead()) removeSelf();
+void BBuff::sleepUntilDue() {
+  wake_ = kNoWake;
+  // Never run yet (or last run at 0: then it is due every frame), or an end
+  // test beside the time to ask every frame.
+  if (lastEffectTime_ == 0 || (effectNum_ > 0 && !endByTimeOnly_)) return;
+  // The effect runs once t - lastEffectTime_ >= cd_ and ends once
+  // t - startTime_ >= keepTime_, each as the frame computes it. Rounded, a
+  // difference is within a relative 2^-53 of its exact value, and both are
+  // monotone in t: below each bound less a relative margin far above that,
+  // neither test can hold. Times without a finite bound are tested in full.
+  auto bound = [](double from, double span) {
+    const double b = from + span - (std::fabs(from) + std::fabs(span)) * 1e-12;
+    return std::isfinite(b) ? b : kNoWake;
+  };
+  const double run = bound(lastEffectTime_, cd_), end = bound(startTime_, keepTime_);
+  wake_ = run < end ? run : end;
 }
 
 void BBuff::removeSelf() {
   if (haveRemoveFlag_) return;
   haveRemoveFlag_ = true;
+  heroBuff_->uncount(id_);
   if (effectNum_ > 0) onClrEffect();
   onRemove();
   heroBuff_->clrStatus(*this);

@@ -6,6 +6,7 @@
 // on battle time, the debuff keep-time cut with its 1 s floor, and the heal
 // and hurt operations kinds act through.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -87,9 +88,10 @@ class BBuff : public BPooled {
   void init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,
             const EffectParams& params, const std::optional<BuffSkill>& skill);
   void resetParams(double keepTime, double cd);
-  void onUpdate();
+  // One frame of the effect at battle time `now`: its run when due, then the
+  // test of its end (the container's pass, BHeroBuff.cpp).
+  void onUpdate(double now);
   void ckEffect();
-  void ckTime();
   // Removes the effect once; later calls do nothing.
   void removeSelf();
 
@@ -129,12 +131,26 @@ class BBuff : public BPooled {
   double now() const;
   // Kinds that change their own period or time, or set themselves up
   // outside a run.
-  void setCd(double cd) { cd_ = cd; }
-  void setKeepTime(double keepTime) { keepTime_ = keepTime; }
-  void markRun() { if (effectNum_ == 0) effectNum_ = 1; }
+  void setCd(double cd);
+  void setKeepTime(double keepTime);
+  void markRun();
+
+ public:
+  // Made by a factory that knows the kind keeps the base's end test (only
+  // its time ends it): its frames need no call of endNotTimeCond.
+  void endsByTimeOnly() { endByTimeOnly_ = true; }
 
  private:
   friend class BHeroBuff;
+  static constexpr double kNoWake = -std::numeric_limits<double>::infinity();
+  void runEffect(double t);
+  // A time of the effect changed: it and its container are tested in full
+  // next frame.
+  void wakeUp();
+  // Before this battle time the effect neither runs nor ends by time: a
+  // frame before it only asks whether its bearer died. Any change of its
+  // times puts it back to kNoWake, the full test of the next frame.
+  void sleepUntilDue();
 
   int id_;
   uint64_t uid_ = 0;
@@ -150,7 +166,9 @@ class BBuff : public BPooled {
   int pmType_ = 3;
   int effectNum_ = 0;
   double lastEffectTime_ = 0;
+  double wake_ = kNoWake;
   bool haveRemoveFlag_ = false;
+  bool endByTimeOnly_ = false;
 };
 
 }  // namespace orv::app::battle

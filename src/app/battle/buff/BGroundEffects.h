@@ -87,7 +87,7 @@ class Buff_55 final : public BSBuff {
     UnitHandle unit;
     uint64_t uid;
   };
-  std::vector<Held> held_;
+  PoolVector<Held> held_;
 };
 
 class Buff_73 final : public BSBuff {

@@ -19,7 +19,6 @@ bool isRefreshOnly(int id) {
 // Ids of which every added effect is announced, not only the first.
 bool isNotifyEach(int id) { return id == HStatus_buff_2 || id == HStatus_buff_52; }
 
-constexpr int kRoomPerUnit = 16;
 
 void clampAdd(int& counter, int change) {
   counter += change;
@@ -28,10 +27,16 @@ void clampAdd(int& counter, int change) {
 
 }  // namespace
 
+void BHeroBuff::reserveLists(std::size_t units) {
+  reservePoolLists<std::unique_ptr<BBuff>>(kHeldRoom, 2 * units);
+  reservePoolLists<ExtHurt>(kExtHurtRoom, units);
+  reservePoolLists<PlacedHalo>(kPlacedHaloRoom, units);
+}
+
 void BHeroBuff::init(BHero& bearer) {
   hero_ = &bearer;
-  held_.reserve(kRoomPerUnit);
-  retired_.reserve(kRoomPerUnit);
+  held_.reserve(kHeldRoom);
+  retired_.reserve(kHeldRoom);
   // A unit that cannot move or attack at all is blocked for good.
   if (bearer.attr().getAttr(Attr_MvSpeed) <= 0) deMoveRef_ += 999;
   if (bearer.attr().getAttr(Attr_AtkSpeed) <= 0) {
@@ -49,15 +54,80 @@ void BHeroBuff::sweep() {
   retired_.clear();
 }
 
-void BHeroBuff::runPass() {
+// Here, beside the only pass that runs it, so that the pass's loop has it
+// inline: units hold some tens of effects (their side's halos), every frame.
+void BBuff::onUpdate(double t) {
+  if (haveRemoveFlag_) return;
+  // Most effects most frames (halos, long effects between their runs):
+  // nothing to do unless the bearer died.
+  if (t < wake_ && !hero_->isDead()) return;
+  if (!(lastEffectTime_ != 0 && t - lastEffectTime_ < cd_)) runEffect(t);
+  if (haveRemoveFlag_) return;
+  if (t - startTime_ >= keepTime_ || (effectNum_ > 0 && !endByTimeOnly_ && endNotTimeCond()) || hero_->isDead()) {
+    removeSelf();
+    return;
+  }
+  sleepUntilDue();
+}
+
+void BHeroBuff::onUpdate() {
+  if (held_.empty() && retired_.empty()) return;
+  const double t = hero_->battle().clocks.time;
+  // With none retired to destroy, the bearer alive and none of the sleeping
+  // effects due, only the effects awake every frame (kept from the last
+  // full pass, in their order) have anything to do: a sleeping effect's
+  // frame does nothing.
+  if (retired_.empty() && t < wake_ && !hero_->isDead() && awakeCount_ >= 0) {
+    if (awakeCount_ > 0) runAwake(t);
+    return;
+  }
+  runPass(t);
+}
+
+void BHeroBuff::runPass(double t) {
   sweep();
   ++passDepth_;
+  // An effect that wakes during the pass (added, restarted, run) makes this
+  // the least of all.
+  wake_ = std::numeric_limits<double>::infinity();
+  double wake = wake_;
+  awakeCount_ = 0;
   // By index up to the count at the start: effects added during the pass
   // wait for the next frame; removed ones are skipped.
   const std::size_t count = held_.size();
   for (std::size_t i = 0; i < count && i < held_.size(); ++i) {
     BBuff* b = held_[i].get();
-    if (b && !b->removed()) b->onUpdate();
+    if (!b || b->removed()) continue;
+    visiting_ = b;
+    b->onUpdate(t);
+    visiting_ = nullptr;
+    if (b->removed()) continue;
+    if (b->wake_ != BBuff::kNoWake) {
+      if (b->wake_ < wake) wake = b->wake_;
+    } else if (awakeCount_ >= 0 && static_cast<std::size_t>(awakeCount_) < awake_.size()) {
+      awake_[static_cast<std::size_t>(awakeCount_++)] = b;
+    } else {
+      awakeCount_ = -1;  // more than the list holds: every frame a full pass
+    }
+  }
+  if (wake < wake_) wake_ = wake;
+  --passDepth_;
+  compact();
+  sweep();
+}
+
+void BHeroBuff::runAwake(double t) {
+  ++passDepth_;
+  const int n = awakeCount_;
+  for (int i = 0; i < n; ++i) {
+    BBuff* b = awake_[static_cast<std::size_t>(i)];
+    // One removed earlier in this pass lives on, retired, until the pass ends.
+    if (b->removed()) continue;
+    visiting_ = b;
+    b->onUpdate(t);
+    visiting_ = nullptr;
+    // One that went to sleep or left: the next frame sorts them afresh.
+    if (b->removed() || b->wake_ != BBuff::kNoWake) awakeCount_ = -1;
   }
   --passDepth_;
   compact();
@@ -101,6 +171,7 @@ BBuff* BHeroBuff::addStatus(const std::optional<BuffSkill>& skill, int statusId,
   else if (mark != HaloMark::None) caster = hero_->handle();
   BBuff* b = made.get();
   held_.push_back(std::move(made));
+  count(statusId);
   // The first effect may add or remove statuses; the new one is filed
   // already, so what it does sees it.
   b->init(*hero_, caster, *this, keepTime, cd, mark, params, skill);
@@ -113,15 +184,15 @@ BBuff* BHeroBuff::addStatus(const std::optional<BuffSkill>& skill, int statusId,
   return b->removed() ? nullptr : b;
 }
 
-bool BHeroBuff::haveStatus(int statusId) const { return getFirstObjByStatus(statusId) != nullptr; }
-
 BBuff* BHeroBuff::getFirstObjByStatus(int statusId) const {
+  if (statusId >= 0 && statusId < kCountedIds && heldIds_[static_cast<std::size_t>(statusId)] == 0) return nullptr;
   for (const auto& b : held_)
     if (b && !b->removed() && b->id() == statusId) return b.get();
   return nullptr;
 }
 
 int BHeroBuff::statusCount(int statusId) const {
+  if (statusId >= 0 && statusId < kCountedIds) return heldIds_[static_cast<std::size_t>(statusId)];
   int n = 0;
   for (const auto& b : held_)
     if (b && !b->removed() && b->id() == statusId) ++n;
@@ -138,6 +209,8 @@ void BHeroBuff::notifyDel(const BBuff& instance) {
 void BHeroBuff::retire(std::size_t index) {
   retired_.push_back(std::move(held_[index]));
   holes_ = true;
+  // The awake list may name it: the next frame makes a full pass.
+  awakeCount_ = -1;
 }
 
 void BHeroBuff::compact() {
@@ -232,10 +305,6 @@ bool BHeroBuff::isVoid(int type) const {
   return false;
 }
 
-bool BHeroBuff::beCharm() const { return haveStatus(HStatus_buff_4); }
-bool BHeroBuff::beTaunt() const { return haveStatus(HStatus_buff_2); }
-bool BHeroBuff::Sneaking() const { return haveStatus(HStatus_buff_36); }
-bool BHeroBuff::transbing() const { return haveStatus(HStatus_buff_108); }
 
 double BHeroBuff::getDecHurtV(UnitHandle attacker, double damage, int type, double source) {
   if (damage <= 0) return 0;

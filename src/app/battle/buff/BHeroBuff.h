@@ -10,12 +10,15 @@
 // Effects are kept in the order they were added, and that is the order of
 // every pass. An effect removed during a pass is retired, not destroyed,
 // until the pass is over: the code that removed it may still be running on it.
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/battle/BDefine.h"
 #include "app/battle/buff/BBuff.h"
 
 namespace orv::app::battle {
@@ -27,23 +30,35 @@ class BHeroBuff {
   // Room for the extra-hit sources a side's halo copies register (one per
   // ally carrying it, two full sides' worth), so a pass adding one does not
   // allocate.
-  BHeroBuff() { normalExtHurtLst_.reserve(32); }
+  BHeroBuff() {
+    normalExtHurtLst_.reserve(kExtHurtRoom);
+    holaBuffHeroLst_.reserve(kPlacedHaloRoom);
+  }
+  static constexpr std::size_t kExtHurtRoom = 32;
+  // The halos a unit places: one per ally of a side and then some.
+  static constexpr std::size_t kPlacedHaloRoom = 32;
+  // Effects held at once by most units; the list grows past it from the pool.
+  static constexpr std::size_t kHeldRoom = 16;
+  // Room in the battle's pool for the lists of `units` containers.
+  static void reserveLists(std::size_t units);
   BHeroBuff(const BHeroBuff&) = delete;
   BHeroBuff& operator=(const BHeroBuff&) = delete;
 
   // Once, after the bearer's attributes: a bearer that cannot move or
   // attack is blocked for good.
   void init(BHero& bearer);
-  // Most units hold no effect most frames: nothing to run or tidy.
-  void onUpdate() {
-    if (!held_.empty() || !retired_.empty()) runPass();
-  }
+  // The frame of the effects. Most units hold no effect, or only effects
+  // asleep until a later time (their side's halos): nothing to run or tidy.
+  void onUpdate();
 
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,
                    std::optional<double> period = std::nullopt, std::optional<HaloMark> halo = std::nullopt,
                    const EffectParams& params = EffectParams::noneGiven(), int force = 0);
-  bool haveStatus(int statusId) const;
+  bool haveStatus(int statusId) const {
+    if (statusId >= 0 && statusId < kCountedIds) return heldIds_[static_cast<std::size_t>(statusId)] > 0;
+    return getFirstObjByStatus(statusId) != nullptr;
+  }
   BBuff* getFirstObjByStatus(int statusId) const;
   // How many effects of the id are held.
   int statusCount(int statusId) const;
@@ -78,10 +93,10 @@ class BHeroBuff {
   bool invincible() const { return invincibleRef_ > 0; }
   bool sheep() const { return sheepRef_ > 0; }
   bool isVoid(int type) const;
-  bool beCharm() const;
-  bool beTaunt() const;
-  bool Sneaking() const;
-  bool transbing() const;
+  bool beCharm() const { return haveStatus(HStatus_buff_4); }
+  bool beTaunt() const { return haveStatus(HStatus_buff_2); }
+  bool Sneaking() const { return haveStatus(HStatus_buff_36); }
+  bool transbing() const { return haveStatus(HStatus_buff_108); }
 
   // The shield pass: how much it took off the damage (negative when a
   // shield raised it).
@@ -114,16 +129,30 @@ class BHeroBuff {
   }
 
  private:
+  friend class BBuff;
+  // Held effects (not removed) by id, for the ids kinds use: the target
+  // queries ask a unit for its charm, taunt and stealth all the time.
+  static constexpr int kCountedIds = 128;
+  // Before this battle time no held effect runs or ends by time (the least of
+  // their own such times); an effect whose time changes wakes it.
+  void wakeUp() { wake_ = -std::numeric_limits<double>::infinity(); }
+  void count(int statusId) {
+    if (statusId >= 0 && statusId < kCountedIds) ++heldIds_[static_cast<std::size_t>(statusId)];
+  }
+  void uncount(int statusId) {
+    if (statusId >= 0 && statusId < kCountedIds) --heldIds_[static_cast<std::size_t>(statusId)];
+  }
   static void releaseAttackBlock(BattleContext& battle, uint32_t owner, const struct TimerParams& params);
-  void runPass();
+  void runPass(double t);
+  void runAwake(double t);
   void retire(std::size_t index);
   void sweep();
   void compact();
   void notifyDel(const BBuff& instance);
 
   BHero* hero_ = nullptr;  // the bearer, which owns this container
-  std::vector<std::unique_ptr<BBuff>> held_;
-  std::vector<std::unique_ptr<BBuff>> retired_;
+  PoolVector<std::unique_ptr<BBuff>> held_;
+  PoolVector<std::unique_ptr<BBuff>> retired_;
   bool holes_ = false;  // held_ has empty places left by retirements
   int passDepth_ = 0;
   int deMoveRef_ = 0, deNormalARef_ = 0, deSkillARef_ = 0, deChangeTRef_ = 0;
@@ -133,13 +162,21 @@ class BHeroBuff {
     uint64_t source;
     double chance;
   };
-  std::vector<ExtHurt> normalExtHurtLst_;
+  PoolVector<ExtHurt> normalExtHurtLst_;
   struct PlacedHalo {
     UnitHandle bearer;
     uint64_t uid;
   };
-  std::vector<PlacedHalo> holaBuffHeroLst_;
+  PoolVector<PlacedHalo> holaBuffHeroLst_;
   int64_t delayCannotAttackEventID_ = 0;
+  std::array<uint16_t, kCountedIds> heldIds_{};
+  double wake_ = -std::numeric_limits<double>::infinity();
+  // The effects awake every frame, in their order, from the last full pass
+  // (-1: none known, the next frame makes a full pass).
+  std::array<BBuff*, 8> awake_{};
+  int awakeCount_ = -1;
+  // The effect whose frame runs now (none between them).
+  const BBuff* visiting_ = nullptr;
 };
 
 template <class Fn>

@@ -30,6 +30,12 @@ BHero::BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBat
     battle_(battle), units_(battle.units), side_(side), challFlag_(side.challFlag()), enemy_(enemy), data_(data),
     owner_(owner) {}
 
+void BHero::reserveLists(std::size_t units) {
+  reservePoolLists<HateEntry>(kHateRoom, units);
+  reservePoolLists<Behavior>(kBehaviourRoom, units);
+  reservePoolLists<UnitHandle>(kCallerRoom, units);
+}
+
 int64_t BHero::getPID() const { return side_.getPID(); }
 bool BHero::isMonsterPlayer() const { return side_.getPID() == 0; }
 std::pair<double, double> BHero::getSize() const {
@@ -41,8 +47,7 @@ int BHero::getBIdx2() const { return challFlag() ? data_.BIdx2.value_or(getBIdx(
 void BHero::init() {
   // A record without a battle index is known by its unit id.
   data_.BIdx = data_.bIdx();
-  fsm_.init(*this);
-  wire();
+  fsm_.init(*this, stateTable());
 
   const BattleLookups& rows = battle_.lookups;
   std::optional<UnitRowInfo> row;
@@ -79,50 +84,58 @@ void BHero::init() {
   // Skills register their triggers with the dispatcher, so it comes first.
   skillEvent_.init(*this);
   initSkill(data_.ID, false);
-  hateHeroLst_.reserve(2 * MaxSideUnits);
-  behaviorLst_.reserve(4);
+  hateHeroLst_.reserve(kHateRoom);
+  behaviorLst_.reserve(kBehaviourRoom);
+  callerLst_.reserve(kCallerRoom);
   if (isCaller()) BCaller::init(*this);
   if (battle_.guide().HaveGuide && battle_.hooks.guide.onHeroInit) battle_.hooks.guide.onHeroInit(*this);
 }
 
-void BHero::wire() {
-  using S = BHero;
-  fsm_.addState(STATE_birth, &S::enterBirth, &S::updateBirth, &S::noopExit);
-  fsm_.addState(STATE_trace, &S::enterTrace, &S::updateTrace, &S::exitTrace);
-  fsm_.addState(STATE_forcea, &S::enterForcea, &S::updateForcea, &S::exitForcea);
-  fsm_.addState(STATE_move, &S::enterMove, &S::updateMove, &S::noopExit);
-  fsm_.addState(STATE_attack, &S::enterAttack, &S::updateAttack, &S::exitAttack);
-  fsm_.addState(STATE_escape, &S::noop, &S::noop, &S::noopExit);
-  fsm_.addState(STATE_die, &S::enterDie, &S::updateDie, &S::noopExit);
-  fsm_.addState(STATE_alive, &S::enterAlive, &S::updateAlive, &S::exitAlive);
-  fsm_.addState(STATE_win, &S::noop, &S::noop, &S::noopExit);
+// The states of every unit, in the order of HeroState (a state's index in
+// the table is its place there), and their events: built once.
+const BFsm<BHero>::Table& BHero::stateTable() {
+  static const BFsm<BHero>::Table table = [] {
+    using S = BHero;
+    BFsm<BHero>::Table t;
+    t.addState(STATE_birth, &S::enterBirth, &S::updateBirth, &S::noopExit);
+    t.addState(STATE_trace, &S::enterTrace, &S::updateTrace, &S::exitTrace);
+    t.addState(STATE_forcea, &S::enterForcea, &S::updateForcea, &S::exitForcea);
+    t.addState(STATE_move, &S::enterMove, &S::updateMove, &S::noopExit);
+    t.addState(STATE_attack, &S::enterAttack, &S::updateAttack, &S::exitAttack);
+    t.addState(STATE_escape, &S::noop, &S::noop, &S::noopExit);
+    t.addState(STATE_die, &S::enterDie, &S::updateDie, &S::noopExit);
+    t.addState(STATE_alive, &S::enterAlive, &S::updateAlive, &S::exitAlive);
+    t.addState(STATE_win, &S::noop, &S::noop, &S::noopExit);
 
-  fsm_.addGlobalEvent(EVENT_forcea, STATE_forcea, &S::ckCanIntoForceAttackStatus);
-  fsm_.addGlobalEvent(EVENT_move, STATE_move, &S::onMoveEvent);
-  fsm_.addGlobalEvent(EVENT_enemyDie, STATE_win);
-  fsm_.addGlobalEvent(EVENT_die, STATE_die);
-  fsm_.addGlobalEvent(EVENT_use_skill, STATE_attack, &S::canUseOPSkill);
-  fsm_.addGlobalEvent(EVENT_skill_attack, STATE_attack);
-  fsm_.addGlobalEvent(EVENT_alive, STATE_alive);
-  fsm_.addGlobalEvent(EVENT_refindTarget, STATE_trace);
+    t.addGlobalEvent(EVENT_forcea, STATE_forcea, &S::ckCanIntoForceAttackStatus);
+    t.addGlobalEvent(EVENT_move, STATE_move, &S::onMoveEvent);
+    t.addGlobalEvent(EVENT_enemyDie, STATE_win);
+    t.addGlobalEvent(EVENT_die, STATE_die);
+    t.addGlobalEvent(EVENT_use_skill, STATE_attack, &S::canUseOPSkill);
+    t.addGlobalEvent(EVENT_skill_attack, STATE_attack);
+    t.addGlobalEvent(EVENT_alive, STATE_alive);
+    t.addGlobalEvent(EVENT_refindTarget, STATE_trace);
 
-  fsm_.addEvent(STATE_birth, EVENT_btimeout, STATE_move);
-  fsm_.addEvent(STATE_birth, EVENT_btimeout2, STATE_trace);
-  fsm_.addEvent(STATE_trace, EVENT_targetIntoARange, STATE_attack);
-  fsm_.addEvent(STATE_trace, EVENT_targetDie, STATE_trace);
-  fsm_.addEvent(STATE_trace, EVENT_targetInvincible, STATE_trace);
-  fsm_.addEvent(STATE_forcea, EVENT_targetIntoARange, STATE_attack);
-  fsm_.addEvent(STATE_forcea, EVENT_targetDie, STATE_trace);
-  fsm_.addEvent(STATE_forcea, EVENT_targetInvincible, STATE_trace);
-  fsm_.addEvent(STATE_move, EVENT_reachPoint, STATE_trace);
-  fsm_.addEvent(STATE_move, EVENT_targetIntoARange, STATE_attack, &S::inAngWhenMove);
-  fsm_.addEvent(STATE_attack, EVENT_targetDie, STATE_trace);
-  fsm_.addEvent(STATE_attack, EVENT_targetInvincible, STATE_trace);
-  fsm_.addEvent(STATE_attack, EVENT_targetOutARange, STATE_trace);
-  fsm_.addEvent(STATE_attack, EVENT_hpAlarm, STATE_escape);
-  fsm_.addEvent(STATE_escape, EVENT_targetOutARange, STATE_trace);
-  fsm_.addEvent(STATE_escape, EVENT_targetDie, STATE_trace);
-  fsm_.addEvent(STATE_alive, EVENT_aliveTimeOut, STATE_trace);
+    t.addEvent(STATE_birth, EVENT_btimeout, STATE_move);
+    t.addEvent(STATE_birth, EVENT_btimeout2, STATE_trace);
+    t.addEvent(STATE_trace, EVENT_targetIntoARange, STATE_attack);
+    t.addEvent(STATE_trace, EVENT_targetDie, STATE_trace);
+    t.addEvent(STATE_trace, EVENT_targetInvincible, STATE_trace);
+    t.addEvent(STATE_forcea, EVENT_targetIntoARange, STATE_attack);
+    t.addEvent(STATE_forcea, EVENT_targetDie, STATE_trace);
+    t.addEvent(STATE_forcea, EVENT_targetInvincible, STATE_trace);
+    t.addEvent(STATE_move, EVENT_reachPoint, STATE_trace);
+    t.addEvent(STATE_move, EVENT_targetIntoARange, STATE_attack, &S::inAngWhenMove);
+    t.addEvent(STATE_attack, EVENT_targetDie, STATE_trace);
+    t.addEvent(STATE_attack, EVENT_targetInvincible, STATE_trace);
+    t.addEvent(STATE_attack, EVENT_targetOutARange, STATE_trace);
+    t.addEvent(STATE_attack, EVENT_hpAlarm, STATE_escape);
+    t.addEvent(STATE_escape, EVENT_targetOutARange, STATE_trace);
+    t.addEvent(STATE_escape, EVENT_targetDie, STATE_trace);
+    t.addEvent(STATE_alive, EVENT_aliveTimeOut, STATE_trace);
+    return t;
+  }();
+  return table;
 }
 
 void BHero::reportState(std::string_view state) {
@@ -145,8 +158,7 @@ void BHero::onUpdate() {
     return;
   }
   if (dealDelayEvent()) return;
-  const std::string_view state = getCurFsmStateName();
-  if (stopRunFlag_ && state != STATE_birth && state != STATE_die && state != STATE_attack) {
+  if (stopRunFlag_ && !inState(HeroState::Birth) && !inState(HeroState::Die) && !inState(HeroState::Attack)) {
     if (target_ == kNoUnit) getNormalTarget();
     if (!ckIntoARang()) ckOutARang();
     return;
@@ -155,17 +167,20 @@ void BHero::onUpdate() {
 }
 
 bool BHero::isInBirthState() const {
-  const std::string_view state = getCurFsmStateName();
-  return state == STATE_birth || (lastFsmStateName() == STATE_birth && pos_.x < 0) || pos_.x > 1140;
+  return inState(HeroState::Birth) || (cameFrom(HeroState::Birth) && pos_.x < 0) || pos_.x > 1140;
 }
 
 bool BHero::isCannotCrlFsmState() const {
-  const std::string_view s = getCurFsmStateName();
-  return s == STATE_birth || s == STATE_die || s == STATE_alive || s == STATE_win;
+  return inState(HeroState::Birth) || inState(HeroState::Die) || inState(HeroState::Alive) || inState(HeroState::Win);
+}
+
+void BHero::lifeChanged() {
+  if (sidePlace_ != kNoPlace) side_.markRunning(sidePlace_, !isDead() || aliveSkill_);
 }
 
 void BHero::setAliveSkill(bool held) {
   aliveSkill_ = held;
+  lifeChanged();
   if (held) side_.addAliveSkillHero(handle());
   else side_.delAliveSkillHero(handle());
 }
@@ -179,7 +194,7 @@ void BHero::holdReviveSkill(SkillHandle skill, double armTime) {
 double BHero::getARang() const { return ARang_ + (aDisType() == ADisType_Far ? attr_.getAttr(Attr_ExtRtAck) : 0); }
 
 double BHero::moveSpeed() const {
-  if (data_.FmtIdx > 9 && getCurFsmStateName() == STATE_move && isInBirthState()) return kEnteringSpeed;
+  if (data_.FmtIdx > 9 && inState(HeroState::Move) && isInBirthState()) return kEnteringSpeed;
   return attr_.getAttr(Attr_MvSpeed);
 }
 
@@ -332,7 +347,7 @@ bool BHero::inAngWhenMove(const FsmParams*) { return stopRunFlag_; }
 bool BHero::ckCanIntoForceAttackStatus(const FsmParams* p) {
   const UnitHandle wanted = p && p->Target ? *p->Target : kNoUnit;
   const bool selfDo = p && p->SelfDo.value_or(false);
-  if ((getCurFsmStateName() == STATE_attack && target_ == wanted && wanted != kNoUnit) ||
+  if ((inState(HeroState::Attack) && target_ == wanted && wanted != kNoUnit) ||
       (!selfDo && !curSkillIdle())) {
     forceTarget_ = wanted;
     return false;

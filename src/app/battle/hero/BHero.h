@@ -46,6 +46,9 @@ struct HateEntry {
   double DefaultV = 0;
 };
 
+// The states of a unit, by their index in its state machine.
+enum class HeroState : int { Birth = 0, Trace, Forcea, Move, Attack, Escape, Die, Alive, Win };
+
 // A special behaviour replaces the unit's frame while it is stored.
 using SpeBehavior = void (*)(BHero& unit, int key);
 
@@ -59,6 +62,8 @@ class BHero : public BSceneUnit, public BPooled {
   static constexpr double kDefaultHate = 100;
 
   BHero(BattleContext& battle, BPlayer& side, BPlayer* enemy, const UnitBattleData& data, UnitHandle owner);
+  // Room in the battle's pool for the lists of `units` units.
+  static void reserveLists(std::size_t units);
   // Creation after the unit has its handle: rows, attributes, evidence,
   // position, status container, tutorial.
   void init();
@@ -187,10 +192,20 @@ class BHero : public BSceneUnit, public BPooled {
   void dealEvent(std::string_view event, const FsmParams* params = nullptr) { fsm_.dealEvent(event, params); }
   std::string_view getCurFsmStateName() const { return fsm_.curStateName(); }
   int curFsmStateIndex() const { return fsm_.curStateIndex(); }
+  // The state tests of the frame: an index, not a name, is compared.
+  bool inState(HeroState s) const { return fsm_.curStateIndex() == static_cast<int>(s); }
+  bool cameFrom(HeroState s) const { return fsm_.lastStateIndex() == static_cast<int>(s); }
   std::string_view lastFsmStateName() const { return fsm_.lastStateName(); }
   bool isInBirthState() const;
   bool isCannotCrlFsmState() const;
   bool isAliving() const { return aliveSkill_; }
+  // Its HP or its revival changed: its side learns whether it still has a
+  // frame to run (BPlayer::running).
+  void lifeChanged();
+  // Its place in its side's list (BPlayer::units), set by the side.
+  std::size_t sidePlace() const { return sidePlace_; }
+  void setSidePlace(std::size_t place) { sidePlace_ = place; }
+  static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
   // The revive skill registers itself with the unit (and its side).
   void setAliveSkill(bool held);
   // A skill that revives the unit once, with the length of its pose.
@@ -233,8 +248,8 @@ class BHero : public BSceneUnit, public BPooled {
   void addAttackHate(UnitHandle attacker, double value);
   void changeHate20(UnitHandle unit);
   void clrEnemy2MyHate();
-  std::vector<HateEntry>& hateHeroLst() { return hateHeroLst_; }
-  const std::vector<HateEntry>& hateHeroLst() const { return hateHeroLst_; }
+  PoolVector<HateEntry>& hateHeroLst() { return hateHeroLst_; }
+  const PoolVector<HateEntry>& hateHeroLst() const { return hateHeroLst_; }
   HateEntry* hateEntry(UnitHandle unit);
   // Creates or replaces the entry for an enemy unit.
   void setHateEntry(UnitHandle unit, double defaultV);
@@ -253,8 +268,8 @@ class BHero : public BSceneUnit, public BPooled {
   int reviveTries() const { return reviveTries_; }
 
   // ---- Summons ----
-  std::vector<UnitHandle>& callerLst() { return callerLst_; }
-  const std::vector<UnitHandle>& callerLst() const { return callerLst_; }
+  PoolVector<UnitHandle>& callerLst() { return callerLst_; }
+  const PoolVector<UnitHandle>& callerLst() const { return callerLst_; }
   // Starts the keep time now (0 or less: until the summon dies otherwise).
   void setCallerKeepTime(double keepTime);
   std::optional<double> callerKeepTime() const { return callerKeepTime_; }
@@ -269,7 +284,10 @@ class BHero : public BSceneUnit, public BPooled {
   // Another unit by handle; inline through the battle's unit table, as a
   // unit's rules look others up all the time.
   BHero* unit(UnitHandle h) const { return units_.hero(h); }
-  void wire();
+  static const BFsm<BHero>::Table& stateTable();
+  static constexpr std::size_t kHateRoom = 2 * MaxSideUnits;
+  static constexpr std::size_t kBehaviourRoom = 4;
+  static constexpr std::size_t kCallerRoom = 8;
   void walkStep(const BPos& to);
   SkillHandle makeSkill(int index, double lvl, int modelId);
   bool usable(SkillHandle s);
@@ -310,7 +328,6 @@ class BHero : public BSceneUnit, public BPooled {
   UnitBattleData data_;
   UnitHandle owner_;
   BFsm<BHero> fsm_;
-  BHeroAttr attr_;
   BHeroBuff buff_;
   int posType_ = 0;
   double defaultHateValue_ = kDefaultHate;
@@ -332,7 +349,7 @@ class BHero : public BSceneUnit, public BPooled {
   double aliveArmTime_ = 0.6;
   bool beSelectFlag_ = false;
   std::optional<std::pair<bool, std::size_t>> bMidData_;  // (challenger list, index) in the evidence
-  std::vector<UnitHandle> callerLst_;
+  PoolVector<UnitHandle> callerLst_;
 
   // Skills: by index, the energy skills, the chance passives in index order.
   std::array<SkillHandle, 5> skillLst_{};
@@ -358,7 +375,7 @@ class BHero : public BSceneUnit, public BPooled {
   std::optional<double> callerKeepTime_;
   double callerStartTime_ = 0;
 
-  std::vector<HateEntry> hateHeroLst_;
+  PoolVector<HateEntry> hateHeroLst_;
   bool firstTrace_ = true;
   double lastTargetHateValue_ = 0;
   int canChangeTNumInTrace_ = 0;
@@ -370,7 +387,7 @@ class BHero : public BSceneUnit, public BPooled {
     int key;
     SpeBehavior fn;
   };
-  std::vector<Behavior> behaviorLst_;
+  PoolVector<Behavior> behaviorLst_;
   // Queued events by id: their parameters and when they were queued. The
   // ids queued are the bits of queuedEvents_ (bit n for id n), so that the
   // queue of most units, most frames, is seen empty at once.
@@ -378,11 +395,15 @@ class BHero : public BSceneUnit, public BPooled {
     SkillEventParams p;
     double t = 0;
   };
-  std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
   uint32_t queuedEvents_ = 0;
   int reviveTries_ = 0;
   UnitHandle settledOn_ = kNoUnit;  // the target it stands beside, done spreading
   bool stranded_ = false;           // the field could not record it
+  std::size_t sidePlace_ = kNoPlace;
+  // The large parts last, after the fields every frame reads: the queued
+  // events' room and the attribute set (its own frame fields first).
+  std::array<QueuedEvent, BHeroSkillEvent::kMaxEvent + 1> skillEventLst_{};
+  BHeroAttr attr_;
 };
 
 }  // namespace orv::app::battle

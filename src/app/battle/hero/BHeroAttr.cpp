@@ -33,48 +33,47 @@ void BHeroAttr::init(BHero& unit, const UnitBattleData& d) {
     mp_ = (*d.initMPValue)[0];
     aimp_ = (*d.initMPValue)[1];
   }
-  base_.fill(0);
-  change_.fill(0);
-  base_[Attr_Forza] = d.Attr1.Forza;
-  base_[Attr_Wit] = d.Attr1.Wit;
-  base_[Attr_Agility] = d.Attr1.Agility;
-  base_[Attr_HP] = d.Attr2.HP;
-  base_[Attr_PAttack] = d.Attr2.PAttack;
-  base_[Attr_MAttack] = d.Attr2.MAttack;
-  base_[Attr_PArmor] = d.Attr2.PArmor;
-  base_[Attr_MArmor] = d.Attr2.MArmor;
-  base_[Attr_MvSpeed] = d.Attr2.MvSpeed;
-  base_[Attr_AtkSpeed] = d.Attr2.AtkSpeed;
+  layers_.fill(Layers{});
+  layers_[Attr_Forza].base = d.Attr1.Forza;
+  layers_[Attr_Wit].base = d.Attr1.Wit;
+  layers_[Attr_Agility].base = d.Attr1.Agility;
+  layers_[Attr_HP].base = d.Attr2.HP;
+  layers_[Attr_PAttack].base = d.Attr2.PAttack;
+  layers_[Attr_MAttack].base = d.Attr2.MAttack;
+  layers_[Attr_PArmor].base = d.Attr2.PArmor;
+  layers_[Attr_MArmor].base = d.Attr2.MArmor;
+  layers_[Attr_MvSpeed].base = d.Attr2.MvSpeed;
+  layers_[Attr_AtkSpeed].base = d.Attr2.AtkSpeed;
   const UnitAttr3& a = d.Attr3;
-  base_[Attr_PCrit] = a.PCrit;
-  base_[Attr_MCrit] = a.MCrit;
-  base_[Attr_PDeCrit] = a.PDeCrit;
-  base_[Attr_MDeCrit] = a.MDeCrit;
-  base_[Attr_PDeArmor] = a.PDeArmor;
-  base_[Attr_MDeArmor] = a.MDeArmor;
-  base_[Attr_VampireLvl] = a.VampireLvl;
-  base_[Attr_CureE] = a.CureE;
-  base_[Attr_BeCureE] = a.BeCureE;
-  base_[Attr_KillHPRegen] = a.KillHPRegen;
-  base_[Attr_HPRef] = a.HPRef;
-  base_[Attr_KillExtEnergyReCover] = a.KillExtEnergyReCover;
-  base_[Attr_AtkExtEnergyReCover] = a.AtkExtEnergyReCover;
-  base_[Attr_DecMP] = a.DecMP;
-  base_[Attr_BeAtkEnergyReCover] = a.BeAtkEnergyReCover;
-  base_[Attr_Hit] = a.Hit;
-  base_[Attr_Dodge] = a.Dodge;
-  base_[Attr_CritV] = a.CritV;
-  base_[Attr_Thump] = a.Thump;
-  base_[Attr_DecHurt] = a.DecHurt;
-  base_[Attr_DecCritHurt] = a.DecCritHurt;
-  base_[Attr_AddHurt] = a.AddHurt;
-  base_[Attr_DecNBuff] = a.DecNBuff;
-  base_[Attr_ActionVReCover] = a.ActionVReCover;
-  base_[Attr_ForMonsterHurt] = a.ForMonsterHurt;
-  base_[Attr_ExtRtAck] = a.ExtRtAck;
+  layers_[Attr_PCrit].base = a.PCrit;
+  layers_[Attr_MCrit].base = a.MCrit;
+  layers_[Attr_PDeCrit].base = a.PDeCrit;
+  layers_[Attr_MDeCrit].base = a.MDeCrit;
+  layers_[Attr_PDeArmor].base = a.PDeArmor;
+  layers_[Attr_MDeArmor].base = a.MDeArmor;
+  layers_[Attr_VampireLvl].base = a.VampireLvl;
+  layers_[Attr_CureE].base = a.CureE;
+  layers_[Attr_BeCureE].base = a.BeCureE;
+  layers_[Attr_KillHPRegen].base = a.KillHPRegen;
+  layers_[Attr_HPRef].base = a.HPRef;
+  layers_[Attr_KillExtEnergyReCover].base = a.KillExtEnergyReCover;
+  layers_[Attr_AtkExtEnergyReCover].base = a.AtkExtEnergyReCover;
+  layers_[Attr_DecMP].base = a.DecMP;
+  layers_[Attr_BeAtkEnergyReCover].base = a.BeAtkEnergyReCover;
+  layers_[Attr_Hit].base = a.Hit;
+  layers_[Attr_Dodge].base = a.Dodge;
+  layers_[Attr_CritV].base = a.CritV;
+  layers_[Attr_Thump].base = a.Thump;
+  layers_[Attr_DecHurt].base = a.DecHurt;
+  layers_[Attr_DecCritHurt].base = a.DecCritHurt;
+  layers_[Attr_AddHurt].base = a.AddHurt;
+  layers_[Attr_DecNBuff].base = a.DecNBuff;
+  layers_[Attr_ActionVReCover].base = a.ActionVReCover;
+  layers_[Attr_ForMonsterHurt].base = a.ForMonsterHurt;
+  layers_[Attr_ExtRtAck].base = a.ExtRtAck;
   hp_ = getMaxHP();
-  oldMvSpeed_ = base_[Attr_MvSpeed];
-  oldAtkSpeed_ = base_[Attr_AtkSpeed];
+  oldMvSpeed_ = layers_[Attr_MvSpeed].base;
+  oldAtkSpeed_ = layers_[Attr_AtkSpeed].base;
 
   BattleContext& b = unit.battle();
   const bool chall = unit.challFlag();
@@ -96,10 +95,11 @@ void BHeroAttr::init(BHero& unit, const UnitBattleData& d) {
       else if (!boss && g.InitEnemyMP > 0) mp_ = g.InitEnemyMP;
     }
   }
+  unit.lifeChanged();
 }
 
-double BHeroAttr::baseAttr(int id) const { return inSet(id) ? base_[static_cast<std::size_t>(id)] : 0; }
-double BHeroAttr::changeAttr(int id) const { return inSet(id) ? change_[static_cast<std::size_t>(id)] : 0; }
+double BHeroAttr::baseAttr(int id) const { return inSet(id) ? layers_[static_cast<std::size_t>(id)].base : 0; }
+double BHeroAttr::changeAttr(int id) const { return inSet(id) ? layers_[static_cast<std::size_t>(id)].change : 0; }
 
 void BHeroAttr::notifySpeedRate(int id) {
   const bool mv = id == Attr_MvSpeed;
@@ -118,7 +118,7 @@ std::optional<double> BHeroAttr::addAttr(int id, double amount, bool noGrant) {
     logError("addAttr value < 0");
     amount = 0;
   }
-  if (id != Attr_MP && inSet(id)) change_[static_cast<std::size_t>(id)] += amount;
+  if (id != Attr_MP && inSet(id)) layers_[static_cast<std::size_t>(id)].change += amount;
   switch (id) {
     case Attr_HP: incHPLimit(amount); return std::nullopt;
     case Attr_MP: return addMP(amount);
@@ -145,7 +145,7 @@ double BHeroAttr::decAttr(int id, double amount) {
     amount = 0;
   }
   if (id == Attr_MP) return decMP(amount);
-  if (inSet(id)) change_[static_cast<std::size_t>(id)] -= amount;
+  if (inSet(id)) layers_[static_cast<std::size_t>(id)].change -= amount;
   if (id == Attr_HP) decHPLimit(amount);
   else if (id == Attr_MvSpeed || id == Attr_AtkSpeed) notifySpeedRate(id);
   return amount;
@@ -172,6 +172,7 @@ double BHeroAttr::addHP(double amount, int cause, bool evenIfDead) {
   const double maxHP = getMaxHP();
   hp_ = std::min(hp_ + amount, maxHP);
   if (hp_ < before) hp_ = before;  // a carried-over HP above the limit is not cut by a heal
+  hero_->lifeChanged();
   if (cause > 0) hero_->battle().notifier.changeHP(hero_->getPID(), hero_->getFIdx(), amount, before, maxHP, cause, false);
   return std::floor(hp_ - before);
 }
@@ -191,9 +192,10 @@ std::pair<double, bool> BHeroAttr::decHP(double amount, UnitHandle killer) {
   }
   const double before = hp_;
   hp_ = std::max(hp_ - amount, 0.0);
+  hero_->lifeChanged();
   const double loss = before - hp_;
   BattleContext& b = hero_->battle();
-  if (!(hp_ > 0) && hero_->getCurFsmStateName() != STATE_die) {
+  if (!(hp_ > 0) && !hero_->inState(HeroState::Die)) {
     hero_->dealEvent(EVENT_die);
     if (BHero* k = heroOf(b, killer)) {
       const props::MPGetRow& row = b.MPgetprop;
@@ -230,6 +232,7 @@ void BHeroAttr::decHPLimit(double amount) {
   const double kept = limit > 0 ? std::floor(limit * share) : 0;
   hp_ = std::min(limit, kept);
   if (hp_ < 0) hp_ = 0;
+  hero_->lifeChanged();
   hero_->battle().notifier.changeHPLimit(hero_->getPID(), hero_->getFIdx(), limit, before, hp_ - before);
 }
 
@@ -297,7 +300,7 @@ void BHeroAttr::decUseSkillMP(bool ai) {
 }
 
 void BHeroAttr::giveInitMP() {
-  const double sum = base_[Attr_DecMP] + change_[Attr_DecMP];
+  const double sum = layers_[Attr_DecMP].base + layers_[Attr_DecMP].change;
   if (sum >= 1) addMP(sum, MP_CType_GiveInitMP);
 }
 

@@ -41,7 +41,7 @@ class BHeroAttr {
   double getAttr(int attrId) const {
     if (!inSet(attrId)) return 0;
     const auto i = static_cast<std::size_t>(attrId);
-    double v = base_[i] + change_[i];
+    double v = layers_[i].base + layers_[i].change;
     if (attrId == Attr_AddHurt) v += onceAddAttackValue_;
     if (v < 0 && !isInAttrNegativeLst(attrId)) return 0;
     return v;
@@ -57,7 +57,7 @@ class BHeroAttr {
 
   // The base of Attr_HP and the limit's own change; the change layer of
   // Attr_HP does not count.
-  double getMaxHP() const { return base_[Attr_HP] + limitHPCV_; }
+  double getMaxHP() const { return layers_[Attr_HP].base + limitHPCV_; }
   double getCurHP() const { return hp_ > 0 ? hp_ : 0; }
   bool isDead() const { return !(hp_ > 0); }
   double addHP(double amount, int cause = 0, bool evenIfDead = false);
@@ -88,9 +88,9 @@ class BHeroAttr {
   bool refuseNonNumber(double amount) const;
   void notifySpeedRate(int attrId);
 
+  // The numbers every frame reads first, then the attributes: an
+  // attribute's two layers side by side, so a read touches one place.
   BHero* hero_ = nullptr;  // the owning unit
-  std::array<double, kMaxAttrId + 1> base_{};
-  std::array<double, kMaxAttrId + 1> change_{};
   double hp_ = 0;
   double limitHPCV_ = 0;
   double mp_ = 0;
@@ -100,6 +100,10 @@ class BHeroAttr {
   bool blockOnce_ = false;
   double mvSpeedRate_ = 1, atkSpeedRate_ = 1;
   double oldMvSpeed_ = 0, oldAtkSpeed_ = 0;
+  struct Layers {
+    double base = 0, change = 0;
+  };
+  std::array<Layers, kMaxAttrId + 1> layers_{};
 };
 
 }  // namespace orv::app::battle

@@ -42,7 +42,7 @@ void BHero::enterTrace(const FsmParams* p) {
     attr_.giveInitMP();
   } else if (isTargetDeadOrInvincible(target_)) {
     getNormalTarget();
-  } else if (const BHero* t = unit(target_); t && t->getCurFsmStateName() == STATE_move) {
+  } else if (const BHero* t = unit(target_); t && t->inState(HeroState::Move)) {
     // A target that walks away loses some of its pull.
     if (HateEntry* e = hateEntry(target_)) {
       const double cut = std::max(e->AttackV * kWalkingTargetHateCut, kWalkingTargetHateLeast);

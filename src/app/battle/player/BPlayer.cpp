@@ -17,6 +17,8 @@ namespace orv::app::battle {
 namespace {
 
 constexpr double kNoLimit = 999999;
+constexpr std::size_t kSideUnitRoom = 4 * MaxSideUnits;
+constexpr std::size_t kSideHaloRoom = 64;
 constexpr double kRecentDeath = 5;
 
 double limitOr(double maxDis) { return maxDis > 0 ? maxDis : kNoLimit; }
@@ -35,8 +37,13 @@ void BPlayer::init(const SideBattleData& data, BPlayer* enemy) {
   data_ = data;
   enemy_ = enemy;
   units_.clear();
-  units_.reserve(MaxSideUnits);
+  // Summons join a side's list and stay in it when they die: room for some
+  // hundreds over a battle, so that a birth does not allocate.
+  units_.reserve(kSideUnitRoom);
+  running_.clear();
+  running_.reserve((kSideUnitRoom + 63) / 64);
   haveAliveSkillHeroLst_.reserve(MaxSideUnits);
+  holaBuffHeroLst_.reserve(kSideHaloRoom);
   // The halo list is not cleared: a side is made fresh for every battle, and
   // the other side's units, made first, may already have put their enemy
   // halos on this one.
@@ -67,7 +74,21 @@ BHero* BPlayer::addHero(const UnitBattleData& data, UnitHandle owner) {
   auto at = std::upper_bound(units_.begin(), units_.end(), h, [this](UnitHandle a, UnitHandle b) {
     return unit(a)->getFIdx() < unit(b)->getFIdx();
   });
+  const bool atEnd = at == units_.end();
   units_.insert(at, h);
+  running_.resize((units_.size() + 63) / 64, 0);
+  if (atEnd) {
+    hero->setSidePlace(units_.size() - 1);
+    hero->lifeChanged();
+  } else {
+    // Set up out of formation order: every later place moved by one.
+    std::fill(running_.begin(), running_.end(), 0);
+    for (std::size_t i = 0; i < units_.size(); ++i) {
+      BHero* u = unit(units_[i]);
+      u->setSidePlace(i);
+      u->lifeChanged();
+    }
+  }
   // A unit the field cannot record is refused at its first step, and then stands.
   battle_.scene.addHero(data_.PlayerID, h);
   for (const BTalent& t : talentLst_) t.onAddHero(*hero);
@@ -170,16 +191,18 @@ BHero* BPlayer::getHero(int fmtIdx) const {
 void BPlayer::onUpdate() {
   if (dead_) onDead();
   else ckDead();
-  const std::size_t count = units_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (BHero* u = unit(units_[i]); u && (!u->isDead() || u->isAliving())) u->onUpdate();
+  // Dead units stay in the list: the running bits say which have a frame to
+  // run (alive, or waiting to revive) without reading each unit.
+  forEachRunning(units_.size(), [this](UnitHandle h) {
+    if (BHero* u = unit(h)) u->onUpdate();
+  });
 }
 
 bool BPlayer::ckDead() {
   if (dead_) return true;
   if (data_.PlayerID == 0 && battle_.entry.unlimitMonsterFlag) return false;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && (!u->isDead() || u->isAliving())) return false;
+  for (uint64_t word : running_)
+    if (word) return false;
   dead_ = true;
   if (enemy_) {
     const std::size_t count = enemy_->units().size();
@@ -221,29 +244,25 @@ void BPlayer::initHate() {
 
 int BPlayer::getAliveNum() const {
   int n = 0;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && !u->isDead()) ++n;
+  forEachRunning([&](UnitHandle h) { if (const BHero* u = unit(h); u && !u->isDead()) ++n; });
   return n;
 }
 
 int BPlayer::getAliveHeroNum() const {
   int n = 0;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && !u->isDead() && !u->isCaller()) ++n;
+  forEachRunning([&](UnitHandle h) { if (const BHero* u = unit(h); u && !u->isDead() && !u->isCaller()) ++n; });
   return n;
 }
 
 UnitList BPlayer::getAllAliveHero() const {
   UnitList out;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && !u->isDead()) out.push(h);
+  forEachRunning([&](UnitHandle h) { if (const BHero* u = unit(h); u && !u->isDead()) out.push(h); });
   return out;
 }
 
 UnitList BPlayer::getAliveHero() const {
   UnitList out;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && canGetHero(*u)) out.push(h);
+  forEachRunning([&](UnitHandle h) { if (const BHero* u = unit(h); u && canGetHero(*u)) out.push(h); });
   return out;
 }
 
@@ -271,16 +290,16 @@ UnitHandle BPlayer::nearest(const BPos& asker, double maxDis, Pred&& pred) const
   const double limit = limitOr(maxDis);
   UnitHandle best = kNoUnit;
   double bestDis = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || !pred(*u)) continue;
+    if (!u || !pred(*u)) return;
     const double d = getPointDis(asker, u->getPos());
-    if (d > limit) continue;
+    if (d > limit) return;
     if (best == kNoUnit || d < bestDis) {
       best = h;
       bestDis = d;
     }
-  }
+  });
   return best;
 }
 
@@ -309,40 +328,40 @@ UnitHandle BPlayer::getMaxDisHero(const BPos& asker, double maxDis, std::span<co
   const double limit = limitOr(maxDis);
   UnitHandle best = kNoUnit;
   double bestDis = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || (!withSummons && u->isCaller()) || !canGetHero(*u) || excludedBy(excluded, h)) continue;
+    if (!u || (!withSummons && u->isCaller()) || !canGetHero(*u) || excludedBy(excluded, h)) return;
     const double d = getPointDis(asker, u->getPos());
-    if (!(d > 0) || d > limit) continue;
+    if (!(d > 0) || d > limit) return;
     if (best == kNoUnit || d > bestDis) {
       best = h;
       bestDis = d;
     }
-  }
+  });
   return best;
 }
 
 UnitHandle BPlayer::getMinHpHero() const {
   UnitHandle best = kNoUnit;
   double bestHP = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || u->isCaller() || !canGetHero(*u)) continue;
+    if (!u || u->isCaller() || !canGetHero(*u)) return;
     const double hp = u->attr().getCurHP();
     if (best == kNoUnit || hp <= bestHP) {
       best = h;
       bestHP = hp;
     }
-  }
+  });
   return best;
 }
 
 std::pair<UnitHandle, double> BPlayer::getMinHpPercHero() const {
   UnitHandle best = kNoUnit;
   double bestShare = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || u->isCaller() || !canGetHero(*u)) continue;
+    if (!u || u->isCaller() || !canGetHero(*u)) return;
     const double maxHP = u->attr().getMaxHP();
     // A limit of 0 or less has no share to give: it counts as 0.
     const double share = maxHP > 0 ? u->attr().getCurHP() / maxHP : 0;
@@ -350,22 +369,22 @@ std::pair<UnitHandle, double> BPlayer::getMinHpPercHero() const {
       best = h;
       bestShare = share;
     }
-  }
+  });
   return {best, bestShare};
 }
 
 UnitHandle BPlayer::getMaxBehurtHero(UnitHandle fallback) const {
   UnitHandle best = kNoUnit;
   double bestMissing = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || u->isCaller() || !canGetHero(*u)) continue;
+    if (!u || u->isCaller() || !canGetHero(*u)) return;
     const double missing = u->attr().getMaxHP() - u->attr().getCurHP();
     if (best == kNoUnit || missing >= bestMissing) {
       best = h;
       bestMissing = missing;
     }
-  }
+  });
   if ((best == kNoUnit || bestMissing == 0) && fallback != kNoUnit) return fallback;
   return best;
 }
@@ -373,23 +392,22 @@ UnitHandle BPlayer::getMaxBehurtHero(UnitHandle fallback) const {
 UnitHandle BPlayer::getMaxUnFullMPHero(UnitHandle fallback) const {
   UnitHandle best = kNoUnit;
   double bestMP = 0;
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || u->isCaller() || !canGetHero(*u)) continue;
+    if (!u || u->isCaller() || !canGetHero(*u)) return;
     const double mp = u->attr().getCurMP();
-    if (!(mp > 0 && mp < MaxMP)) continue;
+    if (!(mp > 0 && mp < MaxMP)) return;
     if (best == kNoUnit || mp > bestMP) {
       best = h;
       bestMP = mp;
     }
-  }
+  });
   return best != kNoUnit ? best : fallback;
 }
 
 UnitHandle BPlayer::getRandomAliveHero(UnitHandle excluded) const {
   UnitList c;
-  for (UnitHandle h : units_)
-    if (const BHero* u = unit(h); u && canGetHero(*u, excluded)) c.push(h);
+  forEachRunning([&](UnitHandle h) { if (const BHero* u = unit(h); u && canGetHero(*u, excluded)) c.push(h); });
   if (c.empty()) return kNoUnit;
   return c[static_cast<std::size_t>(battle_.combat.below(static_cast<int64_t>(c.size())))];
 }
@@ -404,41 +422,41 @@ UnitList BPlayer::getRandomHero(int count) const {
 
 void BPlayer::getRangHero(UnitList& out, const BPos& centre, double radius, UnitHandle excluded) const {
   const double r = limitOr(radius);
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
     if (u && canGetHero(*u, excluded) && isInEllipseDis(centre, u->getPos(), r)) out.push(h);
-  }
+  });
 }
 
 void BPlayer::getAheadRangHero(UnitList& out, const BPos& centre, int dir, double radius) const {
   const double r = limitOr(radius);
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
     if (u && canGetHero(*u) && ahead(u->getPos().x, centre.x, dir) && isInEllipseDis(centre, u->getPos(), r))
       out.push(h);
-  }
+  });
 }
 
 void BPlayer::getAheadSectorHero(UnitList& out, const BPos& centre, int dir, double radius) const {
   const double r = limitOr(radius);
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || !canGetHero(*u) || !ahead(u->getPos().x, centre.x, dir)) continue;
+    if (!u || !canGetHero(*u) || !ahead(u->getPos().x, centre.x, dir)) return;
     if (getPointDis(centre, u->getPos()) < r && std::fabs(getPointDeg(centre, u->getPos())) <= 60) out.push(h);
-  }
+  });
 }
 
 void BPlayer::getRectHero(UnitList& out, const BPos& centre, int dir, double halfWidth, double halfHeight,
                           UnitHandle excluded) const {
   const double w = limitOr(halfWidth);
-  for (UnitHandle h : units_) {
+  forEachRunning([&](UnitHandle h) {
     const BHero* u = unit(h);
-    if (!u || !canGetHero(*u, excluded)) continue;
+    if (!u || !canGetHero(*u, excluded)) return;
     const BPos p = u->getPos();
-    if (!(std::fabs(p.x - centre.x) < w && std::fabs(p.y - centre.y) < halfHeight)) continue;
-    if (dir != 0 && !ahead(p.x, centre.x, dir)) continue;
+    if (!(std::fabs(p.x - centre.x) < w && std::fabs(p.y - centre.y) < halfHeight)) return;
+    if (dir != 0 && !ahead(p.x, centre.x, dir)) return;
     out.push(h);
-  }
+  });
 }
 
 UnitHandle BPlayer::getMaxHateTarget(BHero& asker) const {

@@ -56,6 +56,19 @@ class BPlayer final : public BSceneSide {
   bool autoFlag() const { return autoFlag_; }
   // Every unit by formation index, then creation order.
   const std::vector<UnitHandle>& units() const { return units_; }
+  // Whether the unit at a place of the list has a frame to run (alive, or
+  // dead and waiting to revive): kept by the units as their HP or revival
+  // changes, so that the frame and the target queries (which take living
+  // units alone) walk these bits rather than every unit the side ever had.
+  bool running(std::size_t place) const {
+    return place < units_.size() && (running_[place / 64] >> (place % 64) & 1) != 0;
+  }
+  void markRunning(std::size_t place, bool runs) {
+    if (place >= units_.size()) return;
+    const uint64_t bit = uint64_t{1} << (place % 64);
+    if (runs) running_[place / 64] |= bit;
+    else running_[place / 64] &= ~bit;
+  }
   int heroNum() const { return heroNum_; }
   int birthFmtIdx() const { return birthFmtIdx_; }
 
@@ -132,6 +145,15 @@ class BPlayer final : public BSceneSide {
   double haloValue(const HaloRecord& halo) const;
   template <class Pred>
   UnitHandle nearest(const BPos& asker, double maxDis, Pred&& pred) const;
+  // Calls fn(handle) for each running unit in list order, among the first
+  // `count` places; a unit that stops or starts running on the way is seen
+  // as it is when its place is reached.
+  template <class Fn>
+  void forEachRunning(std::size_t count, Fn&& fn) const;
+  template <class Fn>
+  void forEachRunning(Fn&& fn) const {
+    forEachRunning(units_.size(), fn);
+  }
 
   BSBattle& session_;
   BattleContext& battle_;
@@ -139,6 +161,7 @@ class BPlayer final : public BSceneSide {
   SideBattleData data_;
   BPlayer* enemy_ = nullptr;
   std::vector<UnitHandle> units_;
+  std::vector<uint64_t> running_;  // a bit per place of units_
   int heroNum_ = 0;
   int birthFmtIdx_ = 9;
   std::vector<BTalent> talentLst_;
@@ -149,5 +172,22 @@ class BPlayer final : public BSceneSide {
   UnitHandle dieHero_ = kNoUnit;
   double dieHeroTime_ = 0;
 };
+
+template <class Fn>
+void BPlayer::forEachRunning(std::size_t count, Fn&& fn) const {
+  if (count > units_.size()) count = units_.size();
+  for (std::size_t w = 0; w * 64 < count; ++w) {
+    const std::size_t left = count - w * 64;
+    const uint64_t inRange = left >= 64 ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+    uint64_t bits = running_[w] & inRange;
+    while (bits) {
+      const int b = __builtin_ctzll(bits);
+      fn(units_[w * 64 + static_cast<std::size_t>(b)]);
+      // Read again: what fn did may have stopped or started later units.
+      const uint64_t above = b == 63 ? 0 : ~uint64_t{0} << (b + 1);
+      bits = running_[w] & inRange & above;
+    }
+  }
+}
 
 }  // namespace orv::app::battle

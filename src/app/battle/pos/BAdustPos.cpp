@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/battle/BFunc.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/pos/BFmtCfg.h"
-#include "base/Log.h"
 
 namespace orv::app::battle {
 namespace {
@@ -68,10 +66,9 @@ std::optional<GridRC> BAdustPos::findIdleGrid(const BSceneUnit& unit, const BPos
       if (cell && !cell->haveHero() && reserverOf(c) == kNoUnit) return c;
     }
   }
-  // Formatted in place: the frame that finds no cell allocates nothing.
-  char line[48];
-  std::snprintf(line, sizeof line, "no idle grid for hero:%d", unit.getHID());
-  logLine(LogLevel::Info, line);
+  // A crowd around the target is an ordinary moment of a battle: the unit
+  // keeps its place and asks again next frame. It is not logged, as a line
+  // each frame of every unit in the crowd would be.
   return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "app/battle/pos/BSceneBuff.h"
 
+#include <algorithm>
+
 #include "app/battle/BDefine.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHash.h"
@@ -14,9 +16,15 @@ void BSceneBuff::reset(SceneEffectFactory factory) {
   curIdx_ = 0;
   buffLst_.clear();
   retired_.clear();
-  // A battle's ground effects rarely outnumber this; their removal then
-  // allocates nothing.
-  retired_.reserve(16);
+  // A battle's ground effects rarely outnumber this; their coming and going
+  // then allocates nothing.
+  buffLst_.reserve(kGroundRoom);
+  retired_.reserve(kGroundRoom);
+}
+
+PoolVector<std::unique_ptr<BSceneEffect>>::iterator BSceneBuff::after(int index) {
+  return std::upper_bound(buffLst_.begin(), buffLst_.end(), index,
+                          [](int i, const std::unique_ptr<BSceneEffect>& e) { return i < e->index; });
 }
 
 std::optional<BPos> BSceneBuff::speBuffPos(int kindId) {
@@ -44,7 +52,7 @@ BSceneEffect* BSceneBuff::addStatus(BattleContext& battle, int kindId, std::opti
   effect->params = params;
   effect->startTime = battle.clocks.time;
   BSceneEffect* placed = effect.get();
-  buffLst_.emplace(placed->index, std::move(effect));
+  buffLst_.push_back(std::move(effect));
   placed->onPlaced(battle);
   battle.notifier.changeSceneStatus(kindId, OPType_Add, placed->index, pos);
   return placed;
@@ -52,18 +60,18 @@ BSceneEffect* BSceneBuff::addStatus(BattleContext& battle, int kindId, std::opti
 
 void BSceneBuff::clrStatus(BattleContext& battle, BSceneEffect* effect) {
   if (!effect) return;
-  auto it = buffLst_.find(effect->index);
-  if (it == buffLst_.end() || it->second.get() != effect) return;
+  auto it = after(effect->index - 1);
+  if (it == buffLst_.end() || it->get() != effect) return;
   effect->cleared = true;
   battle.notifier.changeSceneStatus(effect->kindId, OPType_Del, effect->index, effect->pos);
-  if (passDepth_ > 0) retired_.push_back(std::move(it->second));
+  if (passDepth_ > 0) retired_.push_back(std::move(*it));
   buffLst_.erase(it);
 }
 
 void BSceneBuff::hashInto(BattleHash& h, double now) const {
-  for (const auto& [idx, e] : buffLst_) {
+  for (const auto& e : buffLst_) {
     h.add(e->kindId);
-    h.add(idx);
+    h.add(e->index);
     h.add(e->pos.x);
     h.add(e->pos.y);
     h.add(e->keepTime - (now - e->startTime));
@@ -76,10 +84,10 @@ void BSceneBuff::onUpdate(BattleContext& battle) {
   // clear itself (or another) while it updates.
   const int last = curIdx_;
   ++passDepth_;
-  for (auto it = buffLst_.begin(); it != buffLst_.end() && it->first <= last;) {
-    const int idx = it->first;
-    it->second->onUpdate(battle);
-    it = buffLst_.upper_bound(idx);
+  for (auto it = buffLst_.begin(); it != buffLst_.end() && (*it)->index <= last;) {
+    const int idx = (*it)->index;
+    (*it)->onUpdate(battle);
+    it = after(idx);
   }
   --passDepth_;
   if (passDepth_ == 0) retired_.clear();

@@ -6,7 +6,6 @@
 // An effect cleared while it updates is retired, not destroyed, until the
 // container's next pass: the code that cleared it may still be running on it.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +61,7 @@ class BSceneBuff {
   void clrStatus(BattleContext& battle, BSceneEffect* effect);
   void onUpdate(BattleContext& battle);
 
+  static constexpr std::size_t kGroundRoom = 32;
   int curIdx() const { return curIdx_; }
   std::size_t size() const { return buffLst_.size(); }
   // Every live effect by index, with the battle time now: the battle hash.
@@ -70,8 +70,11 @@ class BSceneBuff {
  private:
   SceneEffectFactory factory_ = nullptr;
   int curIdx_ = 0;
-  std::map<int, std::unique_ptr<BSceneEffect>> buffLst_;
-  std::vector<std::unique_ptr<BSceneEffect>> retired_;
+  // The live effects by index, ascending: a new one always has the highest.
+  PoolVector<std::unique_ptr<BSceneEffect>> buffLst_;
+  PoolVector<std::unique_ptr<BSceneEffect>> retired_;
+  // The first live effect of an index above `index`.
+  PoolVector<std::unique_ptr<BSceneEffect>>::iterator after(int index);
   int passDepth_ = 0;
 };
 

@@ -48,7 +48,6 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   values_ = SkillLevelValues{levelValue(prop.V_Value, lvl), levelValue(prop.V2_Value, lvl),
                              levelValue(prop.R_Rate, lvl), levelValue(prop.L_Level, lvl),
                              levelValue(prop.S_Second, lvl)};
-  mid.periodTargets.clear();
   // Room made at creation, so a cast allocates nothing in a frame: a dodge
   // moves at most the other side's units.
   doDodgeHeroLst_.reserve(MaxSideUnits);
@@ -63,6 +62,23 @@ BSkill::BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BH
   keepNamed(myOnceRecords_, {&data.MyOEParam});
 }
 
+BSkill::CastLists& BSkill::lists() {
+  if (!lists_) lists_ = std::make_unique<CastLists>();
+  return *lists_;
+}
+
+const PosList& BSkill::strikePoints() const {
+  static const PosList kNone{};
+  return lists_ ? lists_->posLst : kNone;
+}
+
+void BSkill::reserveCastLists(std::size_t skills) { battlePool().reserve(sizeof(CastLists), skills); }
+
+void BSkill::reserveLists(std::size_t skills) {
+  reservePoolLists<TmpBuffRecord>(kTmpBuffRoom, skills);
+  reservePoolLists<UnitHandle>(MaxSideUnits, skills);
+}
+
 BPlayer& BSkill::player() const { return hero_->player(); }
 BPlayer* BSkill::enemy() const { return hero_->enemy(); }
 bool BSkill::ranged() const { return ADisType_ == ADisType_Far; }
@@ -70,8 +86,6 @@ bool BSkill::ranged() const { return ADisType_ == ADisType_Far; }
 void BSkill::init() {
   const props::SkillDataRow& d = *skillD_;
   if (isPassive_ == SkillKind_TriggeredPassive) {
-    if (d.Event == 0 && d.Rate >= 100)
-      logInfo("!!! hero %d skill %d IsPassive and Event Rate not match !!!", hero_->getHID(), id_);
     if (d.Event != 0) {
       hero_->skillEvent().regEvent(d.Event, handle_);
       if (d.Event == SkillEvent_Die || d.Event == SkillEvent_FriendDie) {
@@ -276,7 +290,7 @@ void BSkill::preAttack() {
     const BPos pos = BSkillFuncM::getPreExtEPos(*this, points);
     const BHero* t = heroOf(battle_, target);
     battle_.notifier.preAttack(h.getPID(), h.getFIdx(), t ? t->getFIdx() : 0, id_, startDir, pos, h.getPos(),
-                               points ? &posLst : nullptr);
+                               points ? &strikePoints() : nullptr);
   }
   h.onEndPreAattackDecMP(*this);
   if (battle_.guide().HaveGuide && id_ > 0 && h.enemyPreSkillGuideItemProp) {
@@ -368,7 +382,7 @@ void BSkill::strike() {
     h.changeTarget(target);
   if (area.points) {
     notSceneBuff = false;
-    for (const BPos& p : posLst) {
+    for (const BPos& p : strikePoints()) {
       flyHitPos = p;
       BSkillFuncM::addBuff(*this, nullptr, 0);
     }
@@ -480,7 +494,8 @@ AppliedBuffs BSkill::aHitEffect(BHero* unit, int targetIdx, bool addBuffFlag) {
   }
   if (damage > 0) {
     const double drain = BAttrFunc::getVampireVlue(&h, *unit, damage, getPMType());
-    if (drain > 0) h.attr().addHP(drain, HP_CType_vampire);
+    // A projectile may land after its caster fell: the dead drain nothing.
+    if (drain > 0 && !h.isDead()) h.attr().addHP(drain, HP_CType_vampire);
     BSkillFuncM::addVampireOE(*this, *unit, damage);
   }
   unit->addAttackHate(h.handle(), skillD_->AttackHateValue.valueOr(0));
@@ -520,7 +535,7 @@ double BSkill::targetBeHurt(BHero* unit, int targetIdx) {
     unit->buff().addStatus(BuffSkill{h.handle(), id_, skillD_->IntType, getPMType(), handle_}, HStatus_buff_1, 2);
   if (unit->isDead()) {
     const double regen = BAttrFunc::getKillHPRegenVlue(&h);
-    if (regen > 0) h.attr().addHP(regen, MP_CType_kill_add);
+    if (regen > 0 && !h.isDead()) h.attr().addHP(regen, MP_CType_kill_add);
   }
   unit->buff().beHurtEffct(h.handle(), damage);
   battle_.attackPrompts = PromptList{};

@@ -11,10 +11,12 @@
 // gone, but a projectile it launched still finds it and hits with its data.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/battle/BBlockPool.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/BPos.h"
 #include "app/battle/BattleHash.h"
@@ -80,8 +82,10 @@ struct SkillCheck {
   static SkillCheck refuse(int code) { return {false, code}; }
 };
 
-class BSkill {
+class BSkill : public BPooled {
  public:
+  // Room in the battle's pool for the lists of `skills` skills.
+  static void reserveLists(std::size_t skills);
   BSkill(BattleContext& battle, SkillHandle handle, int id, double lvl, BHero& caster, const props::SkillRow& prop,
          const props::SkillDataRow& data);
   BSkill(const BSkill&) = delete;
@@ -178,7 +182,7 @@ class BSkill {
   // ---- Records lent by status effects, and the dodging units ----
   void addTmpBuff(const TmpBuffRecord& record);
   void delTmpBuff(int buffID);
-  const std::vector<TmpBuffRecord>& tmpBuffLst() const { return tmpBuffLst_; }
+  const PoolVector<TmpBuffRecord>& tmpBuffLst() const { return tmpBuffLst_; }
   void addDoDodgeHeroLst(UnitHandle unit);
   void clrDoDodgeHeroLst();
 
@@ -217,21 +221,6 @@ class BSkill {
   // hits), and whether it is being applied after a damaging hit.
   const props::BuffParamRecord* vampireOE = nullptr;
   bool addVampireOEFlag = false;
-  // The effect phase's working fields.
-  struct MidPhase {
-    UnitList periodTargets;
-    AppliedBuffs periodBuffs;
-    double hitDelayTime = 0;
-    double eTime = 0;
-    bool nodelayEndMid = false;
-    double delayStartTime = 0;
-    double mDelayTime = 0;
-    BPos endPos;
-    UnitList dashHits;
-    double altSpeed = 0;
-  } mid;
-  // The strike points of area rule 24, drawn at the wind-up.
-  PosList posLst;
 
  private:
   // A recovery past its guard time ends here, and the skill is idle.
@@ -263,9 +252,50 @@ class BSkill {
   // Bumped by every phase change, so a cast knows when a hit cut it short.
   uint64_t serial_ = 0;
   static constexpr std::size_t kTmpBuffRoom = 8;  // held temporary status records before a frame allocates
-  std::vector<TmpBuffRecord> tmpBuffLst_;
-  std::vector<UnitHandle> doDodgeHeroLst_;
+  PoolVector<TmpBuffRecord> tmpBuffLst_;
+  PoolVector<UnitHandle> doDodgeHeroLst_;
   RowRecords hitBuffRecords_, myBuffRecords_, hitOnceRecords_, myOnceRecords_;
+
+ public:
+  // The effect phase's working fields, and the large lists of a cast last,
+  // after what every frame reads.
+  struct MidPhase {
+    double hitDelayTime = 0;
+    double eTime = 0;
+    bool nodelayEndMid = false;
+    double delayStartTime = 0;
+    double mDelayTime = 0;
+    BPos endPos;
+    double altSpeed = 0;
+    AppliedBuffs periodBuffs;
+  } mid;
+
+  // The units a period of the effect phase has hit, those a dash has hit,
+  // and the strike points of area rule 24 drawn at the wind-up. They are
+  // kept apart from the skill and made at first use: most skills never fill
+  // them, and a skill that every frame reads stays small.
+  UnitList& periodTargets() { return lists().periodTargets; }
+  UnitList& dashHits() { return lists().dashHits; }
+  PosList& posLst() { return lists().posLst; }
+  // The strike points drawn, none when none were.
+  const PosList& strikePoints() const;
+  void clearPeriodTargets() {
+    if (lists_) lists_->periodTargets.clear();
+  }
+  void clearDashHits() {
+    if (lists_) lists_->dashHits.clear();
+  }
+  // Room in the battle's pool for the lists of `skills` skills.
+  static void reserveCastLists(std::size_t skills);
+
+ private:
+  struct CastLists : BPooled {
+    UnitList periodTargets;
+    UnitList dashHits;
+    PosList posLst;
+  };
+  CastLists& lists();
+  std::unique_ptr<CastLists> lists_;
 };
 
 }  // namespace orv::app::battle

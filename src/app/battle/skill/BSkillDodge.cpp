@@ -41,9 +41,8 @@ bool makesDodge(const BattleContext& b, const BHero& caster) {
 
 bool staysPut(BHero& u) {
   if (u.aDisType() == ADisType_Close || u.beSelectFlag() || u.hasSpeBehavior()) return true;
-  const std::string_view state = u.getCurFsmStateName();
-  if (state == STATE_move || state == STATE_forcea) return true;
-  if (state == STATE_attack) {
+  if (u.inState(HeroState::Move) || u.inState(HeroState::Forcea)) return true;
+  if (u.inState(HeroState::Attack)) {
     BSkill* cur = u.curSkill();
     if (cur && cur->id() != 0 && !cur->ckIdle(true)) return true;
   }
@@ -81,8 +80,7 @@ BPos dodgePosOf(DodgeRule rule, const BSkill& skill, const BHero& u) {
 }
 
 void dodgeStep(BHero& u, int key) {
-  const std::string_view state = u.getCurFsmStateName();
-  if (u.getPos() == u.dodgePos || state == STATE_move || state == STATE_forcea) {
+  if (u.getPos() == u.dodgePos || u.inState(HeroState::Move) || u.inState(HeroState::Forcea)) {
     u.clrSpeBehavior(key);
     return;
   }

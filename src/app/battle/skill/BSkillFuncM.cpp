@@ -13,6 +13,7 @@
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/battle/skill/BHeroSkillEvent.h"
 #include "app/battle/skill/SkillKinds.h"
+#include "app/props/skillprop.h"
 #include "app/props/skilldataprop.h"
 #include "base/Log.h"
 
@@ -194,7 +195,7 @@ void ar23(BSkill& s, Area& a) {
 void ar24(BSkill& s, Area& a) {
   a.points = true;
   if (!foes(s)) return;
-  for (const BPos& p : s.posLst) foes(s)->getRangHero(a.units, p, row(s).ARang);
+  for (const BPos& p : s.strikePoints()) foes(s)->getRangHero(a.units, p, row(s).ARang);
 }
 void ar26(BSkill& s, Area& a) {
   // Both sides of the caster's start, the band's height not widened.
@@ -342,8 +343,8 @@ bool volley(BSkill& s) {
       BHero* u = unitOf(s, area.units[i]);
       if (!u || u->isDead()) continue;
       // A unit takes the phase's effects with its first hit only.
-      const bool first = !s.mid.periodTargets.contains(area.units[i]);
-      if (first) s.mid.periodTargets.push(area.units[i]);
+      const bool first = !s.periodTargets().contains(area.units[i]);
+      if (first) s.periodTargets().push(area.units[i]);
       const AppliedBuffs applied = s.aHitEffect(u, static_cast<int>(i) + 1, first);
       for (std::size_t k = 0; k < applied.count; ++k) s.mid.periodBuffs.push(applied.list[k].bearer, applied.list[k].uid);
     }
@@ -369,12 +370,12 @@ bool me7(BSkill& s) {
   if (BPlayer* enemies = foes(s)) {
     const BPos at = h.getPos();
     for (UnitHandle e : enemies->getAliveHero()) {
-      if (s.mid.dashHits.contains(e)) continue;
+      if (s.dashHits().contains(e)) continue;
       BHero* u = unitOf(s, e);
       const BPos p = u->getPos();
       const bool beyond = s.startDir == 1 ? p.x > s.heroStartPos.x : p.x < s.heroStartPos.x;
       if (!beyond || !(std::fabs(p.x - at.x) < reachX) || !(std::fabs(p.y - at.y) < SceneGridHight)) continue;
-      s.mid.dashHits.push(e);
+      s.dashHits().push(e);
       s.aHitEffect(u, 0);
     }
   }
@@ -448,6 +449,14 @@ void auditRows(const props::SkillDataProp& table, const std::string& source) {
     if (!faults.empty())
       logError("%s: hero %d skill %d names numbers without a rule (%s): they fall back", source.c_str(), r.HeroID,
                r.SkillIdx, faults.c_str());
+  }
+}
+
+void auditRatePassives(const props::SkillProp& text, const props::SkillDataProp& data) {
+  for (const props::SkillDataRow& r : data.rows()) {
+    const props::SkillRow* t = text.getProp(r.HeroID, r.SkillIdx);
+    if (t && t->IsPassive == SkillKind_TriggeredPassive && r.Event == 0 && r.Rate >= 100)
+      logInfo("!!! hero %d skill %d IsPassive and Event Rate not match !!!", r.HeroID, r.SkillIdx);
   }
 }
 
@@ -525,7 +534,7 @@ bool ckEventCond(BSkill& skill, const SkillEventParams& params) {
 
 void onStartMidAttack(BSkill& skill) {
   BSkill::MidPhase& m = skill.mid;
-  m.periodTargets.clear();
+  skill.clearPeriodTargets();
   m.periodBuffs.count = 0;
   m.hitDelayTime = 0.3 * skill.getExtEffectTime();
   m.eTime = skill.battle().clocks.time;
@@ -539,7 +548,7 @@ void onStartMidAttack(BSkill& skill) {
   if (row(skill).midAttackEffectType == 7) {
     const BPos at = skill.hero().getPos();
     m.endPos = BFmtCfg::getValidMovePos1140(BPos{at.x + skill.startDir * row(skill).ARang, at.y});
-    m.dashHits.clear();
+    skill.clearDashHits();
   }
 }
 
@@ -548,7 +557,7 @@ bool midAttackEffect(BSkill& skill) {
   bool counted = true;
   if (MidEffectFn fn = ruleOf(tables().midAttackEffect2Func, row(skill).midAttackEffectType)) counted = fn(skill);
   BHero& h = skill.hero();
-  if (h.isMidACanMove() && h.getCurFsmStateName() == STATE_attack) h.followTarget();
+  if (h.isMidACanMove() && h.inState(HeroState::Attack)) h.followTarget();
   return counted;
 }
 
@@ -573,7 +582,7 @@ bool isEndMidAttack(BSkill& skill) {
 
 bool onEndMidAttack(BSkill& skill, std::optional<int> interruptType) {
   BSkill::MidPhase& m = skill.mid;
-  m.periodTargets.clear();
+  skill.clearPeriodTargets();
   for (std::size_t k = 0; k < m.periodBuffs.count; ++k)
     if (BHero* bearer = unitOf(skill, m.periodBuffs.list[k].bearer)) bearer->buff().removeByUid(m.periodBuffs.list[k].uid);
   m.periodBuffs.count = 0;
@@ -618,7 +627,7 @@ BPos getMidExtEPos(const BSkill& skill) { return skill.targetStartPos; }
 BPos getLastExtEPos(const BSkill& skill) { return skill.targetStartPos; }
 
 const PosList& getRandomRang(BSkill& skill) {
-  PosList& list = skill.posLst;
+  PosList& list = skill.posLst();
   list.clear();
   list.push(skill.targetStartPos);
   BPlayer* enemies = foes(skill);

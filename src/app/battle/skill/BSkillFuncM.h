@@ -24,6 +24,7 @@
 
 namespace orv::app::props {
 class SkillDataProp;
+class SkillProp;
 }
 
 namespace orv::app::battle {
@@ -46,6 +47,11 @@ bool hasMidEffectRule(int n);
 bool hasEndMidRule(int n);
 bool hasLauncher(int flyHurtType);
 void auditRows(const props::SkillDataProp& table, const std::string& source);
+// Tells each rate passive that would always fire (kind 1, no event, Rate 100
+// or more) once, as its tables are read: it still acts, as a rate passive.
+// Told at the read rather than at each unit made of it, so that a battle's
+// births (a summon, a wave) log nothing.
+void auditRatePassives(const props::SkillProp& text, const props::SkillDataProp& data);
 
 // ---- Targets and areas ----
 // Clears the skill's target and runs the first-target rule; whether a

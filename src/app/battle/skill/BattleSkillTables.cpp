@@ -29,6 +29,7 @@ std::shared_ptr<const BattleSkillTables> readBattleSkillTables(const MsgData& v,
   if (!loadMember(v, "skillprop", tables->text, r) || !loadMember(v, "skilldataprop", tables->data, r)) return nullptr;
   tables->source = v;
   BSkillFuncM::auditRows(tables->data, r.source());
+  BSkillFuncM::auditRatePassives(tables->text, tables->data);
   return tables;
 }
 
