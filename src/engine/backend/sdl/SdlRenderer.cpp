@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "engine/backend/sdl/BlendFill.h"
+#include "engine/backend/sdl/SurfaceCopy.h"
 #include "engine/core/Director.h"
 
 namespace orv::engine {
@@ -19,17 +20,48 @@ uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround
 // bytes when a picture is faded or tinted), and windows take it as well.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SDL_Texture* makeTexture(SDL_Renderer* sdl, const Image& img) {
-  SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) return nullptr;
-  std::vector<Uint32> argb(static_cast<size_t>(img.width) * img.height);
+std::vector<uint32_t> toArgb(const Image& img) {
+  std::vector<uint32_t> argb(static_cast<size_t>(img.width) * img.height);
   for (size_t i = 0; i < argb.size(); ++i) {
     const uint8_t* p = &img.rgba[i * 4];
-    argb[i] = Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+    argb[i] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
   }
-  SDL_UpdateTexture(t, nullptr, argb.data(), img.width * 4);
+  return argb;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* sdl, int width, int height, const uint32_t* argb) {
+  SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, argb, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* sdl, const Image& img) {
+  return makeTexture(sdl, img.width, img.height, toArgb(img).data());
+}
+
+// Whether two triangles in a row of `tris` lie on the corners of one upright
+// box: SDL's software renderer may draw such a pair as a copy of the
+// picture's box rather than as triangles. Exact comparisons, as SDL's.
+bool hasUprightPair(const std::vector<RasterVertex>& tris) {
+  for (size_t i = 0; i + 5 < tris.size(); i += 3) {
+    float xs[2] = {tris[i].position.x, 0}, ys[2] = {tris[i].position.y, 0};
+    int nx = 1, ny = 1;
+    bool box = true;
+    for (size_t k = i; k < i + 6 && box; ++k) {
+      auto fits = [](float v, float (&seen)[2], int& n) {
+        for (int j = 0; j < n; ++j)
+          if (seen[j] == v) return true;
+        if (n == 2) return false;
+        seen[n++] = v;
+        return true;
+      };
+      box = fits(tris[k].position.x, xs, nx) && fits(tris[k].position.y, ys, ny);
+    }
+    if (box) return true;
+  }
+  return false;
 }
 
 // A source region on whole texels inside the texture, as a plain copy takes it.
@@ -141,25 +173,76 @@ Image SdlRenderer::applyShader(const Image& src, ShaderState s) {
   return out;
 }
 
-const SdlRenderer::Upload* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
+SdlRenderer::Upload* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
   auto key = std::make_pair(tex.id(), shader);
   auto it = uploads_.find(key);
-  if (it != uploads_.end()) return &it->second;
+  if (it != uploads_.end()) return it->second.refused ? nullptr : &it->second;
   if (tex.image().empty()) return nullptr;
-  Image pixels = applyShader(tex.image(), shader);
-  SDL_Texture* t = makeTexture(sdl_, pixels);
-  if (!t) {
-    logError("texture upload failed for %s: %s", tex.path().c_str(), SDL_GetError());
-    return nullptr;
-  }
-  std::weak_ptr<const Texture> owner;
+  Upload up;
   try {
-    owner = tex.shared_from_this();
+    up.owner = tex.shared_from_this();
   } catch (const std::bad_weak_ptr&) {
   }
-  bool opaque = true;
-  for (size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
-  return &(uploads_[key] = {owner, t, opaque});
+  {
+    std::optional<Image> shaded;
+    if (shader != ShaderState::Normal) shaded = applyShader(tex.image(), shader);
+    const Image& pixels = shaded ? *shaded : tex.image();
+    up.width = pixels.width;
+    up.height = pixels.height;
+    up.argb = toArgb(pixels);
+  }
+  up.opaque = std::all_of(up.argb.begin(), up.argb.end(), [](uint32_t p) { return p >> 24 == 255; });
+  Upload& kept = uploads_[key] = std::move(up);
+  // A window's renderer draws everything itself: its texture now, and the
+  // pixels are not kept.
+  if (!surface_) {
+    if (!sdlTexture(kept, tex)) return nullptr;
+    std::vector<uint32_t>().swap(kept.argb);
+  }
+  return &kept;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Upload& up, const Texture& tex) {
+  if (up.tex || up.refused) return up.tex;
+  up.tex = makeTexture(sdl_, up.width, up.height, up.argb.data());
+  if (!up.tex) {
+    up.refused = true;
+    logError("texture upload failed for %s: %s", tex.path().c_str(), SDL_GetError());
+  }
+  return up.tex;
+}
+
+std::optional<PixelSpan> SdlRenderer::ownTarget() const {
+  if (!ownLoops_ || !surface_ || offscreenTarget_ || SDL_MUSTLOCK(surface_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return std::nullopt;
+  return PixelSpan{static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
+}
+
+bool SdlRenderer::copyOwn(const Upload& up, const SDL_Rect& src, const UprightQuad& quad, Color4B color,
+                          BlendMode blend, bool replace) {
+  auto target = ownTarget();
+  if (!target || up.argb.empty()) return false;
+  const PixelBox& b = quad.box;
+  // Scaled copies are SDL's; the box's edges are whole pixels, near the view.
+  constexpr float kFar = 1 << 24;
+  if (b.x1 - b.x0 != static_cast<float>(src.w) || b.y1 - b.y0 != static_cast<float>(src.h)) return false;
+  if (!(std::fabs(b.x0) < kFar && std::fabs(b.y0) < kFar)) return false;
+  // What SDL still holds of this frame lands first.
+  if (SDL_RenderFlush(sdl_) != 0) return false;
+  SurfaceCopy c;
+  c.srcX = src.x;
+  c.srcY = src.y;
+  c.width = src.w;
+  c.height = src.h;
+  c.dstX = static_cast<int>(b.x0);
+  c.dstY = static_cast<int>(b.y0);
+  c.flipX = quad.flipX;
+  c.flipY = quad.flipY;
+  c.tint = color;
+  c.blend = replace ? CopyBlend::Replace : blend == BlendMode::Additive ? CopyBlend::Add : CopyBlend::Alpha;
+  copyIntoSurface(*target, visibleBox(), {up.argb.data(), up.width, up.height}, c);
+  return true;
 }
 
 PixelCorners SdlRenderer::toPixels(const Quad& q) const {
@@ -190,22 +273,25 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
   if (!q.texture) return;
   PixelCorners px = toPixels(q.corners);
   if (offView(px)) return;
-  const Upload* up = upload(*q.texture, q.shader);
+  Upload* up = upload(*q.texture, q.shader);
   if (!up) return;
-  SDL_Texture* t = up->tex;
-  SDL_SetTextureBlendMode(t, q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   if (!q.sourceRotated) {
     auto src = wholePixelSource(q.source, q.texture->width(), q.texture->height());
     auto upright = uprightQuad(px);
     if (src && upright) {
       if (upright->box.empty()) return;
+      // An opaque picture drawn opaque covers what is below: a plain copy
+      // gives the same pixels without blending each one (backgrounds).
+      const bool replace = q.blend == BlendMode::Alpha && up->opaque && q.color.a == 255;
+      if (copyOwn(*up, *src, *upright, q.color, q.blend, replace)) return;
+      SDL_Texture* t = sdlTexture(*up, *q.texture);
+      if (!t) return;
       const PixelBox& b = upright->box;
       SDL_FRect dst{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
       modulate(t, q.color);
-      // An opaque picture drawn opaque covers what is below: a plain copy
-      // gives the same pixels without blending each one (backgrounds).
-      if (q.blend == BlendMode::Alpha && up->opaque && q.color.a == 255)
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_SetTextureBlendMode(t, replace                           ? SDL_BLENDMODE_NONE
+                                 : q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                  : SDL_BLENDMODE_BLEND);
       int flip = (upright->flipX ? SDL_FLIP_HORIZONTAL : 0) | (upright->flipY ? SDL_FLIP_VERTICAL : 0);
       if (flip == 0) SDL_RenderCopyF(sdl_, t, &*src, &dst);
       else SDL_RenderCopyExF(sdl_, t, &*src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -214,7 +300,6 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
   }
   // Turned, skewed, rotated in the atlas or cut at a fraction of a pixel:
   // two triangles, coloured through their vertices.
-  modulate(t, {255, 255, 255, 255});
   const Rect& r = q.source;
   Vec2 tBL{r.minX(), r.maxY()}, tBR{r.maxX(), r.maxY()}, tTR{r.maxX(), r.minY()}, tTL{r.minX(), r.minY()};
   if (q.sourceRotated) {  // stored turned clockwise: the image's top left is the region's top right
@@ -225,7 +310,35 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
   }
   RasterVertex bl{px.bl, tBL}, br{px.br, tBR}, tr{px.tr, tTR}, tl{px.tl, tTL};
   cutQuad(bl, br, tr, tl);
-  renderTriangles(t, q.texture->width(), q.texture->height(), q.color);
+  drawTexturedTriangles(*up, *q.texture, q.color, q.blend);
+}
+
+void SdlRenderer::drawTexturedTriangles(Upload& up, const Texture& tex, Color4B color, BlendMode blend) {
+  if (triangles_.empty() || trianglesOwn(up, color, blend)) return;
+  SDL_Texture* t = sdlTexture(up, tex);
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  modulate(t, {255, 255, 255, 255});
+  renderTriangles(t, tex.width(), tex.height(), color);
+}
+
+bool SdlRenderer::trianglesOwn(const Upload& up, Color4B color, BlendMode blend) {
+  auto target = ownTarget();
+  if (!target || up.argb.empty() || hasUprightPair(triangles_)) return false;
+  corners_.clear();
+  for (const RasterVertex& v : triangles_) {
+    TriangleCorner c;
+    if (!triangleCorner(v.position, v.texel, up.width, up.height, c)) return false;
+    corners_.push_back(c);
+  }
+  if (SDL_RenderFlush(sdl_) != 0) return false;
+  const PixelBox clip = visibleBox();
+  const ArgbPixels pixels{up.argb.data(), up.width, up.height};
+  for (size_t i = 0; i + 2 < corners_.size(); i += 3) {
+    const TriangleCorner tri[3] = {corners_[i], corners_[i + 1], corners_[i + 2]};
+    drawTriangleIntoSurface(*target, clip, pixels, tri, color, blend == BlendMode::Additive);
+  }
+  return true;
 }
 
 void SdlRenderer::cutQuad(const RasterVertex& bl, const RasterVertex& br, const RasterVertex& tr,
@@ -305,11 +418,8 @@ void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex
                                 ShaderState shader, BlendMode blend) {
   Renderer::drawTriangles(tex, verts, color, shader, blend);
   if (verts.size() < 3) return;
-  const Upload* up = upload(tex, shader);
+  Upload* up = upload(tex, shader);
   if (!up) return;
-  SDL_Texture* t = up->tex;
-  SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  modulate(t, {255, 255, 255, 255});
   // A mesh's triangles share sides, so all are cut to the depth the largest
   // visible one needs.
   PixelBox view = visibleBox();
@@ -330,7 +440,7 @@ void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex
   triangles_.clear();
   for (size_t i = 0; i + 2 < mesh_.size(); i += 3)
     cutForSoftwareRaster(mesh_[i], mesh_[i + 1], mesh_[i + 2], depth, view, triangles_);
-  renderTriangles(t, tex.width(), tex.height(), color);
+  drawTexturedTriangles(*up, tex, color, blend);
 }
 
 SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {

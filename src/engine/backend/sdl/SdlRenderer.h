@@ -5,13 +5,23 @@
 // Upright pictures are drawn as scaled copies, everything else as triangles
 // cut to what the software renderer takes; nothing outside the view or the
 // clip is sent to SDL at all.
+//
+// Over a software surface, unscaled copies and textured triangles are drawn
+// by the engine's own loops (SurfaceCopy.h, SurfaceTriangle.h), which give
+// SDL's pixels exactly at a fraction of its time; SDL draws the rest (scaled
+// copies, fills, off-screen targets). There a texture keeps its pixels, and
+// its SDL texture is made only when SDL first draws it.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/backend/sdl/BlendFill.h"
 #include "engine/backend/sdl/PixelQuad.h"
+#include "engine/backend/sdl/SurfaceTriangle.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextService.h"
 
@@ -30,6 +40,9 @@ class SdlRenderer final : public Renderer {
   // The surface a software renderer draws into (not owned): translucent
   // fills of the screen are then blended into its pixels directly.
   void setSoftwareSurface(SDL_Surface* surface) { surface_ = surface; }
+  // Whether the engine's own loops draw into the software surface (on by
+  // default) or SDL draws everything: the tests compare the two.
+  void setOwnLoops(bool on) { ownLoops_ = on; }
 
   void beginFrame(Color4B clear) override;
   void endFrame() override;
@@ -67,11 +80,25 @@ class SdlRenderer final : public Renderer {
   std::optional<Image> readPixelsNow();
   struct Upload {
     std::weak_ptr<const Texture> owner;
-    SDL_Texture* tex = nullptr;
-    bool opaque = false;  // every pixel has full alpha
+    SDL_Texture* tex = nullptr;    // over a software surface, made when SDL first draws it
+    std::vector<uint32_t> argb;    // over a software surface, the pixels the own loops read
+    int width = 0, height = 0;
+    bool opaque = false;           // every pixel has full alpha
+    bool refused = false;          // SDL refused the texture (logged once)
   };
-  // The texture on the SDL side; nothing when it has no pixels or SDL refuses it.
-  const Upload* upload(const Texture& tex, ShaderState shader);
+  // The texture's upload; nothing when it has no pixels or SDL refuses it.
+  Upload* upload(const Texture& tex, ShaderState shader);
+  // The upload's texture on the SDL side, made now when needed.
+  SDL_Texture* sdlTexture(Upload& up, const Texture& tex);
+  // The surface the own loops draw into; nothing where SDL draws everything.
+  std::optional<PixelSpan> ownTarget() const;
+  // An unscaled copy of `src` of the upload into the box, by the own loops;
+  // false when SDL must draw it.
+  bool copyOwn(const Upload& up, const SDL_Rect& src, const UprightQuad& quad, Color4B color, BlendMode blend,
+               bool replace);
+  // triangles_ of the texture drawn by the own loops, or else by SDL.
+  void drawTexturedTriangles(Upload& up, const Texture& tex, Color4B color, BlendMode blend);
+  bool trianglesOwn(const Upload& up, Color4B color, BlendMode blend);
   SDL_Texture* labelTexture(const std::string& label);
   void applyClip();
   void sweepUploads();
@@ -83,6 +110,7 @@ class SdlRenderer final : public Renderer {
 
   SDL_Renderer* sdl_;
   SDL_Surface* surface_ = nullptr;
+  bool ownLoops_ = true;
   bool capture_ = false;
   bool present_ = false;
   Mapping map_;
@@ -97,6 +125,7 @@ class SdlRenderer final : public Renderer {
   // Reused from draw to draw, so drawing allocates nothing once warm.
   std::vector<RasterVertex> triangles_, mesh_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<TriangleCorner> corners_;
 };
 
 }  // namespace orv::engine
