@@ -21,6 +21,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/VirtualRuntime.h"
 
@@ -105,7 +106,7 @@ TEST(OwnLoopsTest, EveryKindOfQuadLandsOnSdlsPixels) {
   for (int i = 0; i < 24; ++i) pictures.push_back(randomPicture(rng, 1 + pick(70), 1 + pick(50), i % 4));
 
   const char* kinds[] = {"upright", "mirrored", "upright between pixels", "scaled", "turned", "quarter turn",
-                         "skewed", "fraction of a texel"};
+                         "skewed", "fraction of a texel", "mirrored and scaled"};
   int compared = 0;
   for (int frame = 0; frame < 12; ++frame) {
     // Both start from the same pixels, alphas of every value included.
@@ -128,7 +129,7 @@ TEST(OwnLoopsTest, EveryKindOfQuadLandsOnSdlsPixels) {
         q.source = Rect(sx, sy, w - sx - static_cast<float>(pick(static_cast<int>(w - sx))),
                         h - sy - static_cast<float>(pick(static_cast<int>(h - sy))));
       }
-      const int kind = pick(8);
+      const int kind = pick(9);
       const float sw = q.source.size.width, sh = q.source.size.height;
       // Positions reach past every edge of the target.
       const float x = std::round(uni(-40, kW + 10)), y = std::round(uni(-40, kH + 10));
@@ -151,6 +152,12 @@ TEST(OwnLoopsTest, EveryKindOfQuadLandsOnSdlsPixels) {
         }
         case 5: t = {0, -1, 1, 0, x, y + sw}; break;
         case 6: t = {1, 0, uni(-0.8f, 0.8f), 1, x, y}; break;
+        case 8: {
+          float fx = pick(2) ? -uni(0.3f, 2.5f) : uni(0.3f, 2.5f), fy = pick(2) ? -uni(0.3f, 2.5f) : uni(0.3f, 2.5f);
+          if (fx > 0 && fy > 0) fx = -fx;
+          t = {fx, 0, 0, fy, x, y};
+          break;
+        }
         default:
           q.source = Rect(q.source.minX() + 0.37f, q.source.minY() + 0.61f, std::max(sw - 0.9f, 0.2f),
                           std::max(sh - 0.9f, 0.2f));
@@ -186,6 +193,11 @@ TEST(OwnLoopsTest, EveryKindOfQuadLandsOnSdlsPixels) {
     }
   }
   EXPECT_EQ(compared, 12 * 60);
+  // SDL drew only what the own loops leave to it; the rest fell outside
+  // the target or the clip.
+  EXPECT_GT(ours.renderer->drawnBy().own, 360) << ours.renderer->drawnBy().sdl << " by SDL";
+  EXPECT_LT(ours.renderer->drawnBy().sdl, 20);
+  EXPECT_EQ(theirs.renderer->drawnBy().own, 0);
 }
 
 // Meshes (a radial progress, an armature's skin) go through the same loops.
@@ -214,6 +226,7 @@ TEST(OwnLoopsTest, MeshesLandOnSdlsPixels) {
   }
   Difference d = compare(ours, theirs);
   EXPECT_EQ(d.count, 0) << "first at " << d.x << "," << d.y;
+  EXPECT_EQ(ours.renderer->drawnBy().own, 2);
 }
 
 // The copy loop's four-at-once path and its one-at-a-time tail agree with
@@ -262,57 +275,110 @@ TEST(OwnLoopsTest, DivisionBy255IsExactForEveryProductOfTwoBytes) {
   EXPECT_EQ(wrong, 0);
 }
 
-// A busy screen of many kinds of node, frame after frame: the frames drawn
-// by the own loops are SDL's frames.
-TEST(OwnLoopsTest, FramesOfABusySceneAreSdlsFrames) {
-  test::VirtualRuntime runtime;
-  Director director(std::make_unique<HeadlessBackend>(HeadlessOptions{true}));
-  auto* sdl = dynamic_cast<SdlRenderer*>(&director.renderer());
-  ASSERT_NE(sdl, nullptr);
-  auto scene = Scene::create();
-  director.runWithScene(scene);
-  std::mt19937 rng(3);
-  std::vector<TexturePtr> pictures;
-  for (int i = 0; i < 6; ++i) pictures.push_back(randomPicture(rng, 20 + 13 * i, 16 + 9 * i, i % 4));
-  auto bg = Sprite::createWithTexture(randomPicture(rng, 1136, 640, 0));
-  bg->setAnchorPoint({0, 0});
-  scene->addChild(bg);
-  for (int i = 0; i < 400; ++i) {
-    auto s = Sprite::createWithTexture(pictures[static_cast<size_t>(i) % pictures.size()]);
-    s->setPosition(static_cast<float>((i * 37) % 1200 - 30), static_cast<float>((i * 71) % 700 - 30));
-    if (i % 5 == 0) s->setOpacity(static_cast<uint8_t>(40 + i % 200));
-    if (i % 7 == 0) s->setFlippedX(true);
-    if (i % 11 == 0) s->setFlippedY(true);
-    if (i % 13 == 0) s->setColor({200, 120, 255});
-    if (i % 17 == 0) s->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
-    if (i % 19 == 0) s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 1.6f), ScaleTo::create(0.5, 1))));
-    if (i % 23 == 0) s->setBlendMode(BlendMode::Additive);
-    if (i % 3 == 0) s->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.7, {13.3f, 4.1f}), MoveBy::create(0.7, {-13.3f, -4.1f}))));
-    scene->addChild(s, i % 5);
-  }
-  for (int i = 0; i < 20; ++i) {
-    auto label = ui::Text::create("伙伴 " + std::to_string(i), "", 18 + i % 6);
-    label->setPosition(static_cast<float>(50 + i * 51), static_cast<float>(300 + (i % 4) * 40));
-    if (i % 2) label->enableOutline({0, 0, 0, 255}, 1);
-    scene->addChild(label, 6);
-  }
-  Renderer& r = director.renderer();
-  int frames = 0;
-  for (int f = 0; f < 40; ++f) {
-    director.scheduler().update(1.0 / 32);
-    Image shots[2];
-    for (int own = 0; own < 2; ++own) {
-      sdl->setOwnLoops(own == 1);
-      r.beginFrame({0, 0, 0, 255});
-      scene->visit(r, DrawState{});
-      r.endFrame();
-      shots[own] = r.readFrame().value_or(Image{});
+// A busy screen of many kinds of node: large layers that stand still (so
+// that frames start from a kept picture), a layer that changes now and
+// then, sprites moving, turning, scaling, fading and mirrored, labels, a
+// clipped panel and a missing picture.
+struct BusyScreen {
+  explicit BusyScreen(bool ownLoops)
+      : director(std::make_unique<HeadlessBackend>(HeadlessOptions{true})),
+        sdl(dynamic_cast<SdlRenderer*>(&director.renderer())) {
+    if (!sdl) return;
+    sdl->setOwnLoops(ownLoops);
+    director.runWithScene(scene);
+    std::mt19937 rng(3);
+    auto bg = Sprite::createWithTexture(randomPicture(rng, 1136, 640, 0));
+    bg->setAnchorPoint({0, 0});
+    scene->addChild(bg);
+    for (int i = 0; i < 5; ++i) {
+      auto layer = Sprite::createWithTexture(randomPicture(rng, 1200, 600, 1 + i % 3));
+      layer->setAnchorPoint({0, 0});
+      layer->setPosition(static_cast<float>(-20 * i), static_cast<float>(10 * i));
+      scene->addChild(layer);
+      layers.push_back(layer);
+      // A missing picture between the layers: its name is drawn by SDL.
+      if (i == 2) {
+        auto missing = Sprite::create("res/none/missing_layer_mark.png");
+        missing->setPosition(200, 500);
+        scene->addChild(missing);
+      }
     }
-    ASSERT_FALSE(shots[0].empty());
-    ASSERT_EQ(shots[0].rgba, shots[1].rgba) << "frame " << f;
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < 6; ++i) pictures.push_back(randomPicture(rng, 20 + 13 * i, 16 + 9 * i, i % 4));
+    for (int i = 0; i < 300; ++i) {
+      auto s = Sprite::createWithTexture(pictures[static_cast<size_t>(i) % pictures.size()]);
+      s->setPosition(static_cast<float>((i * 37) % 1200 - 30), static_cast<float>((i * 71) % 700 - 30));
+      if (i % 5 == 0) s->setOpacity(static_cast<uint8_t>(40 + i % 200));
+      if (i % 7 == 0) s->setFlippedX(true);
+      if (i % 11 == 0) s->setFlippedY(true);
+      if (i % 13 == 0) s->setColor({200, 120, 255});
+      if (i % 17 == 0) s->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
+      if (i % 19 == 0)
+        s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5, 1.6f), ScaleTo::create(0.5, 1))));
+      if (i % 23 == 0) s->setBlendMode(BlendMode::Additive);
+      if (i % 3 == 0)
+        s->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.7, {13.3f, 4.1f}), MoveBy::create(0.7, {-13.3f, -4.1f}))));
+      scene->addChild(s, 1 + i % 5);
+    }
+    auto panel = ui::Layout::create();
+    panel->setContentSize({300, 200});
+    panel->setPosition(400, 200);
+    panel->setClippingEnabled(true);
+    for (int i = 0; i < 8; ++i) {
+      auto s = Sprite::createWithTexture(pictures[static_cast<size_t>(i) % pictures.size()]);
+      s->setPosition(static_cast<float>(i * 45 - 20), static_cast<float>(i * 30 - 10));
+      panel->addChild(s);
+    }
+    scene->addChild(panel, 7);
+    auto missing = Sprite::create("res/none/missing_icon.png");
+    missing->setPosition(900, 100);
+    scene->addChild(missing, 3);
+    for (int i = 0; i < 20; ++i) {
+      auto label = ui::Text::create("伙伴 " + std::to_string(i), "", 18 + static_cast<float>(i % 6));
+      label->setPosition(static_cast<float>(50 + i * 51), static_cast<float>(300 + (i % 4) * 40));
+      if (i % 2) label->enableOutline({0, 0, 0, 255}, 1);
+      scene->addChild(label, 6);
+    }
+  }
+  // The frame after `f` frames: now and then a layer fades a little, moves
+  // or hides, so the repeated draws grow and shrink.
+  Image frame(int f) {
+    if (f % 9 == 4) layers[1]->setOpacity(static_cast<uint8_t>(255 - f % 50));
+    if (f % 13 == 7) layers[4]->setPosition(static_cast<float>(-40 + f % 5), 20);
+    if (f == 30 || f == 36) layers[3]->setVisible(f == 36);
+    director.stepFrame(1.0 / 32);
+    return director.readLastFrame().value_or(Image{});
+  }
+  test::VirtualRuntime runtime;
+  Director director;
+  SdlRenderer* sdl;
+  ScenePtr scene = Scene::create();
+  std::vector<SpritePtr> layers;
+};
+
+// Frame after frame, the frames drawn by the own loops, most of them from a
+// kept picture, are SDL's frames.
+TEST(OwnLoopsTest, FramesOfABusySceneAreSdlsFrames) {
+  BusyScreen ours(true), theirs(false);
+  ASSERT_TRUE(ours.sdl && theirs.sdl);
+  int frames = 0, fromPicture = 0;
+  for (int f = 0; f < 60; ++f) {
+    Image a = ours.frame(f), b = theirs.frame(f);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.width, b.width);
+    int wrong = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) wrong += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0;
+    ASSERT_EQ(wrong, 0) << "frame " << f << " (" << ours.sdl->repeatedDraws() << " draws from the kept picture)";
+    EXPECT_EQ(theirs.sdl->repeatedDraws(), 0u);
+    fromPicture += ours.sdl->repeatedDraws() > 0;
     ++frames;
   }
-  EXPECT_EQ(frames, 40);
+  EXPECT_EQ(frames, 60);
+  // The layers stand still in most frames, and after a change the picture
+  // is kept again: a frame to draw it, a frame to keep it.
+  EXPECT_GE(fromPicture, 30);
+  EXPECT_EQ(ours.sdl->drawnBy().sdl, 0);
 }
 
 }  // namespace

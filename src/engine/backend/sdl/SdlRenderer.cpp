@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "base/Log.h"
 #include "engine/backend/sdl/BlendFill.h"
 #include "engine/backend/sdl/SurfaceCopy.h"
+#include "engine/backend/sdl/SurfaceScale.h"
 #include "engine/core/Director.h"
 
 namespace orv::engine {
@@ -113,9 +115,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
   applyClip();
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
+  repeat_.beginFrame(ownTarget().has_value(),
+                     {map_.pixelWidth, map_.pixelHeight, map_.scale, map_.offsetX, map_.offsetY, clear});
 }
 
 void SdlRenderer::endFrame() {
+  repeat_.endFrame(*this);
   if (capture_) lastFrame_ = readPixelsNow();
   if (present_) SDL_RenderPresent(sdl_);
   if (++framesSinceSweep_ >= 120) sweepUploads();
@@ -224,24 +229,23 @@ bool SdlRenderer::copyOwn(const Upload& up, const SDL_Rect& src, const UprightQu
   auto target = ownTarget();
   if (!target || up.argb.empty()) return false;
   const PixelBox& b = quad.box;
-  // Scaled copies are SDL's; the box's edges are whole pixels, near the view.
+  // The box's edges are whole pixels; far off, SDL's integers would not hold them.
   constexpr float kFar = 1 << 24;
-  if (b.x1 - b.x0 != static_cast<float>(src.w) || b.y1 - b.y0 != static_cast<float>(src.h)) return false;
-  if (!(std::fabs(b.x0) < kFar && std::fabs(b.y0) < kFar)) return false;
+  if (!(std::fabs(b.x0) < kFar && std::fabs(b.y0) < kFar && b.x1 - b.x0 < kFar && b.y1 - b.y0 < kFar)) return false;
+  const int x = static_cast<int>(b.x0), y = static_cast<int>(b.y0);
+  const int w = static_cast<int>(b.x1 - b.x0), h = static_cast<int>(b.y1 - b.y0);
+  const CopyBlend how = replace ? CopyBlend::Replace : blend == BlendMode::Additive ? CopyBlend::Add : CopyBlend::Alpha;
+  const ArgbPixels pixels{up.argb.data(), up.width, up.height};
   // What SDL still holds of this frame lands first.
   if (SDL_RenderFlush(sdl_) != 0) return false;
-  SurfaceCopy c;
-  c.srcX = src.x;
-  c.srcY = src.y;
-  c.width = src.w;
-  c.height = src.h;
-  c.dstX = static_cast<int>(b.x0);
-  c.dstY = static_cast<int>(b.y0);
-  c.flipX = quad.flipX;
-  c.flipY = quad.flipY;
-  c.tint = color;
-  c.blend = replace ? CopyBlend::Replace : blend == BlendMode::Additive ? CopyBlend::Add : CopyBlend::Alpha;
-  copyIntoSurface(*target, visibleBox(), {up.argb.data(), up.width, up.height}, c);
+  if (w == src.w && h == src.h) {
+    copyIntoSurface(*target, visibleBox(), pixels,
+                    {src.x, src.y, src.w, src.h, x, y, quad.flipX, quad.flipY, color, how});
+  } else if (!scaleIntoSurface(*target, visibleBox(), pixels,
+                               {src.x, src.y, src.w, src.h, x, y, w, h, quad.flipX, quad.flipY, color, how})) {
+    return false;
+  }
+  ++drawnBy_.own;
   return true;
 }
 
@@ -268,9 +272,35 @@ void SdlRenderer::modulate(SDL_Texture* t, Color4B c) {
   SDL_SetTextureAlphaMod(t, c.a);
 }
 
+DrawRecord SdlRenderer::recordOf(DrawRecord::Kind kind, const PixelCorners& corners) const {
+  DrawRecord r;
+  r.kind = kind;
+  r.clip = clipBox_;
+  if (auto b = boundsOf(corners)) {
+    PixelBox seen = intersect(*b, visibleBox());
+    if (!seen.empty()) r.pixels = (seen.x1 - seen.x0) * (seen.y1 - seen.y0);
+  }
+  return r;
+}
+
 void SdlRenderer::drawQuad(const TexturedQuad& q) {
   Renderer::drawQuad(q);
   if (!q.texture) return;
+  if (!offscreenTarget_) {
+    DrawRecord r = recordOf(DrawRecord::Kind::Quad, toPixels(q.corners));
+    r.texture = q.texture->id();
+    r.shader = q.shader;
+    r.blend = q.blend;
+    r.sourceRotated = q.sourceRotated;
+    r.source = q.source;
+    r.corners = q.corners;
+    r.color = q.color;
+    if (repeat_.hold(std::move(r), q.texture, *this)) return;
+  }
+  drawQuadNow(q);
+}
+
+void SdlRenderer::drawQuadNow(const TexturedQuad& q) {
   PixelCorners px = toPixels(q.corners);
   if (offView(px)) return;
   Upload* up = upload(*q.texture, q.shader);
@@ -286,6 +316,7 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
       if (copyOwn(*up, *src, *upright, q.color, q.blend, replace)) return;
       SDL_Texture* t = sdlTexture(*up, *q.texture);
       if (!t) return;
+      ++drawnBy_.sdl;
       const PixelBox& b = upright->box;
       SDL_FRect dst{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
       modulate(t, q.color);
@@ -317,6 +348,7 @@ void SdlRenderer::drawTexturedTriangles(Upload& up, const Texture& tex, Color4B 
   if (triangles_.empty() || trianglesOwn(up, color, blend)) return;
   SDL_Texture* t = sdlTexture(up, tex);
   if (!t) return;
+  ++drawnBy_.sdl;
   SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   modulate(t, {255, 255, 255, 255});
   renderTriangles(t, tex.width(), tex.height(), color);
@@ -338,6 +370,7 @@ bool SdlRenderer::trianglesOwn(const Upload& up, Color4B color, BlendMode blend)
     const TriangleCorner tri[3] = {corners_[i], corners_[i + 1], corners_[i + 2]};
     drawTriangleIntoSurface(*target, clip, pixels, tri, color, blend == BlendMode::Additive);
   }
+  ++drawnBy_.own;
   return true;
 }
 
@@ -380,6 +413,16 @@ void SdlRenderer::renderTriangles(SDL_Texture* t, int texWidth, int texHeight, C
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   Renderer::fillQuad(q, color);
+  if (!offscreenTarget_) {
+    DrawRecord r = recordOf(DrawRecord::Kind::Fill, toPixels(q));
+    r.corners = q;
+    r.color = color;
+    if (repeat_.hold(std::move(r), nullptr, *this)) return;
+  }
+  fillQuadNow(q, color);
+}
+
+void SdlRenderer::fillQuadNow(const Quad& q, Color4B color) {
   PixelCorners px = toPixels(q);
   if (offView(px)) return;
   if (auto upright = uprightQuad(px)) {
@@ -418,6 +461,27 @@ void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex
                                 ShaderState shader, BlendMode blend) {
   Renderer::drawTriangles(tex, verts, color, shader, blend);
   if (verts.size() < 3) return;
+  if (!offscreenTarget_) {
+    // The box round every vertex: what the mesh may change.
+    SDL_FPoint first = toPixel(verts[0].position);
+    PixelBox b{first.x, first.y, first.x, first.y};
+    for (const MeshVertex& v : verts) {
+      SDL_FPoint p = toPixel(v.position);
+      b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    DrawRecord r = recordOf(DrawRecord::Kind::Mesh, {{b.x0, b.y1}, {b.x1, b.y1}, {b.x1, b.y0}, {b.x0, b.y0}});
+    r.texture = tex.id();
+    r.shader = shader;
+    r.blend = blend;
+    r.color = color;
+    r.mesh = verts;
+    if (repeat_.hold(std::move(r), &tex, *this)) return;
+  }
+  drawTrianglesNow(tex, verts, color, shader, blend);
+}
+
+void SdlRenderer::drawTrianglesNow(const Texture& tex, const std::vector<MeshVertex>& verts, Color4B color,
+                                   ShaderState shader, BlendMode blend) {
   Upload* up = upload(tex, shader);
   if (!up) return;
   // A mesh's triangles share sides, so all are cut to the depth the largest
@@ -461,6 +525,8 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
 
 void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
                                   Color3B tint, bool grey) {
+  // The name below is drawn by SDL, outside the recorded draws.
+  if (!offscreenTarget_) repeat_.interrupt(*this);
   Renderer::drawPlaceholder(q, label, opacity, kind, tint, grey);
   if (!showMissingArtNames() || offView(toPixels(q))) return;
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
@@ -476,10 +542,26 @@ void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8
   }
 }
 
-void SdlRenderer::applyClip() {
-  clipBox_.reset();
-  if (clips_.empty()) {
+void SdlRenderer::useClipBox(const std::optional<PixelBox>& box) {
+  clipBox_ = box;
+  if (!box) {
     SDL_RenderSetClipRect(sdl_, nullptr);
+    return;
+  }
+  if (box->empty()) {
+    // Nothing shows through an empty clip.
+    SDL_Rect none{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(sdl_, &none);
+    return;
+  }
+  SDL_Rect px{static_cast<int>(box->x0), static_cast<int>(box->y0), static_cast<int>(box->x1 - box->x0),
+              static_cast<int>(box->y1 - box->y0)};
+  SDL_RenderSetClipRect(sdl_, &px);
+}
+
+void SdlRenderer::applyClip() {
+  if (clips_.empty()) {
+    useClipBox(std::nullopt);
     return;
   }
   const Rect& r = clips_.back();
@@ -490,16 +572,54 @@ void SdlRenderer::applyClip() {
   PixelBox box = intersect({std::floor(a.x), std::floor(a.y), std::ceil(b.x), std::ceil(b.y)}, view);
   if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1) ||
       box.empty()) {
-    // Nothing shows through an empty clip.
-    clipBox_ = PixelBox{};
-    SDL_Rect none{-1, -1, 1, 1};
-    SDL_RenderSetClipRect(sdl_, &none);
+    useClipBox(PixelBox{});
     return;
   }
-  clipBox_ = box;
-  SDL_Rect px{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
-              static_cast<int>(box.y1 - box.y0)};
-  SDL_RenderSetClipRect(sdl_, &px);
+  useClipBox(box);
+}
+
+void SdlRenderer::replay(const DrawRecord& d, const Texture* texture) {
+  useClipBox(d.clip);
+  switch (d.kind) {
+    case DrawRecord::Kind::Quad: {
+      TexturedQuad q;
+      q.texture = texture;
+      q.source = d.source;
+      q.corners = d.corners;
+      q.color = d.color;
+      q.shader = d.shader;
+      q.blend = d.blend;
+      q.sourceRotated = d.sourceRotated;
+      drawQuadNow(q);
+      break;
+    }
+    case DrawRecord::Kind::Fill: fillQuadNow(d.corners, d.color); break;
+    case DrawRecord::Kind::Mesh: drawTrianglesNow(*texture, d.mesh, d.color, d.shader, d.blend); break;
+  }
+  applyClip();
+}
+
+bool SdlRenderer::copyOut(std::vector<uint32_t>& pixels) {
+  auto target = ownTarget();
+  if (!target || SDL_RenderFlush(sdl_) != 0) return false;
+  const size_t row = static_cast<size_t>(target->width);
+  pixels.resize(row * static_cast<size_t>(target->height));
+  for (int y = 0; y < target->height; ++y)
+    std::memcpy(pixels.data() + row * static_cast<size_t>(y),
+                reinterpret_cast<const uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                row * 4);
+  return true;
+}
+
+bool SdlRenderer::copyIn(const std::vector<uint32_t>& pixels) {
+  auto target = ownTarget();
+  const size_t row = target ? static_cast<size_t>(target->width) : 0;
+  if (!target || pixels.size() != row * static_cast<size_t>(target->height) || SDL_RenderFlush(sdl_) != 0)
+    return false;
+  for (int y = 0; y < target->height; ++y)
+    std::memcpy(reinterpret_cast<uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                pixels.data() + row * static_cast<size_t>(y), row * 4);
+  return true;
 }
 
 void SdlRenderer::pushClip(const Rect& world) {
@@ -513,6 +633,8 @@ void SdlRenderer::popClip() {
 }
 
 std::optional<Image> SdlRenderer::readPixelsNow() {
+  // Draws held for a picture the frame may still reach are drawn first.
+  if (!offscreenTarget_) repeat_.interrupt(*this);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (w <= 0 || h <= 0) return std::nullopt;

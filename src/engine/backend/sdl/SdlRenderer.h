@@ -6,11 +6,13 @@
 // cut to what the software renderer takes; nothing outside the view or the
 // clip is sent to SDL at all.
 //
-// Over a software surface, unscaled copies and textured triangles are drawn
-// by the engine's own loops (SurfaceCopy.h, SurfaceTriangle.h), which give
-// SDL's pixels exactly at a fraction of its time; SDL draws the rest (scaled
-// copies, fills, off-screen targets). There a texture keeps its pixels, and
-// its SDL texture is made only when SDL first draws it.
+// Over a software surface, upright copies and textured triangles are drawn
+// by the engine's own loops (SurfaceCopy.h, SurfaceScale.h,
+// SurfaceTriangle.h), which give SDL's pixels exactly at a fraction of its
+// time; SDL draws the rest (fills, off-screen targets). There a texture keeps its pixels, and
+// its SDL texture is made only when SDL first draws it; and a frame whose
+// first draws repeat the last frame's starts from the picture they left
+// (RepeatedDraws.h).
 #include <SDL.h>
 
 #include <map>
@@ -21,13 +23,14 @@
 
 #include "engine/backend/sdl/BlendFill.h"
 #include "engine/backend/sdl/PixelQuad.h"
+#include "engine/backend/sdl/RepeatedDraws.h"
 #include "engine/backend/sdl/SurfaceTriangle.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextService.h"
 
 namespace orv::engine {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public Renderer, private RepeatedDraws::Canvas {
  public:
   // Does not take ownership of `renderer`.
   SdlRenderer(SDL_Renderer* renderer, Size designSize);
@@ -43,6 +46,13 @@ class SdlRenderer final : public Renderer {
   // Whether the engine's own loops draw into the software surface (on by
   // default) or SDL draws everything: the tests compare the two.
   void setOwnLoops(bool on) { ownLoops_ = on; }
+  // Draws of the last frame that a kept picture stood for.
+  size_t repeatedDraws() const { return repeat_.servedDraws(); }
+  // Pictures drawn so far by the own loops and by SDL (tests).
+  struct DrawnBy {
+    int own = 0, sdl = 0;
+  };
+  const DrawnBy& drawnBy() const { return drawnBy_; }
 
   void beginFrame(Color4B clear) override;
   void endFrame() override;
@@ -67,6 +77,17 @@ class SdlRenderer final : public Renderer {
     Vec2 origin;
     int pixelWidth = 0, pixelHeight = 0;  // of what is drawn into
   };
+  void drawQuadNow(const TexturedQuad& q);
+  void fillQuadNow(const Quad& q, Color4B color);
+  void drawTrianglesNow(const Texture& tex, const std::vector<MeshVertex>& vertices, Color4B color,
+                        ShaderState shader, BlendMode blend);
+  // The record of a draw in the clip as it stands; `corners` in pixels.
+  DrawRecord recordOf(DrawRecord::Kind kind, const PixelCorners& corners) const;
+  // RepeatedDraws::Canvas
+  void replay(const DrawRecord& draw, const Texture* texture) override;
+  bool copyOut(std::vector<uint32_t>& pixels) override;
+  bool copyIn(const std::vector<uint32_t>& pixels) override;
+
   SDL_FPoint toPixel(Vec2 world) const;
   PixelCorners toPixels(const Quad& q) const;
   // The pixels that can change now: the target within the clip.
@@ -92,8 +113,8 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* sdlTexture(Upload& up, const Texture& tex);
   // The surface the own loops draw into; nothing where SDL draws everything.
   std::optional<PixelSpan> ownTarget() const;
-  // An unscaled copy of `src` of the upload into the box, by the own loops;
-  // false when SDL must draw it.
+  // A copy of `src` of the upload into the box, scaled or not, by the own
+  // loops; false when SDL must draw it.
   bool copyOwn(const Upload& up, const SDL_Rect& src, const UprightQuad& quad, Color4B color, BlendMode blend,
                bool replace);
   // triangles_ of the texture drawn by the own loops, or else by SDL.
@@ -101,6 +122,8 @@ class SdlRenderer final : public Renderer {
   bool trianglesOwn(const Upload& up, Color4B color, BlendMode blend);
   SDL_Texture* labelTexture(const std::string& label);
   void applyClip();
+  // Clips to the box (pixels within the target; nothing: no clip) here and in SDL.
+  void useClipBox(const std::optional<PixelBox>& box);
   void sweepUploads();
   Mapping windowMapping() const;
 
@@ -126,6 +149,8 @@ class SdlRenderer final : public Renderer {
   std::vector<RasterVertex> triangles_, mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<TriangleCorner> corners_;
+  RepeatedDraws repeat_;
+  DrawnBy drawnBy_;
 };
 
 }  // namespace orv::engine

@@ -12,17 +12,15 @@
 namespace orv::engine {
 namespace {
 
-enum class RowKind { Replace, Plain, Tinted, Added };
-
 // One row: n pixels of `src` (read backwards when `back`, from src down to
 // src - n + 1) over n pixels of `dst`.
-template <RowKind kind>
+template <RowBlend kind>
 void rowScalar(uint32_t* dst, const uint32_t* src, int n, bool back, Color4B tint) {
   const int step = back ? -1 : 1;
   for (int i = 0; i < n; ++i, src += step) {
-    if constexpr (kind == RowKind::Replace) dst[i] = *src;
-    else if constexpr (kind == RowKind::Plain) dst[i] = softpx::overPlain(*src, dst[i]);
-    else if constexpr (kind == RowKind::Tinted) dst[i] = softpx::overTinted(*src, dst[i], tint);
+    if constexpr (kind == RowBlend::Replace) dst[i] = *src;
+    else if constexpr (kind == RowBlend::Plain) dst[i] = softpx::overPlain(*src, dst[i]);
+    else if constexpr (kind == RowBlend::Tinted) dst[i] = softpx::overTinted(*src, dst[i], tint);
     else dst[i] = softpx::addTinted(*src, dst[i], tint);
   }
 }
@@ -69,9 +67,9 @@ __m128i premultipliedHalf(__m128i s, __m128i& a, const Lanes& k) {
   return mul255x8(tinted, _mm_or_si128(_mm_and_si128(a, k.colours), k.alpha255), k);
 }
 
-template <RowKind kind>
+template <RowBlend kind>
 __m128i fourPixels(__m128i s, __m128i d, const Lanes& k) {
-  if constexpr (kind == RowKind::Plain) {
+  if constexpr (kind == RowBlend::Plain) {
     // Art is mostly opaque inside and clear around: whole groups of either
     // need no arithmetic.
     __m128i alpha = _mm_srli_epi32(s, 24);
@@ -90,7 +88,7 @@ __m128i fourPixels(__m128i s, __m128i d, const Lanes& k) {
     __m128i dLo = _mm_unpacklo_epi8(d, k.zero), dHi = _mm_unpackhi_epi8(d, k.zero);
     __m128i aLo, aHi;
     __m128i pLo = premultipliedHalf(sLo, aLo, k), pHi = premultipliedHalf(sHi, aHi, k);
-    if constexpr (kind == RowKind::Tinted) {
+    if constexpr (kind == RowBlend::Tinted) {
       pLo = _mm_add_epi16(pLo, mul255x8(dLo, _mm_xor_si128(aLo, k.byteMax), k));
       pHi = _mm_add_epi16(pHi, mul255x8(dHi, _mm_xor_si128(aHi, k.byteMax), k));
     } else {  // added colours, capped by the packing; the alpha beneath kept
@@ -103,9 +101,9 @@ __m128i fourPixels(__m128i s, __m128i d, const Lanes& k) {
 
 using RowConstants = Lanes;
 
-template <RowKind kind>
+template <RowBlend kind>
 void row(uint32_t* dst, const uint32_t* src, int n, bool back, Color4B tint, const Lanes& k) {
-  if constexpr (kind == RowKind::Replace) {
+  if constexpr (kind == RowBlend::Replace) {
     if (!back) {
       std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       return;
@@ -115,7 +113,7 @@ void row(uint32_t* dst, const uint32_t* src, int n, bool back, Color4B tint, con
   int i = 0;
   for (; i + 4 <= n; i += 4, src += step) {
     __m128i s = loadFour(src, back);
-    if constexpr (kind == RowKind::Replace) {
+    if constexpr (kind == RowBlend::Replace) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
     } else {
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
@@ -129,13 +127,13 @@ struct RowConstants {
   explicit RowConstants(Color4B) {}
 };
 
-template <RowKind kind>
+template <RowBlend kind>
 void row(uint32_t* dst, const uint32_t* src, int n, bool back, Color4B tint, const RowConstants&) {
   rowScalar<kind>(dst, src, n, back, tint);
 }
 #endif
 
-template <RowKind kind>
+template <RowBlend kind>
 void copyRows(const PixelSpan& dst, const ArgbPixels& src, const SurfaceCopy& c, int x0, int y0, int x1, int y1) {
   const int n = x1 - x0;
   const RowConstants k(c.tint);
@@ -151,10 +149,24 @@ void copyRows(const PixelSpan& dst, const ArgbPixels& src, const SurfaceCopy& c,
 
 }  // namespace
 
-void blendRowGeneral(uint32_t* dst, const uint32_t* src, int n, Color4B tint, bool additive) {
+RowBlend rowBlendFor(CopyBlend blend, Color4B tint) {
+  const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  switch (blend) {
+    case CopyBlend::Replace: return untinted ? RowBlend::Replace : RowBlend::Tinted;
+    case CopyBlend::Alpha: return untinted ? RowBlend::Plain : RowBlend::Tinted;
+    case CopyBlend::Add: return RowBlend::Added;
+  }
+  return RowBlend::Tinted;
+}
+
+void blendRow(uint32_t* dst, const uint32_t* src, int n, RowBlend how, Color4B tint) {
   const RowConstants k(tint);
-  if (additive) row<RowKind::Added>(dst, src, n, false, tint, k);
-  else row<RowKind::Tinted>(dst, src, n, false, tint, k);
+  switch (how) {
+    case RowBlend::Replace: return row<RowBlend::Replace>(dst, src, n, false, tint, k);
+    case RowBlend::Plain: return row<RowBlend::Plain>(dst, src, n, false, tint, k);
+    case RowBlend::Tinted: return row<RowBlend::Tinted>(dst, src, n, false, tint, k);
+    case RowBlend::Added: return row<RowBlend::Added>(dst, src, n, false, tint, k);
+  }
 }
 
 void copyIntoSurface(const PixelSpan& dst, const PixelBox& clip, const ArgbPixels& src, const SurfaceCopy& c) {
@@ -166,15 +178,11 @@ void copyIntoSurface(const PixelSpan& dst, const PixelBox& clip, const ArgbPixel
   const int x1 = std::min({c.dstX + c.width, static_cast<int>(clip.x1), dst.width});
   const int y1 = std::min({c.dstY + c.height, static_cast<int>(clip.y1), dst.height});
   if (x1 <= x0 || y1 <= y0) return;
-  const bool untinted = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
-  switch (c.blend) {
-    case CopyBlend::Replace:
-      if (untinted) return copyRows<RowKind::Replace>(dst, src, c, x0, y0, x1, y1);
-      return copyRows<RowKind::Tinted>(dst, src, c, x0, y0, x1, y1);
-    case CopyBlend::Alpha:
-      if (untinted) return copyRows<RowKind::Plain>(dst, src, c, x0, y0, x1, y1);
-      return copyRows<RowKind::Tinted>(dst, src, c, x0, y0, x1, y1);
-    case CopyBlend::Add: return copyRows<RowKind::Added>(dst, src, c, x0, y0, x1, y1);
+  switch (rowBlendFor(c.blend, c.tint)) {
+    case RowBlend::Replace: return copyRows<RowBlend::Replace>(dst, src, c, x0, y0, x1, y1);
+    case RowBlend::Plain: return copyRows<RowBlend::Plain>(dst, src, c, x0, y0, x1, y1);
+    case RowBlend::Tinted: return copyRows<RowBlend::Tinted>(dst, src, c, x0, y0, x1, y1);
+    case RowBlend::Added: return copyRows<RowBlend::Added>(dst, src, c, x0, y0, x1, y1);
   }
 }
 

@@ -42,8 +42,19 @@ struct SurfaceCopy {
 // is the tinted picture itself. A box outside the picture draws nothing.
 void copyIntoSurface(const PixelSpan& dst, const PixelBox& clip, const ArgbPixels& src, const SurfaceCopy& c);
 
-// `n` pixels of `src` laid over `dst` by SDL's general blitter, alpha or
-// additive, under the tint (a triangle's row, its texels gathered).
-void blendRowGeneral(uint32_t* dst, const uint32_t* src, int n, Color4B tint, bool additive);
+// How a row of pixels is laid on the surface (SoftPixel.h).
+enum class RowBlend {
+  Replace,  // copied
+  Plain,    // the pixel-alpha blitter
+  Tinted,   // the general blitter's alpha blending
+  Added,    // the general blitter's additive blending
+};
+
+// What SDL's unscaled copy of this kind lays its rows with.
+RowBlend rowBlendFor(CopyBlend blend, Color4B tint);
+
+// `n` pixels of `src` laid over `dst` (a row whose texels were gathered:
+// a triangle's, a scaled copy's).
+void blendRow(uint32_t* dst, const uint32_t* src, int n, RowBlend how, Color4B tint);
 
 }  // namespace orv::engine

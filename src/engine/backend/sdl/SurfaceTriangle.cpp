@@ -168,7 +168,7 @@ void drawTriangleIntoSurface(const PixelSpan& dst, const PixelBox& clip, const A
         tu.next();
         tv.next();
       }
-      blendRowGeneral(out + runStart, texels, n, tint, additive);
+      blendRow(out + runStart, texels, n, additive ? RowBlend::Added : RowBlend::Tinted, tint);
     }
   }
 }
