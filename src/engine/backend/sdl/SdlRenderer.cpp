@@ -115,7 +115,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
   applyClip();
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
-  repeat_.beginFrame(ownTarget().has_value(),
+  repeat_.beginFrame(keepRepeated_ && ownTarget().has_value(),
                      {map_.pixelWidth, map_.pixelHeight, map_.scale, map_.offsetX, map_.offsetY, clear});
 }
 

@@ -46,6 +46,10 @@ class SdlRenderer final : public Renderer, private RepeatedDraws::Canvas {
   // Whether the engine's own loops draw into the software surface (on by
   // default) or SDL draws everything: the tests compare the two.
   void setOwnLoops(bool on) { ownLoops_ = on; }
+  // Whether a frame whose first draws repeat the last frame's starts from
+  // the picture they left (on by default; a benchmark of drawing itself
+  // turns it off).
+  void setKeepRepeatedDraws(bool on) { keepRepeated_ = on; }
   // Draws of the last frame that a kept picture stood for.
   size_t repeatedDraws() const { return repeat_.servedDraws(); }
   // Pictures drawn so far by the own loops and by SDL (tests).
@@ -134,6 +138,7 @@ class SdlRenderer final : public Renderer, private RepeatedDraws::Canvas {
   SDL_Renderer* sdl_;
   SDL_Surface* surface_ = nullptr;
   bool ownLoops_ = true;
+  bool keepRepeated_ = true;
   bool capture_ = false;
   bool present_ = false;
   Mapping map_;
