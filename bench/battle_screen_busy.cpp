@@ -4,6 +4,10 @@
 // feet), a face over a unit at all times and drop boxes in flight, drawn through the
 // software renderer at 48 frames a second (target: a whole frame in at most
 // 16 ms, median of 600; update and drawing reported apart as `median_ms`).
+// A frame whose first draws repeat the last frame's starts from the picture
+// they left; the drawing alone is measured without it, every draw drawn.
+// Every frame that draws must draw the field: at least half the pictures of
+// the first frame measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +35,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "native/QzNetModule.h"
@@ -120,21 +125,37 @@ struct BusyBattleBench : bench::BattleScreenRig {
 using BusyClock = std::chrono::steady_clock;
 
 template <typename Fn>
-void measureBusy(benchmark::State& state, BusyBattleBench& b, Fn&& oneFrame) {
+void measureBusy(benchmark::State& state, BusyBattleBench& b, bool draws, Fn&& oneFrame) {
   if (!b.fault.empty()) {
     state.SkipWithError(b.fault.c_str());
     return;
   }
+  auto* software = dynamic_cast<engine::SdlRenderer*>(&b.director.renderer());
+  if (!software) {
+    state.SkipWithError("the field is not drawn through the software renderer");
+    return;
+  }
   std::vector<double> samples;
   samples.reserve(kBusySamples);
+  int firstPictures = -1;
+  bool drawn = true;
+  int64_t repeated = 0;
   for (auto _ : state) {
     ++b.frameNo;
     b.feed();
     auto t0 = BusyClock::now();
     oneFrame();
-    samples.push_back(std::chrono::duration<double>(BusyClock::now() - t0).count());
+    auto t1 = BusyClock::now();
+    samples.push_back(std::chrono::duration<double>(t1 - t0).count());
+    if (!draws) continue;
+    const int pictures = b.director.renderer().stats().quads;
+    if (firstPictures < 0) firstPictures = pictures;
+    drawn = drawn && pictures > 0 && pictures * 2 >= firstPictures;
+    repeated += static_cast<int64_t>(software->repeatedDraws());
   }
   if (samples.empty()) return;
+  if (!drawn) state.SkipWithError("a frame did not draw the field");
+  state.counters["repeated_draws"] = static_cast<double>(repeated) / static_cast<double>(samples.size());
   std::nth_element(samples.begin(), samples.begin() + static_cast<long>(samples.size() / 2), samples.end());
   state.counters["median_ms"] = samples[samples.size() / 2] * 1e3;
   auto s = b.screen();
@@ -150,22 +171,23 @@ void measureBusy(benchmark::State& state, BusyBattleBench& b, Fn&& oneFrame) {
 // The whole frame as the frame loop runs it.
 static void BM_BattleScreenBusyFrame(benchmark::State& state) {
   BusyBattleBench b;
-  measureBusy(state, b, [&] { b.director.stepFrame(kBusyFrame); });
+  measureBusy(state, b, true, [&] { b.director.stepFrame(kBusyFrame); });
 }
 BENCHMARK(BM_BattleScreenBusyFrame)->Iterations(orv::bench::sampleSeries(kBusySamples, 30))->Unit(benchmark::kMillisecond);
 
 // Only the update: timers, the engine's frames, the views' actions and animations.
 static void BM_BattleScreenBusyUpdate(benchmark::State& state) {
   BusyBattleBench b;
-  measureBusy(state, b, [&] { b.director.scheduler().update(kBusyFrame); });
+  measureBusy(state, b, false, [&] { b.director.scheduler().update(kBusyFrame); });
 }
 BENCHMARK(BM_BattleScreenBusyUpdate)->Iterations(orv::bench::sampleSeries(kBusySamples, 30))->Unit(benchmark::kMillisecond);
 
-// Only the drawing of the field as it stands.
+// Only the drawing of the field as it stands, every draw drawn.
 static void BM_BattleScreenBusyDraw(benchmark::State& state) {
   BusyBattleBench b;
   engine::Renderer& r = b.director.renderer();
-  measureBusy(state, b, [&] {
+  if (auto* software = dynamic_cast<engine::SdlRenderer*>(&r)) software->setKeepRepeatedDraws(false);
+  measureBusy(state, b, true, [&] {
     r.beginFrame({0, 0, 0, 255});
     b.director.getRunningScene()->visit(r, engine::DrawState{});
     r.endFrame();

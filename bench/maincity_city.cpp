@@ -3,6 +3,10 @@
 //   mists and 30 walking figures) (target: at most 16 ms, median);
 // - the city's entry behind the finished loading overlay up to its first
 //   frame, headless (target: at most 30 ms).
+// A frame whose first draws repeat the last frame's starts from the picture
+// they left (the layers behind the figures stand still); every frame must
+// still draw the whole city: no fewer pictures than nine tenths of the first
+// frame measured (figures and markers come and go).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +24,7 @@
 #include "app/models/Player.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/partner/WallController.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
 
@@ -57,7 +62,23 @@ static void BM_MainCityFrame(benchmark::State& state) {
   ObjNotificationM->postEvent(INSTANCE_RED_SHOW, EventData{{"isShow", true}});
   // Past the entry walks and the bars' fade.
   for (int i = 0; i < 300; ++i) rig.director.stepFrame(1.0 / 32);
-  for (auto _ : state) rig.director.stepFrame(1.0 / 32);
+  auto* software = dynamic_cast<engine::SdlRenderer*>(&rig.director.renderer());
+  const int pictures = rig.director.renderer().stats().quads;
+  if (!software || pictures < 100) {
+    state.SkipWithError("the city is not drawn through the software renderer");
+    return;
+  }
+  int64_t frames = 0, repeated = 0;
+  bool whole = true;
+  for (auto _ : state) {
+    rig.director.stepFrame(1.0 / 32);
+    ++frames;
+    whole = whole && rig.director.renderer().stats().quads * 10 >= pictures * 9;
+    repeated += static_cast<int64_t>(software->repeatedDraws());
+  }
+  if (!whole) state.SkipWithError("a frame did not draw the whole city");
+  state.counters["pictures"] = pictures;
+  state.counters["repeated_draws"] = frames > 0 ? static_cast<double>(repeated) / static_cast<double>(frames) : 0;
   state.counters["figures"] = static_cast<double>(wall->figures().size());
   state.counters["buildings"] = static_cast<double>(rig.controller->buildArm().size());
   if (wall->figures().size() != 30) state.SkipWithError("the wall does not hold 30 figures");

@@ -4,6 +4,9 @@
 // labels that their screen refreshes every frame. Target: a whole frame in at
 // most 16 ms (median). Update (actions and timers) and drawing are also
 // measured apart. Each benchmark reports the median frame as `median_ms`.
+// A frame whose first draws repeat the last frame's starts from the picture
+// they left; the drawing alone is measured without it, as every draw drawn.
+// Every frame must draw every picture of the tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
@@ -43,6 +47,7 @@ struct CityScreen {
   ScenePtr scene = Scene::create();
   std::vector<std::shared_ptr<ui::Text>> countdowns;
   int nodes = 0;
+  int pictures = 0;  // the quads a frame draws
   double clockSeconds = 0;
 
   CityScreen() {
@@ -140,7 +145,9 @@ struct CityScreen {
     }
     tick();
     director.stepFrame(kFrame);
+    pictures = director.renderer().stats().quads;
   }
+  SdlRenderer* software() { return dynamic_cast<SdlRenderer*>(&director.renderer()); }
 
   // What the screen's update does each frame: rewrite the countdowns, whose
   // text changes once a second.
@@ -163,17 +170,31 @@ void reportMedian(benchmark::State& state, std::vector<double>& samples, int nod
   state.counters["nodes"] = nodes;
 }
 
-template <typename Fn>
-void measure(benchmark::State& state, CityScreen& city, Fn&& oneFrame) {
+// `drawn` tells after a frame whether it drew every picture of the tree.
+template <typename Fn, typename Drawn>
+void measure(benchmark::State& state, CityScreen& city, Fn&& oneFrame, Drawn&& drawn) {
+  if (!city.software() || city.pictures < city.nodes / 2) {
+    state.SkipWithError("the screen is not drawn through the software renderer");
+    return;
+  }
   std::vector<double> samples;
   samples.reserve(1 << 16);
+  int64_t frames = 0, repeated = 0;
+  bool whole = true;
   for (auto _ : state) {
     auto t0 = Clock::now();
     oneFrame();
-    if (samples.size() < samples.capacity())
-      samples.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+    auto t1 = Clock::now();
+    ++frames;
+    whole = whole && drawn();
+    repeated += static_cast<int64_t>(city.software()->repeatedDraws());
+    if (samples.size() < samples.capacity()) samples.push_back(std::chrono::duration<double>(t1 - t0).count());
   }
+  if (!whole) state.SkipWithError("a frame did not draw every picture of the tree");
   reportMedian(state, samples, city.nodes);
+  state.counters["pictures"] = city.pictures;
+  // How many of a frame's draws the kept picture stood for, on average.
+  state.counters["repeated_draws"] = frames > 0 ? static_cast<double>(repeated) / static_cast<double>(frames) : 0;
 }
 
 }  // namespace
@@ -182,31 +203,44 @@ void measure(benchmark::State& state, CityScreen& city, Fn&& oneFrame) {
 // timers, then drawing.
 static void BM_SoftwareCityFrame(benchmark::State& state) {
   CityScreen city;
-  measure(state, city, [&] {
-    city.tick();
-    city.director.stepFrame(kFrame);
-  });
+  Renderer& r = city.director.renderer();
+  measure(
+      state, city,
+      [&] {
+        city.tick();
+        city.director.stepFrame(kFrame);
+      },
+      [&] { return r.stats().quads == city.pictures; });
 }
 BENCHMARK(BM_SoftwareCityFrame)->Unit(benchmark::kMillisecond);
 
 // Only the update: the screen's own work and stepping actions and timers.
 static void BM_SoftwareCityUpdate(benchmark::State& state) {
   CityScreen city;
-  measure(state, city, [&] {
-    city.tick();
-    city.director.scheduler().update(kFrame);
-  });
+  measure(
+      state, city,
+      [&] {
+        city.tick();
+        city.director.scheduler().update(kFrame);
+      },
+      [] { return true; });
 }
 BENCHMARK(BM_SoftwareCityUpdate)->Unit(benchmark::kMillisecond);
 
-// Only the drawing of the tree as it stands.
+// Only the drawing of the tree as it stands, every draw drawn: the tree
+// does not change between these frames, so a kept picture would stand for
+// all of them.
 static void BM_SoftwareCityDraw(benchmark::State& state) {
   CityScreen city;
   Renderer& r = city.director.renderer();
-  measure(state, city, [&] {
-    r.beginFrame({0, 0, 0, 255});
-    city.scene->visit(r, DrawState{});
-    r.endFrame();
-  });
+  if (city.software()) city.software()->setKeepRepeatedDraws(false);
+  measure(
+      state, city,
+      [&] {
+        r.beginFrame({0, 0, 0, 255});
+        city.scene->visit(r, DrawState{});
+        r.endFrame();
+      },
+      [&] { return r.stats().quads == city.pictures && city.software()->repeatedDraws() == 0; });
 }
 BENCHMARK(BM_SoftwareCityDraw)->Unit(benchmark::kMillisecond);

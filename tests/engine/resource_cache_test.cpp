@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -37,6 +39,41 @@ TEST_F(ResourceCache, LoadsFromTheWritableTreeAndReadsPixels) {
   EXPECT_EQ(s->pixelAt({0, 0}), (Color4B{255, 0, 0, 255}));
   EXPECT_EQ(s->pixelAt({3, 1}), (Color4B{0, 0, 255, 255}));  // top row, seen from y-up node space
   EXPECT_EQ(s->pixelAt({4, 0}), std::nullopt);
+}
+
+// Frames that become no pixels need a picture's size, not its pixels: they
+// are decoded when something reads them, and a damaged file is found then.
+TEST_F(ResourceCache, ADirectorThatDrawsNothingDecodesAPictureWhenItsPixelsAreRead) {
+  auto tex = cache().addImage("res/test/red.png");
+  EXPECT_FALSE(tex->isDecoded());
+  EXPECT_EQ(tex->size(), Size(4, 2));
+  auto s = Sprite::createWithTexture(tex);
+  scene->addChild(s);
+  frame();
+  EXPECT_FALSE(tex->isDecoded());
+  EXPECT_EQ(s->pixelAt({3, 1}), (Color4B{0, 0, 255, 255}));
+  EXPECT_TRUE(tex->isDecoded());
+
+  // A file whose header reads but whose pixels do not.
+  std::string damaged = *fs::readFile(files.file("red.png"));
+  for (size_t i = 40; i < damaged.size() - 12; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+  files.write("res/test/damaged.png", damaged);
+  auto broken = cache().addImage("res/test/damaged.png");
+  EXPECT_FALSE(broken->isPlaceholder());
+  EXPECT_EQ(broken->size(), Size(4, 2));
+  test::LogCapture log;
+  EXPECT_TRUE(broken->image().empty());
+  EXPECT_TRUE(broken->isPlaceholder());
+  EXPECT_TRUE(log.contains("image unreadable, drawing our own skin: res/test/damaged.png"));
+  EXPECT_TRUE(broken->image().empty());  // decoded once, logged once
+  EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(ResourceCache, ADirectorThatDrawsDecodesAPictureAsItLoads) {
+  Director drawing(std::make_unique<HeadlessBackend>(HeadlessOptions{true}));
+  auto tex = drawing.textureCache().addImage("res/test/red.png");
+  EXPECT_TRUE(tex->isDecoded());
+  EXPECT_EQ(tex->image().pixel(3, 0), (Color4B{0, 0, 255, 255}));
 }
 
 TEST_F(ResourceCache, PurgeDropsOnlyWhatNothingHolds) {

@@ -19,6 +19,9 @@ class Backend {
   // Moves platform events (input, window, quit, background) into the director.
   virtual void pollEvents(Director& director) = 0;
   virtual bool isHeadless() const = 0;
+  // Whether frames become pixels; a director whose backend draws none
+  // decodes a picture only when something reads its pixels.
+  virtual bool drawsPixels() const { return true; }
 };
 
 }  // namespace orv::engine

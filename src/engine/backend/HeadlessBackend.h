@@ -23,7 +23,7 @@ class HeadlessBackend final : public Backend {
   std::unique_ptr<TextService> makeTextService() override;
   void pollEvents(Director&) override {}
   bool isHeadless() const override { return true; }
-  bool drawsPixels() const;
+  bool drawsPixels() const override;
   // With software drawing, whether frames are drawn into the surface (on by
   // default); off, they go to a renderer that draws nothing, which a tool
   // stepping many frames between pictures saves its time with.

@@ -59,6 +59,8 @@ Director::Director(std::unique_ptr<Backend> backend, DirectorOptions options)
       frameInterval_(options.frameInterval) {
   text_ = backend_->makeTextService();
   if (!text_) text_ = std::make_unique<FixedMetricsTextService>();
+  // Frames that become no pixels need no picture's pixels, only its size.
+  textures_->setDecodeOnDemand(!backend_->drawsPixels());
   backend_->renderer().setDesignSize(designSize_);
   liveDirectors().push_back(this);
   scheduler_->makeCurrent();

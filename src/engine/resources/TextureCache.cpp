@@ -4,12 +4,30 @@
 
 #include "base/Log.h"
 #include "engine/probe/MissingResources.h"
+#include "engine/render/ImageHeader.h"
 #include "platform/FileSystem.h"
 
 namespace orv::engine {
 
 TexturePtr TextureCache::load(const std::string& path) {
   auto bytes = fs::readResource(path);
+  if (bytes && decodeOnDemand_ && bytes->size() <= kMaxImageFileBytes) {
+    // The header is checked now, as a decode would check it; a file that
+    // fails it takes the decoding road below and its line.
+    auto header = readImageHeader(*bytes);
+    if (header && withinImageLimits(*header)) {
+      auto decode = [path, file = std::move(*bytes)]() -> std::optional<Image> {
+        auto img = decodeImage(file);
+        if (!img) {
+          logError("image unreadable, drawing our own skin: %s", path.c_str());
+          reportMissingResource(ResourceKind::Picture, path);
+        }
+        return img;
+      };
+      return Texture::decodedOnDemand(path, static_cast<int>(header->width), static_cast<int>(header->height),
+                                      std::move(decode));
+    }
+  }
   if (bytes) {
     if (auto img = decodeImage(*bytes)) return std::make_shared<Texture>(path, std::move(*img));
   }

@@ -67,6 +67,11 @@ class TextureCache {
   // Adds a texture made in memory (snapshots, rendered text) under a key.
   void addTexture(const std::string& key, TexturePtr tex);
 
+  // Whether loads leave decoding to the first reader of the pixels (a
+  // director that draws nothing); off, a load decodes at once, so that
+  // preloading and the per-frame budget of async loads spread the work.
+  void setDecodeOnDemand(bool on) { decodeOnDemand_ = on; }
+
  private:
   TexturePtr load(const std::string& path);
   struct Request {
@@ -90,6 +95,7 @@ class TextureCache {
   std::unordered_map<std::string, std::list<Load>::iterator> queuedByPath_;
   std::vector<Request> delivering_;  // requests of the load being finished
   bool polling_ = false;
+  bool decodeOnDemand_ = false;
   uint64_t pollCount_ = 0;
   AsyncLoadId nextId_ = 1;
   LifeToken life_;

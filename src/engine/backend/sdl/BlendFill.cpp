@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/SoftPixel.h"
+
 namespace orv::engine {
 namespace {
 
-// x / 255 rounded down, exact for every product of two bytes and never
-// above 16 bits on the way, so the compiler can work on eight channels at once.
-constexpr uint16_t div255(uint16_t x) { return static_cast<uint16_t>((x + 1u + (x >> 8)) >> 8); }
-static_assert(div255(65025) == 255 && div255(254) == 0 && div255(255) == 1 && div255(65024) == 254);
+using softpx::div255;
 
-constexpr uint8_t over(uint8_t below, uint16_t inva, uint8_t add) {
+// 16 bits all the way, so the compiler can work on eight channels at once.
+constexpr uint8_t fillOver(uint8_t below, uint16_t inva, uint8_t add) {
   return static_cast<uint8_t>(div255(static_cast<uint16_t>(inva * below)) + add);
 }
 
@@ -31,10 +31,10 @@ void blendFillArgb8888(const PixelSpan& span, int x0, int y0, int x1, int y1, Co
     uint8_t* p = row + static_cast<std::ptrdiff_t>(x0) * 4;
     const int n = x1 - x0;
     for (int i = 0; i < n; ++i, p += 4) {
-      p[0] = over(p[0], inva, add[0]);
-      p[1] = over(p[1], inva, add[1]);
-      p[2] = over(p[2], inva, add[2]);
-      p[3] = over(p[3], inva, add[3]);
+      p[0] = fillOver(p[0], inva, add[0]);
+      p[1] = fillOver(p[1], inva, add[1]);
+      p[2] = fillOver(p[2], inva, add[2]);
+      p[3] = fillOver(p[3], inva, add[3]);
     }
   }
 }

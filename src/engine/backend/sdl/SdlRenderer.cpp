@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "base/Log.h"
 #include "engine/backend/sdl/BlendFill.h"
+#include "engine/backend/sdl/SurfaceCopy.h"
+#include "engine/backend/sdl/SurfaceScale.h"
 #include "engine/core/Director.h"
 
 namespace orv::engine {
@@ -19,17 +22,48 @@ uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround
 // bytes when a picture is faded or tinted), and windows take it as well.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SDL_Texture* makeTexture(SDL_Renderer* sdl, const Image& img) {
-  SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-  if (!t) return nullptr;
-  std::vector<Uint32> argb(static_cast<size_t>(img.width) * img.height);
+std::vector<uint32_t> toArgb(const Image& img) {
+  std::vector<uint32_t> argb(static_cast<size_t>(img.width) * img.height);
   for (size_t i = 0; i < argb.size(); ++i) {
     const uint8_t* p = &img.rgba[i * 4];
-    argb[i] = Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+    argb[i] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
   }
-  SDL_UpdateTexture(t, nullptr, argb.data(), img.width * 4);
+  return argb;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* sdl, int width, int height, const uint32_t* argb) {
+  SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, argb, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* sdl, const Image& img) {
+  return makeTexture(sdl, img.width, img.height, toArgb(img).data());
+}
+
+// Whether two triangles in a row of `tris` lie on the corners of one upright
+// box: SDL's software renderer may draw such a pair as a copy of the
+// picture's box rather than as triangles. Exact comparisons, as SDL's.
+bool hasUprightPair(const std::vector<RasterVertex>& tris) {
+  for (size_t i = 0; i + 5 < tris.size(); i += 3) {
+    float xs[2] = {tris[i].position.x, 0}, ys[2] = {tris[i].position.y, 0};
+    int nx = 1, ny = 1;
+    bool box = true;
+    for (size_t k = i; k < i + 6 && box; ++k) {
+      auto fits = [](float v, float (&seen)[2], int& n) {
+        for (int j = 0; j < n; ++j)
+          if (seen[j] == v) return true;
+        if (n == 2) return false;
+        seen[n++] = v;
+        return true;
+      };
+      box = fits(tris[k].position.x, xs, nx) && fits(tris[k].position.y, ys, ny);
+    }
+    if (box) return true;
+  }
+  return false;
 }
 
 // A source region on whole texels inside the texture, as a plain copy takes it.
@@ -81,9 +115,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
   applyClip();
   SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
+  repeat_.beginFrame(keepRepeated_ && ownTarget().has_value(),
+                     {map_.pixelWidth, map_.pixelHeight, map_.scale, map_.offsetX, map_.offsetY, clear});
 }
 
 void SdlRenderer::endFrame() {
+  repeat_.endFrame(*this);
   if (capture_) lastFrame_ = readPixelsNow();
   if (present_) SDL_RenderPresent(sdl_);
   if (++framesSinceSweep_ >= 120) sweepUploads();
@@ -141,25 +178,75 @@ Image SdlRenderer::applyShader(const Image& src, ShaderState s) {
   return out;
 }
 
-const SdlRenderer::Upload* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
+SdlRenderer::Upload* SdlRenderer::upload(const Texture& tex, ShaderState shader) {
   auto key = std::make_pair(tex.id(), shader);
   auto it = uploads_.find(key);
-  if (it != uploads_.end()) return &it->second;
+  if (it != uploads_.end()) return it->second.refused ? nullptr : &it->second;
   if (tex.image().empty()) return nullptr;
-  Image pixels = applyShader(tex.image(), shader);
-  SDL_Texture* t = makeTexture(sdl_, pixels);
-  if (!t) {
-    logError("texture upload failed for %s: %s", tex.path().c_str(), SDL_GetError());
-    return nullptr;
-  }
-  std::weak_ptr<const Texture> owner;
+  Upload up;
   try {
-    owner = tex.shared_from_this();
+    up.owner = tex.shared_from_this();
   } catch (const std::bad_weak_ptr&) {
   }
-  bool opaque = true;
-  for (size_t i = 3; i < pixels.rgba.size() && opaque; i += 4) opaque = pixels.rgba[i] == 255;
-  return &(uploads_[key] = {owner, t, opaque});
+  {
+    std::optional<Image> shaded;
+    if (shader != ShaderState::Normal) shaded = applyShader(tex.image(), shader);
+    const Image& pixels = shaded ? *shaded : tex.image();
+    up.width = pixels.width;
+    up.height = pixels.height;
+    up.argb = toArgb(pixels);
+  }
+  up.opaque = std::all_of(up.argb.begin(), up.argb.end(), [](uint32_t p) { return p >> 24 == 255; });
+  Upload& kept = uploads_[key] = std::move(up);
+  // A window's renderer draws everything itself: its texture now, and the
+  // pixels are not kept.
+  if (!surface_) {
+    if (!sdlTexture(kept, tex)) return nullptr;
+    std::vector<uint32_t>().swap(kept.argb);
+  }
+  return &kept;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Upload& up, const Texture& tex) {
+  if (up.tex || up.refused) return up.tex;
+  up.tex = makeTexture(sdl_, up.width, up.height, up.argb.data());
+  if (!up.tex) {
+    up.refused = true;
+    logError("texture upload failed for %s: %s", tex.path().c_str(), SDL_GetError());
+  }
+  return up.tex;
+}
+
+std::optional<PixelSpan> SdlRenderer::ownTarget() const {
+  if (!ownLoops_ || !surface_ || offscreenTarget_ || SDL_MUSTLOCK(surface_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return std::nullopt;
+  return PixelSpan{static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w, surface_->h};
+}
+
+bool SdlRenderer::copyOwn(const Upload& up, const SDL_Rect& src, const UprightQuad& quad, Color4B color,
+                          BlendMode blend, bool replace) {
+  auto target = ownTarget();
+  if (!target || up.argb.empty()) return false;
+  const PixelBox& b = quad.box;
+  // The box's edges are whole pixels; far off, SDL's integers would not hold them.
+  constexpr float kFar = 1 << 24;
+  if (!(std::fabs(b.x0) < kFar && std::fabs(b.y0) < kFar && b.x1 - b.x0 < kFar && b.y1 - b.y0 < kFar)) return false;
+  const int x = static_cast<int>(b.x0), y = static_cast<int>(b.y0);
+  const int w = static_cast<int>(b.x1 - b.x0), h = static_cast<int>(b.y1 - b.y0);
+  const CopyBlend how = replace ? CopyBlend::Replace : blend == BlendMode::Additive ? CopyBlend::Add : CopyBlend::Alpha;
+  const ArgbPixels pixels{up.argb.data(), up.width, up.height};
+  // What SDL still holds of this frame lands first.
+  if (SDL_RenderFlush(sdl_) != 0) return false;
+  if (w == src.w && h == src.h) {
+    copyIntoSurface(*target, visibleBox(), pixels,
+                    {src.x, src.y, src.w, src.h, x, y, quad.flipX, quad.flipY, color, how});
+  } else if (!scaleIntoSurface(*target, visibleBox(), pixels,
+                               {src.x, src.y, src.w, src.h, x, y, w, h, quad.flipX, quad.flipY, color, how})) {
+    return false;
+  }
+  ++drawnBy_.own;
+  return true;
 }
 
 PixelCorners SdlRenderer::toPixels(const Quad& q) const {
@@ -185,27 +272,57 @@ void SdlRenderer::modulate(SDL_Texture* t, Color4B c) {
   SDL_SetTextureAlphaMod(t, c.a);
 }
 
+DrawRecord SdlRenderer::recordOf(DrawRecord::Kind kind, const PixelCorners& corners) const {
+  DrawRecord r;
+  r.kind = kind;
+  r.clip = clipBox_;
+  if (auto b = boundsOf(corners)) {
+    PixelBox seen = intersect(*b, visibleBox());
+    if (!seen.empty()) r.pixels = (seen.x1 - seen.x0) * (seen.y1 - seen.y0);
+  }
+  return r;
+}
+
 void SdlRenderer::drawQuad(const TexturedQuad& q) {
   Renderer::drawQuad(q);
   if (!q.texture) return;
+  if (!offscreenTarget_) {
+    DrawRecord r = recordOf(DrawRecord::Kind::Quad, toPixels(q.corners));
+    r.texture = q.texture->id();
+    r.shader = q.shader;
+    r.blend = q.blend;
+    r.sourceRotated = q.sourceRotated;
+    r.source = q.source;
+    r.corners = q.corners;
+    r.color = q.color;
+    if (repeat_.hold(std::move(r), q.texture, *this)) return;
+  }
+  drawQuadNow(q);
+}
+
+void SdlRenderer::drawQuadNow(const TexturedQuad& q) {
   PixelCorners px = toPixels(q.corners);
   if (offView(px)) return;
-  const Upload* up = upload(*q.texture, q.shader);
+  Upload* up = upload(*q.texture, q.shader);
   if (!up) return;
-  SDL_Texture* t = up->tex;
-  SDL_SetTextureBlendMode(t, q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   if (!q.sourceRotated) {
     auto src = wholePixelSource(q.source, q.texture->width(), q.texture->height());
     auto upright = uprightQuad(px);
     if (src && upright) {
       if (upright->box.empty()) return;
+      // An opaque picture drawn opaque covers what is below: a plain copy
+      // gives the same pixels without blending each one (backgrounds).
+      const bool replace = q.blend == BlendMode::Alpha && up->opaque && q.color.a == 255;
+      if (copyOwn(*up, *src, *upright, q.color, q.blend, replace)) return;
+      SDL_Texture* t = sdlTexture(*up, *q.texture);
+      if (!t) return;
+      ++drawnBy_.sdl;
       const PixelBox& b = upright->box;
       SDL_FRect dst{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
       modulate(t, q.color);
-      // An opaque picture drawn opaque covers what is below: a plain copy
-      // gives the same pixels without blending each one (backgrounds).
-      if (q.blend == BlendMode::Alpha && up->opaque && q.color.a == 255)
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_SetTextureBlendMode(t, replace                           ? SDL_BLENDMODE_NONE
+                                 : q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                  : SDL_BLENDMODE_BLEND);
       int flip = (upright->flipX ? SDL_FLIP_HORIZONTAL : 0) | (upright->flipY ? SDL_FLIP_VERTICAL : 0);
       if (flip == 0) SDL_RenderCopyF(sdl_, t, &*src, &dst);
       else SDL_RenderCopyExF(sdl_, t, &*src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -214,7 +331,6 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
   }
   // Turned, skewed, rotated in the atlas or cut at a fraction of a pixel:
   // two triangles, coloured through their vertices.
-  modulate(t, {255, 255, 255, 255});
   const Rect& r = q.source;
   Vec2 tBL{r.minX(), r.maxY()}, tBR{r.maxX(), r.maxY()}, tTR{r.maxX(), r.minY()}, tTL{r.minX(), r.minY()};
   if (q.sourceRotated) {  // stored turned clockwise: the image's top left is the region's top right
@@ -225,7 +341,37 @@ void SdlRenderer::drawQuad(const TexturedQuad& q) {
   }
   RasterVertex bl{px.bl, tBL}, br{px.br, tBR}, tr{px.tr, tTR}, tl{px.tl, tTL};
   cutQuad(bl, br, tr, tl);
-  renderTriangles(t, q.texture->width(), q.texture->height(), q.color);
+  drawTexturedTriangles(*up, *q.texture, q.color, q.blend);
+}
+
+void SdlRenderer::drawTexturedTriangles(Upload& up, const Texture& tex, Color4B color, BlendMode blend) {
+  if (triangles_.empty() || trianglesOwn(up, color, blend)) return;
+  SDL_Texture* t = sdlTexture(up, tex);
+  if (!t) return;
+  ++drawnBy_.sdl;
+  SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  modulate(t, {255, 255, 255, 255});
+  renderTriangles(t, tex.width(), tex.height(), color);
+}
+
+bool SdlRenderer::trianglesOwn(const Upload& up, Color4B color, BlendMode blend) {
+  auto target = ownTarget();
+  if (!target || up.argb.empty() || hasUprightPair(triangles_)) return false;
+  corners_.clear();
+  for (const RasterVertex& v : triangles_) {
+    TriangleCorner c;
+    if (!triangleCorner(v.position, v.texel, up.width, up.height, c)) return false;
+    corners_.push_back(c);
+  }
+  if (SDL_RenderFlush(sdl_) != 0) return false;
+  const PixelBox clip = visibleBox();
+  const ArgbPixels pixels{up.argb.data(), up.width, up.height};
+  for (size_t i = 0; i + 2 < corners_.size(); i += 3) {
+    const TriangleCorner tri[3] = {corners_[i], corners_[i + 1], corners_[i + 2]};
+    drawTriangleIntoSurface(*target, clip, pixels, tri, color, blend == BlendMode::Additive);
+  }
+  ++drawnBy_.own;
+  return true;
 }
 
 void SdlRenderer::cutQuad(const RasterVertex& bl, const RasterVertex& br, const RasterVertex& tr,
@@ -267,6 +413,16 @@ void SdlRenderer::renderTriangles(SDL_Texture* t, int texWidth, int texHeight, C
 
 void SdlRenderer::fillQuad(const Quad& q, Color4B color) {
   Renderer::fillQuad(q, color);
+  if (!offscreenTarget_) {
+    DrawRecord r = recordOf(DrawRecord::Kind::Fill, toPixels(q));
+    r.corners = q;
+    r.color = color;
+    if (repeat_.hold(std::move(r), nullptr, *this)) return;
+  }
+  fillQuadNow(q, color);
+}
+
+void SdlRenderer::fillQuadNow(const Quad& q, Color4B color) {
   PixelCorners px = toPixels(q);
   if (offView(px)) return;
   if (auto upright = uprightQuad(px)) {
@@ -305,11 +461,29 @@ void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex
                                 ShaderState shader, BlendMode blend) {
   Renderer::drawTriangles(tex, verts, color, shader, blend);
   if (verts.size() < 3) return;
-  const Upload* up = upload(tex, shader);
+  if (!offscreenTarget_) {
+    // The box round every vertex: what the mesh may change.
+    SDL_FPoint first = toPixel(verts[0].position);
+    PixelBox b{first.x, first.y, first.x, first.y};
+    for (const MeshVertex& v : verts) {
+      SDL_FPoint p = toPixel(v.position);
+      b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    DrawRecord r = recordOf(DrawRecord::Kind::Mesh, {{b.x0, b.y1}, {b.x1, b.y1}, {b.x1, b.y0}, {b.x0, b.y0}});
+    r.texture = tex.id();
+    r.shader = shader;
+    r.blend = blend;
+    r.color = color;
+    r.mesh = verts;
+    if (repeat_.hold(std::move(r), &tex, *this)) return;
+  }
+  drawTrianglesNow(tex, verts, color, shader, blend);
+}
+
+void SdlRenderer::drawTrianglesNow(const Texture& tex, const std::vector<MeshVertex>& verts, Color4B color,
+                                   ShaderState shader, BlendMode blend) {
+  Upload* up = upload(tex, shader);
   if (!up) return;
-  SDL_Texture* t = up->tex;
-  SDL_SetTextureBlendMode(t, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  modulate(t, {255, 255, 255, 255});
   // A mesh's triangles share sides, so all are cut to the depth the largest
   // visible one needs.
   PixelBox view = visibleBox();
@@ -330,7 +504,7 @@ void SdlRenderer::drawTriangles(const Texture& tex, const std::vector<MeshVertex
   triangles_.clear();
   for (size_t i = 0; i + 2 < mesh_.size(); i += 3)
     cutForSoftwareRaster(mesh_[i], mesh_[i + 1], mesh_[i + 2], depth, view, triangles_);
-  renderTriangles(t, tex.width(), tex.height(), color);
+  drawTexturedTriangles(*up, tex, color, blend);
 }
 
 SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
@@ -351,6 +525,8 @@ SDL_Texture* SdlRenderer::labelTexture(const std::string& label) {
 
 void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8_t opacity, SkinKind kind,
                                   Color3B tint, bool grey) {
+  // The name below is drawn by SDL, outside the recorded draws.
+  if (!offscreenTarget_) repeat_.interrupt(*this);
   Renderer::drawPlaceholder(q, label, opacity, kind, tint, grey);
   if (!showMissingArtNames() || offView(toPixels(q))) return;
   SDL_FPoint p[5] = {toPixel(q.bl), toPixel(q.br), toPixel(q.tr), toPixel(q.tl), toPixel(q.bl)};
@@ -366,10 +542,26 @@ void SdlRenderer::drawPlaceholder(const Quad& q, const std::string& label, uint8
   }
 }
 
-void SdlRenderer::applyClip() {
-  clipBox_.reset();
-  if (clips_.empty()) {
+void SdlRenderer::useClipBox(const std::optional<PixelBox>& box) {
+  clipBox_ = box;
+  if (!box) {
     SDL_RenderSetClipRect(sdl_, nullptr);
+    return;
+  }
+  if (box->empty()) {
+    // Nothing shows through an empty clip.
+    SDL_Rect none{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(sdl_, &none);
+    return;
+  }
+  SDL_Rect px{static_cast<int>(box->x0), static_cast<int>(box->y0), static_cast<int>(box->x1 - box->x0),
+              static_cast<int>(box->y1 - box->y0)};
+  SDL_RenderSetClipRect(sdl_, &px);
+}
+
+void SdlRenderer::applyClip() {
+  if (clips_.empty()) {
+    useClipBox(std::nullopt);
     return;
   }
   const Rect& r = clips_.back();
@@ -380,16 +572,54 @@ void SdlRenderer::applyClip() {
   PixelBox box = intersect({std::floor(a.x), std::floor(a.y), std::ceil(b.x), std::ceil(b.y)}, view);
   if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1) ||
       box.empty()) {
-    // Nothing shows through an empty clip.
-    clipBox_ = PixelBox{};
-    SDL_Rect none{-1, -1, 1, 1};
-    SDL_RenderSetClipRect(sdl_, &none);
+    useClipBox(PixelBox{});
     return;
   }
-  clipBox_ = box;
-  SDL_Rect px{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
-              static_cast<int>(box.y1 - box.y0)};
-  SDL_RenderSetClipRect(sdl_, &px);
+  useClipBox(box);
+}
+
+void SdlRenderer::replay(const DrawRecord& d, const Texture* texture) {
+  useClipBox(d.clip);
+  switch (d.kind) {
+    case DrawRecord::Kind::Quad: {
+      TexturedQuad q;
+      q.texture = texture;
+      q.source = d.source;
+      q.corners = d.corners;
+      q.color = d.color;
+      q.shader = d.shader;
+      q.blend = d.blend;
+      q.sourceRotated = d.sourceRotated;
+      drawQuadNow(q);
+      break;
+    }
+    case DrawRecord::Kind::Fill: fillQuadNow(d.corners, d.color); break;
+    case DrawRecord::Kind::Mesh: drawTrianglesNow(*texture, d.mesh, d.color, d.shader, d.blend); break;
+  }
+  applyClip();
+}
+
+bool SdlRenderer::copyOut(std::vector<uint32_t>& pixels) {
+  auto target = ownTarget();
+  if (!target || SDL_RenderFlush(sdl_) != 0) return false;
+  const size_t row = static_cast<size_t>(target->width);
+  pixels.resize(row * static_cast<size_t>(target->height));
+  for (int y = 0; y < target->height; ++y)
+    std::memcpy(pixels.data() + row * static_cast<size_t>(y),
+                reinterpret_cast<const uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                row * 4);
+  return true;
+}
+
+bool SdlRenderer::copyIn(const std::vector<uint32_t>& pixels) {
+  auto target = ownTarget();
+  const size_t row = target ? static_cast<size_t>(target->width) : 0;
+  if (!target || pixels.size() != row * static_cast<size_t>(target->height) || SDL_RenderFlush(sdl_) != 0)
+    return false;
+  for (int y = 0; y < target->height; ++y)
+    std::memcpy(reinterpret_cast<uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                pixels.data() + row * static_cast<size_t>(y), row * 4);
+  return true;
 }
 
 void SdlRenderer::pushClip(const Rect& world) {
@@ -403,6 +633,8 @@ void SdlRenderer::popClip() {
 }
 
 std::optional<Image> SdlRenderer::readPixelsNow() {
+  // Draws held for a picture the frame may still reach are drawn first.
+  if (!offscreenTarget_) repeat_.interrupt(*this);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   if (w <= 0 || h <= 0) return std::nullopt;
