@@ -39,8 +39,8 @@ class MovementCheck(unittest.TestCase):
     def test_a_missing_movement_is_refused_and_the_rest_pass(self):
         arms = {"tab_90": {"tab_90_1", "tab_90_2"}, "hero_x": {"win_1", "win_2"}}
         found = movements.missing(arms, self.planted())
-        self.assertEqual(sorted((a, m) for a, m, _, _ in found), [("*", "win_3"), ("tab_90", "tab_90_2_2")])
-        why = {m: w for _, m, w, _ in found}
+        self.assertEqual(sorted((a, m) for a, m, _ in found), [("*", "win_3"), ("tab_90", "tab_90_2_2")])
+        why = {m: w for _, m, w in found}
         self.assertIn("fx/Glow", why["tab_90_2_2"])
         self.assertIn("fx/Body", why["win_3"])
 
@@ -48,13 +48,21 @@ class MovementCheck(unittest.TestCase):
         # The shipped tables: model 1 has a row for skill index 4, so a
         # figure without that skill's movements is refused.
         arms = {"act_1": {"into", "stand", "skill0_1", "skill0_3"}}
-        found = {(a, m) for a, m, _, _ in movements.missing(arms, self.planted())}
+        found = {(a, m) for a, m, _ in movements.missing(arms, self.planted())}
         self.assertIn(("act_1", "skill4_1"), found)
         self.assertIn(("act_1", "skill4_3"), found)
 
-    def test_the_shipped_tree_asks_nothing_it_lacks_but_the_known(self):
-        faults = [f for f in movements.missing() if not f[3]]
-        self.assertEqual(faults, [])
+    def test_a_caravan_is_asked_for_the_movement_the_escort_names(self):
+        tmp = self.planted()
+        os.makedirs(os.path.join(tmp, "models", "escort"))
+        with open(os.path.join(tmp, "models", "escort", "EscortViewProp.h"), "w") as fh:
+            fh.write('inline constexpr const char* kCaravanMovement = "roll";\n')
+        found = movements.missing({"ys_1": {"run"}, "ys_2": {"roll"}}, tmp)
+        self.assertIn(("ys_1", "roll"), {(a, m) for a, m, _ in found})
+        self.assertNotIn(("ys_2", "roll"), {(a, m) for a, m, _ in found})
+
+    def test_the_shipped_tree_asks_nothing_it_lacks(self):
+        self.assertEqual(movements.missing(), [])
 
 
 if __name__ == "__main__":

@@ -30,15 +30,6 @@ import re
 from orvart.picture import ROOT, table
 
 SRC = os.path.join(ROOT, "src", "app")
-# Asks the client makes of art that is right, where the client is being
-# mended on its side; each is still listed by the check, as known.
-KNOWN = {
-    # The caravans' one movement is "run" (orvart/escort.py); the escort's
-    # list asks for a movement named after the armature.
-    ("ys_1", "ys_1"), ("ys_2", "ys_2"), ("ys_3", "ys_3"), ("ys_4", "ys_4"), ("ys_5", "ys_5"),
-    # The free summon's glow holds tab_6_1 and tab_6_2; the altar asks for tab_6_2_2.
-    ("tab_6", "tab_6_2_2"),
-}
 PLAYS = ("play", "playAndHide", "playNext", "play2")
 # The argument places that name a movement: a play names its first; a
 # play with a follower names the follower third (play2(a, n, b, m, ...)).
@@ -214,18 +205,25 @@ def table_asks():
     return out
 
 
-def caravan_asks(arms):
-    """The escort's list plays each caravan `ys_<grade>` by its own name
-    (EscortPlayerListItem::loadPicture)."""
-    return [(a, a, "caravan by grade (EscortPlayerListItem)") for a in sorted(arms) if re.fullmatch(r"ys_\d+", a)]
+def caravan_asks(arms, src=SRC):
+    """The escort plays every caravan `ys_<grade>` by the one movement the
+    client names (kCaravanMovement of models/escort/EscortViewProp.h)."""
+    path = os.path.join(src, "models", "escort", "EscortViewProp.h")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as fh:
+        found = re.search(r'kCaravanMovement\s*=\s*"([^"\\]*)"', fh.read())
+    if not found:
+        raise SystemExit("movements: %s no longer names kCaravanMovement" % path)
+    return [(a, found.group(1), "caravan by grade (EscortViewProp)") for a in sorted(arms) if re.fullmatch(r"ys_\d+", a)]
 
 
 def missing(arms=None, src=SRC):
-    """[(armature or '*', movement, why, known)] for every ask the shipped
+    """[(armature or '*', movement, why)] for every ask the shipped
     armatures do not answer."""
     arms = shipped() if arms is None else arms
     out = []
-    asks = [(frozenset([a]), m, w) for a, m, w in table_asks() + caravan_asks(arms)] + literal_asks(arms, src)
+    asks = [(frozenset([a]), m, w) for a, m, w in table_asks() + caravan_asks(arms, src)] + literal_asks(arms, src)
     seen = set()
     for names, move, why in asks:
         present = [a for a in names if a in arms]
@@ -239,18 +237,13 @@ def missing(arms=None, src=SRC):
         if key in seen:
             continue
         seen.add(key)
-        out.append((label, move, why, all((a, move) in KNOWN for a in present) if present else False))
+        out.append((label, move, why))
     return out
 
 
 def check():
-    """Prints every movement asked and not shipped; returns the number that
-    are not known."""
-    faults = 0
-    for arm, move, why, known in missing():
-        if known:
-            print("known     armature %s has no movement %s (%s; the client is mended on its side)" % (arm, move, why))
-        else:
-            print("movement  armature %s has no movement %s (%s)" % (arm, move, why))
-            faults += 1
-    return faults
+    """Prints every movement asked and not shipped; returns their number."""
+    found = missing()
+    for arm, move, why in found:
+        print("movement  armature %s has no movement %s (%s)" % (arm, move, why))
+    return len(found)
