@@ -154,6 +154,9 @@ TEST_F(Entry, ARecordTheBattleCannotComputeWithIsRefused) {
 TEST_F(Entry, NegativeAttributesAreKeptAndReadAsTheRulesRead) {
   setup.side1.HeroIf[0].Attr3.DecHurt = -40;
   setup.side1.HeroIf[0].Attr3.Hit = -10;
+  // The skill tables are audited once, when first read; read them before
+  // listening, so that only what the entry itself says is heard.
+  (void)ctx().lookups.skillDataRow(1, 1);
   orv::test::LogCapture log;
   ASSERT_TRUE(enter());
   EXPECT_EQ(scheduled, 1);

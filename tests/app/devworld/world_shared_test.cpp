@@ -296,21 +296,20 @@ TEST_F(SharedWorld, APlayerBelowTheBoardsRowsStillHearsHisOwnPlaceOnTheWorldBoss
   ASSERT_NO_FATAL_FAILURE(logIn(2));
   const size_t a = enter(1);
   const size_t b = enter(2);
-  auto hit = [&](size_t s, int64_t from, int64_t to) {
-    return ask(
-        s, "msgid_P_WORLDBOSSBO_REQ",
-        {{"BRet", 1},
-         {"BMData", "{}"},
-         {"HeroInfo", "{\"Power\": 1}"},
-         {"HpMpIf", {{"HeroIf", json::array()}, {"MonsterIf", {{{"Idx", 1}, {"MaxHP", from}, {"CurHP", to}}}}}}});
+  int64_t level = 0;
+  auto hit = [&](size_t s, int n, int64_t from, int64_t to) {
+    const json report = devserver::world::test::worldBossReport(record(n), playerOf(n), level);
+    return ask(s, "msgid_P_WORLDBOSSBO_REQ", devserver::world::test::worldBossResult(report, from, to));
   };
   // 21:10.
   ASSERT_NO_FATAL_FAILURE(ctl({"clock", "midnight-10200s"}));
-  const int64_t full = ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"]["MaxHP"];
+  const json shown = ask(a, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}})["Info"]["WBPubData"];
+  const int64_t full = shown["MaxHP"];
+  level = shown["BossLvl"];
   ASSERT_GT(full, 2000);
-  ASSERT_EQ(hit(a, full, full - 1000)["Dmg"], 1000);
+  ASSERT_EQ(hit(a, 1, full, full - 1000)["Dmg"], 1000);
   ask(b, "msgid_P_GET_WB_INFO_REQ", {{"Ext", 0}});
-  const json two = hit(b, full, full - 1500);
+  const json two = hit(b, 2, full, full - 1500);
   ASSERT_EQ(two["Dmg"], 500);
   EXPECT_EQ(two["Info"]["RankLst"].size(), 1u);
   EXPECT_EQ(two["Info"]["SelfRank"], (json{{"Rank", 2}, {"LJDmg", 500}}));

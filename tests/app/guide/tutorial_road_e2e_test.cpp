@@ -306,7 +306,9 @@ TEST_F(LevelGuideRoad, TheMineGuideLeadsToTheOffersOfAGoldMine) {
   auto mine = screen("uiMine");
   auto* controller = mine ? dynamic_cast<mineUi::UIMineController*>(mine->getControler()) : nullptr;
   ASSERT_TRUE(controller && controller->selectHeroPanel());
-  EXPECT_TRUE(controller->selectHeroPanel()->shown());
+  // The offers open on the world's answer, which may come a few frames after
+  // the guide's last step on a loaded machine.
+  EXPECT_TRUE(until([&] { return controller->selectHeroPanel()->shown(); }, 10.0, 1.0 / 32)) << state();
 }
 
 TEST_F(LevelGuideRoad, TheTowerGuideLeadsIntoTheTower) { playGuideAt(25, 15, "uiClimbTower"); }

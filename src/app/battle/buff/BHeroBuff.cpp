@@ -221,6 +221,9 @@ void BHeroBuff::compact() {
 }
 
 void BHeroBuff::clrStatus(BBuff& instance) {
+  // Asked directly, not from the effect's own removal: remove it that way,
+  // so that its counts and its ending are kept as for every other removal.
+  if (!instance.removed()) return instance.removeSelf();
   for (std::size_t i = 0; i < held_.size(); ++i) {
     if (held_[i].get() != &instance) continue;
     normalExtHurtLst_.erase(std::remove_if(normalExtHurtLst_.begin(), normalExtHurtLst_.end(),
