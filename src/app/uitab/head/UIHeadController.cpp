@@ -1,9 +1,6 @@
 #include "app/uitab/head/UIHeadController.h"
 
-#include <utility>
-
 #include "app/common/EventNames.h"
-#include "base/Runtime.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -35,13 +32,9 @@ std::shared_ptr<ui::ImageView> part(const std::string& path, const char* name) {
   return v;
 }
 
-void tappable(ui::Widget& w, std::weak_ptr<UIController> owner) {
+void tappable(ui::Widget& w) {
   w.setTouchEnabled(true);
-  w.addTouchEventListener([owner](ui::Widget& sender, ui::TouchEventType phase) {
-    auto me = owner.lock();
-    if (me && static_cast<UIHeadController&>(*me).strayTap()) return;
-    UIHeadController::clickMenu(sender, phase);
-  });
+  w.addTouchEventListener([](ui::Widget& sender, ui::TouchEventType phase) { UIHeadController::clickMenu(sender, phase); });
 }
 
 }  // namespace
@@ -71,18 +64,8 @@ void UIHeadController::onExit() {
   listenerKey_.clear();
 }
 
-void UIHeadController::onResume() {
-  if (!std::exchange(paused_, false)) return;
-  resumedAt_ = orv::clock().monotonicSeconds();
-}
-
-bool UIHeadController::strayTap() const {
-  return resumedAt_ && orv::clock().monotonicSeconds() - *resumedAt_ < kStrayTapSeconds;
-}
-
 void UIHeadController::build(ui::Widget& root) {
   if (badge_) badge_->removeFromParent();
-  const std::weak_ptr<UIController> self = weak_from_this();
   const Size screen = screenSize();
   badge_ = make<Node>();
   badge_->setName("headBadge");
@@ -103,7 +86,7 @@ void UIHeadController::build(ui::Widget& root) {
   portrait_->setAnchorPoint({0.5f, 0.5f});
   portrait_->setPosition(fs.width / 2, fs.height / 2);
   frame->addChild(portrait_, -1);
-  tappable(*portrait_, self);
+  tappable(*portrait_);
 
   auto plate = part(kNamePlate, kNicknameBg);
   plate->setAnchorPoint({0, 1});
@@ -113,7 +96,7 @@ void UIHeadController::build(ui::Widget& root) {
   nickname_->setAnchorPoint({0.5f, 0.5f});
   nickname_->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
   plate->addChild(nickname_);
-  tappable(*plate, self);
+  tappable(*plate);
 
   auto badge = part(kLvlBadge, kLvlBg);
   badge->setAnchorPoint({0, 0});
@@ -122,7 +105,7 @@ void UIHeadController::build(ui::Widget& root) {
   lvl_ = MyLabel::newOutline("", kFigureSize);
   lvl_->setPosition(kLvlAt.x, kLvlAt.y);
   badge->addChild(lvl_);
-  tappable(*badge, self);
+  tappable(*badge);
 
   auto vipPlate = ui::ImageView::create(kVipPlate);
   vipPlate->setName("vipPlate");
@@ -144,7 +127,7 @@ void UIHeadController::build(ui::Widget& root) {
   vipArea->setContentSize({vs.width, vs.height + kVipTaller});
   vipArea->setPosition(0, -kVipTaller / 2);
   vipPlate->addChild(vipArea, 1);
-  tappable(*vipArea, self);
+  tappable(*vipArea);
 }
 
 void UIHeadController::clickMenu(ui::Widget& widget, ui::TouchEventType phase) {
