@@ -1,5 +1,8 @@
-"""The guide: the six helpers' busts that speak its lines (captain, scout,
-smith, healer, scholar, archer), the speech plates, the spotlight sheet (a
+"""The guide: the busts of the helpers who speak its lines (the six of the
+first days: captain, scout, smith, healer, scholar, archer; and those who
+open a feature: the arena's guard, the escort's courier, the mine's miner,
+the relic tower's spirit, the awakening's priestess and the task ledger's
+clerk, each by the id the guide's rows give as NPCID), the speech plates, the spotlight sheet (a
 dark sheet with a soft clear hole at its centre; scaled by 4 it covers two
 screens either way around its centre) and the pointing finger's two
 armatures (a firm tap with a ripple, and a swipe up with its trail)."""
@@ -94,6 +97,123 @@ def _archer_bow(w, h):
             c.rounded(w * 0.215, h * 0.6, w * 0.01, h * 0.4, 0.5, "#e6e6e6"))
 
 
+def _guard_helm(w, h):
+    """A kettle helmet with a wide brim."""
+    return (c.rounded(w * 0.28, h * 0.1, w * 0.44, h * 0.2, 16, "url(#steel)", c.INK, 1.2) +
+            c.rounded(w * 0.47, h * 0.08, w * 0.06, h * 0.22, 2, "#aab2c2", c.INK, 0.6) +
+            c.ellipse(w * 0.5, h * 0.29, w * 0.34, h * 0.035, "url(#steel)", c.INK, 1.2))
+
+
+def _guard_spear_shield(w, h):
+    steel = "url(#steel)"
+    return (c.rounded(w * 0.855, h * 0.14, w * 0.025, h * 0.86, 1, "#6e4a2a", c.INK, 0.8) +
+            c.shape(c.path([(w * 0.8675, h * 0.02), (w * 0.905, h * 0.15), (w * 0.8675, h * 0.18), (w * 0.83, h * 0.15)]),
+                    steel, c.INK, 1) +
+            c.circle(w * 0.22, h * 0.85, w * 0.13, "#a82832", c.INK, 1.5) +
+            c.circle(w * 0.22, h * 0.85, w * 0.1, "none", "#dcc878", 2) +
+            c.circle(w * 0.22, h * 0.85, w * 0.035, steel, c.INK, 1))
+
+
+def _courier_hat(w, h):
+    """A traveller's felt hat with a red feather."""
+    return (c.ellipse(w * 0.5, h * 0.27, w * 0.36, h * 0.05, "#5e3e24", c.INK, 1.2) +
+            c.rounded(w * 0.3, h * 0.1, w * 0.4, h * 0.18, 12, "#6e4a2e", c.INK, 1.2) +
+            c.rounded(w * 0.3, h * 0.21, w * 0.4, h * 0.04, 1, "#c8a050") +
+            c.shape(c.path([(w * 0.66, h * 0.22), (w * 0.84, h * 0.04), (w * 0.7, h * 0.2)]), "#d23c32", c.INK, 0.8))
+
+
+def _courier_satchel(w, h):
+    """The satchel's strap across the chest and a sealed letter."""
+    return (c.shape(c.path([(w * 0.2, h * 0.68), (w * 0.28, h * 0.66), (w * 0.8, h * 0.98), (w * 0.7, h)]), "#5a3a1e", c.INK, 1) +
+            c.rounded(w * 0.58, h * 0.76, w * 0.26, h * 0.14, 2, "#f5ecd2", c.INK, 1) +
+            c.shape(c.path([(w * 0.58, h * 0.76), (w * 0.71, h * 0.84), (w * 0.84, h * 0.76)], False), "none", "#8c7850", 1) +
+            c.circle(w * 0.71, h * 0.84, 5, "#c8281e", "#5a0c08", 0.8))
+
+
+def _miner_helmet(w, h):
+    """A hard hat with its lamp lit."""
+    return (c.rounded(w * 0.25, h * 0.1, w * 0.5, h * 0.2, 18, "#e6b432", c.INK, 1.2) +
+            c.rounded(w * 0.2, h * 0.27, w * 0.6, h * 0.04, 2, "#b48218", c.INK, 1) +
+            c.circle(w * 0.5, h * 0.17, 9, "#fff4b4", "#7a5a14", 1.2) +
+            c.circle(w * 0.5, h * 0.17, 15, "#fff4b4", extra=' opacity="0.3"'))
+
+
+def _miner_beard_pick(w, h):
+    beard = "#4a3426"
+    return (c.shape("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                c.f(w * 0.33), c.f(h * 0.48), c.f(w * 0.5), c.f(h * 0.7), c.f(w * 0.67), c.f(h * 0.48),
+                c.f(w * 0.5), c.f(h * 0.58), c.f(w * 0.33), c.f(h * 0.48)), beard, c.INK, 1) +
+            c.shape("M%s %s Q%s %s %s %s" % (c.f(w * 0.44), c.f(h * 0.53), c.f(w * 0.5), c.f(h * 0.5), c.f(w * 0.56),
+                                             c.f(h * 0.53)), "none", beard, 3, ' stroke-linecap="round"') +
+            c.shape(c.path([(w * 0.72, h * 0.98), (w * 0.76, h * 0.98), (w * 0.88, h * 0.58), (w * 0.84, h * 0.57)]),
+                    "#7a5232", c.INK, 0.8) +
+            c.shape("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+                c.f(w * 0.7), c.f(h * 0.56), c.f(w * 0.86), c.f(h * 0.5), c.f(w * 0.98), c.f(h * 0.64),
+                c.f(w * 0.97), c.f(h * 0.66), c.f(w * 0.86), c.f(h * 0.57), c.f(w * 0.71), c.f(h * 0.6)),
+                    "url(#steel)", c.INK, 1))
+
+
+def _spirit_diadem(w, h):
+    """A band of three pale crystals."""
+    ice = "#bff0ff"
+    out = c.rounded(w * 0.28, h * 0.24, w * 0.44, h * 0.04, 2, "#e6f6ff", "#5a8cb4", 0.8)
+    for x, top, half in ((0.38, 0.13, 0.04), (0.5, 0.05, 0.05), (0.62, 0.13, 0.04)):
+        out += c.shape(c.path([(w * x, h * top), (w * (x + half), h * 0.2), (w * x, h * 0.26), (w * (x - half), h * 0.2)]),
+                       ice, "#3c78aa", 1)
+    return out
+
+
+def _spirit_motes(w, h):
+    """A crystal at the chest and motes of light about the shoulders."""
+    out = c.shape(c.path([(w * 0.5, h * 0.7), (w * 0.55, h * 0.78), (w * 0.5, h * 0.88), (w * 0.45, h * 0.78)]),
+                  "#9ce6ff", "#3c78aa", 1)
+    for x, y, r in ((0.14, 0.56, 5), (0.88, 0.5, 4), (0.1, 0.78, 3), (0.92, 0.74, 5), (0.82, 0.3, 3)):
+        out += c.circle(w * x, h * y, r * 2.2, "#d2f5ff", extra=' opacity="0.3"') + c.circle(w * x, h * y, r, "#f0fcff")
+    return out
+
+
+def _priestess_crown(w, h):
+    """A gold circlet with a sun disc."""
+    gold = "#e6be50"
+    return (c.rounded(w * 0.27, h * 0.22, w * 0.46, h * 0.05, 2, gold, "#7a5214", 1) +
+            c.shape(c.path(c.star_points(w * 0.5, h * 0.15, 17, 9, 12)), "#fae28c", "#7a5214", 0.8) +
+            c.circle(w * 0.5, h * 0.15, 7, "#d2463c", "#7a1e14", 1))
+
+
+def _priestess_staff(w, h):
+    return (c.rounded(w * 0.83, h * 0.34, w * 0.03, h * 0.66, 1, "#c8a050", c.INK, 0.8) +
+            c.circle(w * 0.845, h * 0.3, 17, "#fff0a0", extra=' opacity="0.35"') +
+            c.circle(w * 0.845, h * 0.3, 10, "#fff6c8", "#b48228", 1.5) +
+            c.shape(c.path(c.star_points(w * 0.5, h * 0.8, 10, 4, 4)), "#fae28c", "#7a5214", 0.8))
+
+
+def _clerk_visor(w, h):
+    """A green eyeshade over the brow."""
+    return (c.rounded(w * 0.27, h * 0.24, w * 0.46, h * 0.04, 2, "#2a6e46", c.INK, 0.8) +
+            c.shape(c.path([(w * 0.28, h * 0.28), (w * 0.72, h * 0.28), (w * 0.66, h * 0.34), (w * 0.34, h * 0.34)]),
+                    "#46b478", c.INK, 1, ' fill-opacity="0.8"'))
+
+
+def _clerk_ledger(w, h):
+    """Round spectacles, the open ledger and a quill."""
+    out = ""
+    for dx in (-1, 1):
+        out += c.circle(w * (0.5 + dx * 0.085), h * 0.45, 9, "#ffffff", "#5a4632", 1.6, ' fill-opacity="0.2"')
+    out += c.shape("M%s %s Q%s %s %s %s" % (c.f(w * 0.47), c.f(h * 0.445), c.f(w * 0.5), c.f(h * 0.43), c.f(w * 0.53),
+                                            c.f(h * 0.445)), "none", "#5a4632", 1.6)
+    out += c.shape(c.path([(w * 0.08, h * 0.8), (w * 0.25, h * 0.76), (w * 0.42, h * 0.8), (w * 0.42, h * 0.98),
+                           (w * 0.25, h * 0.94), (w * 0.08, h * 0.98)]), "#f5ecd2", c.INK, 1.2)
+    out += c.shape("M%s %s L%s %s" % (c.f(w * 0.25), c.f(h * 0.76), c.f(w * 0.25), c.f(h * 0.94)), "none", "#8c7850", 1)
+    for k in range(3):
+        y = 0.83 + k * 0.035
+        out += c.shape("M%s %s L%s %s M%s %s L%s %s" % (c.f(w * 0.11), c.f(h * y), c.f(w * 0.22), c.f(h * (y - 0.01)),
+                                                        c.f(w * 0.28), c.f(h * (y - 0.01)), c.f(w * 0.39), c.f(h * y)),
+                       "none", "#96826a", 1)
+    out += c.shape(c.path([(w * 0.86, h * 0.6), (w * 0.92, h * 0.64), (w * 0.74, h * 0.96), (w * 0.72, h * 0.94)]),
+                   "#fafaf0", c.INK, 0.8)
+    return out
+
+
 CAST = {
     1: ("#284696", "#e6be50", "#5a3c28", _captain_helm, _captain_badge),
     2: ("#3c643c", "#8c6e46", "#c87832", _scout_hood, _scout_feather),
@@ -101,6 +221,12 @@ CAST = {
     4: ("#e6e6f0", "#d23c46", "#e6c878", _healer_veil, _healer_cross),
     5: ("#463c6e", "#c8aa50", "#9696a0", _scholar_cap, _scholar_book),
     6: ("#326e78", "#d2c896", "#1e1e28", _archer_band, _archer_bow),
+    8: ("#5a6478", "#b4323c", "#6e4a2e", _guard_helm, _guard_spear_shield),
+    9: ("#b45a28", "#f0d28c", "#3c2a1e", _courier_hat, _courier_satchel),
+    11: ("#5e5046", "#c8a046", "#4a3426", _miner_helmet, _miner_beard_pick),
+    12: ("#8cb4e6", "#f0faff", "#c8e0f5", _spirit_diadem, _spirit_motes),
+    13: ("#7a2850", "#e6be50", "#8c3c28", _priestess_crown, _priestess_staff),
+    16: ("#7a6a3a", "#e6d7b0", "#d2aa64", _clerk_visor, _clerk_ledger),
 }
 
 

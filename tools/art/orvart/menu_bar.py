@@ -1,6 +1,8 @@
 """The main menu bar: the bronze plate behind each entry, the entries'
-icons (awaken, spell book, bag, heroes, to the city, friends, rebirth), the
-toggle stone, the board's glow, the bars' strips, the task button and the
+icons (awaken, spell book, bag, heroes, to the city, friends, rebirth) and
+the icons a lost battle's tiles show beside the heroes and rebirth ones
+(level up, strengthen equipment, artifact, gem inlay; the tiles write their
+titles), the toggle stone, the board's glow, the bars' strips, the task button and the
 task button's glow and pulse (an armature)."""
 import math
 
@@ -93,6 +95,65 @@ def _rebirth():
     return _icon(body)
 
 
+def _level_up():
+    """A green arrow rising over two chevrons."""
+    defs = c.linear("up", [(0, "#c8ff8c"), (1, "#2c9a3a")]) + c.linear("chev", [(0, "#ffe68c"), (1, "#c88228")])
+    body = c.shape(c.path([(32, 4), (54, 28), (41, 28), (41, 44), (23, 44), (23, 28), (10, 28)]), "url(#up)", "#14461e", 1.6)
+    body += c.shape(c.path([(32, 9), (46, 25), (36, 25), (36, 28), (32, 12), (28, 28), (28, 25), (18, 25)]), "#f0ffdc", "none",
+                    0, ' opacity="0.45"')
+    for y in (47, 54):
+        body += c.shape(c.path([(14, y + 7), (32, y), (50, y + 7), (50, y + 10), (32, y + 3), (14, y + 10)]), "url(#chev)",
+                        "#6a4010", 1)
+    return _icon(body, defs)
+
+
+def _strengthen():
+    """A hammer struck on an anvil, sparks flying."""
+    defs = (c.linear("iron", [(0, "#aab2c4"), (1, "#4a5062")]) + c.linear("steel", [(0, "#eef0f6"), (1, "#828aa0")]) +
+            c.linear("haft", [(0, "#b47a46"), (1, "#6e4424")]))
+    body = c.shape(c.path([(8, 40), (54, 40), (54, 44), (46, 48), (42, 50), (44, 58), (20, 58), (22, 50), (16, 46), (8, 44)]),
+                   "url(#iron)", INK, 1.6)
+    body += c.rounded(10, 40, 44, 3, 1, "#dce2ec", extra=' opacity="0.6"')
+    body += c.group(c.rounded(34, 14, 6, 30, 2, "url(#haft)", INK, 1.2) + c.rounded(24, 4, 26, 13, 3, "url(#steel)", INK, 1.6),
+                    'rotate(-35 37 30)')
+    for x, y, r in ((14, 30, 4), (22, 24, 3), (54, 30, 3.5)):
+        body += c.shape(c.path(c.star_points(x, y, r * 1.6, r * 0.5, 4)), "#ffe678", "#b46414", 0.6)
+    return _icon(body, defs)
+
+
+def _artifact():
+    """A relic orb held in a gold claw, glowing violet."""
+    defs = (c.radial("aura", c.glow_stops("#c896ff", 0.6)) + c.radial("orb", [(0, "#f5e6ff"), (0.45, "#a064e6"), (1, "#461e82")],
+                                                                        0.38, 0.35, 0.6) +
+            c.linear("gold", [(0, "#ffe68c"), (1, "#b4781e")]))
+    body = c.circle(32, 26, 26, "url(#aura)")
+    body += c.shape(c.path([(20, 50), (44, 50), (50, 60), (14, 60)]), "url(#gold)", "#6a4010", 1.4)
+    body += c.rounded(28, 38, 8, 14, 2, "url(#gold)", "#6a4010", 1.2)
+    for side in (-1, 1):
+        body += c.shape("M%s %s Q%s %s %s %s" % (c.f(32 + side * 4), c.f(42), c.f(32 + side * 20), c.f(38), c.f(32 + side * 15),
+                                                 c.f(20)), "none", "#8a5a14", 5, ' stroke-linecap="round"')
+        body += c.shape("M%s %s Q%s %s %s %s" % (c.f(32 + side * 4), c.f(42), c.f(32 + side * 20), c.f(38), c.f(32 + side * 15),
+                                                 c.f(20)), "none", "#ffd25a", 2.6, ' stroke-linecap="round"')
+    body += c.circle(32, 26, 13, "url(#orb)", "#2a0e50", 1.4)
+    body += c.ellipse(28, 21, 4, 2.6, "#ffffff", extra=' opacity="0.7"')
+    body += c.shape(c.path(c.star_points(50, 10, 6, 1.8, 4)), "#fff6d2", "#8a6ab4", 0.5)
+    return _icon(body, defs)
+
+
+def _inlay():
+    """A cut red gem set in a gold socket, two small gems beside it."""
+    defs = (c.linear("gold", [(0, "#ffe68c"), (1, "#a06818")]) + c.linear("ruby", [(0, "#ff8c8c"), (1, "#a0141e")]))
+    body = c.circle(32, 34, 24, "url(#gold)", "#6a4010", 1.6) + c.circle(32, 34, 18, "#5a3410", "#3a2008", 1)
+    gem = [(32, 18), (46, 28), (41, 48), (23, 48), (18, 28)]
+    body += c.shape(c.path(gem), "url(#ruby)", "#50080e", 1.4)
+    body += c.shape(c.path([(32, 24), (40, 30), (37, 42), (27, 42), (24, 30)]), "#ffb4b4", "#b42832", 0.8, ' fill-opacity="0.55"')
+    for x, y in gem:
+        body += c.shape("M%s %s L32 34" % (c.f(x), c.f(y)), "none", "#ffdcdc", 0.6, ' stroke-opacity="0.5"')
+    body += c.shape(c.path([(10, 4), (16, 10), (10, 16), (4, 10)]), "#64c8ff", "#143c6e", 1)
+    body += c.shape(c.path([(54, 2), (60, 8), (54, 14), (48, 8)]), "#6ee68c", "#145a28", 1)
+    return _icon(body, defs)
+
+
 def _stone(n=84):
     """The toggle: a carved disc with a four-point star; turned when open."""
     defs = c.linear("rock", [(0, "#b4b4aa"), (1, "#5a5c60")]) + c.linear("gold", [(0, "#ffe68c"), (1, "#c88228")])
@@ -164,7 +225,9 @@ def texts():
 def pictures():
     out = [Picture(BUTTONS + "main_btn_1.png", 84, 84, _plate())]
     for name, draw in (("juexing", _awaken), ("sbook_btn_1", _book), ("bag_btn_1", _bag), ("call_btn_1", _hero),
-                       ("toCity_btn_1", _to_city), ("friend_btn_1", _friend), ("talent_btn_1", _rebirth)):
+                       ("toCity_btn_1", _to_city), ("friend_btn_1", _friend), ("talent_btn_1", _rebirth),
+                       ("lv_up_btn_1", _level_up), ("stren_btn_1", _strengthen), ("artifact_btn_1", _artifact),
+                       ("inlay_btn_1", _inlay)):
         out.append(Picture(BUTTONS + name + ".png", 64, 64, draw()))
     out += [
         Picture(TEXTURES + "stone.png", 84, 84, _stone()),

@@ -32,7 +32,25 @@ SCREEN_EFFECTS = [
     ("res/common/animations/battle/", "tab_19", "FailureEffectUI's plate"),
     ("res/common/animations/battle/", "tab_20", "TimeoutEffectUI's plate"),
 ]
+# Code tables that name their pictures without the folder, which a constant
+# of the class's header gives and the loader puts in front at run time:
+# (header, constant, table's source, loader). Every bare "name.png" quoted in
+# the source is one row's picture.
+FOLDER_TABLES = [
+    ("src/app/uitab/battleSettlement/pieces/SettleJumpList.h", "kIconDir",
+     "src/app/uitab/battleSettlement/pieces/SettleJumpList.cpp", "a lost battle's tile (SettleJumpList)"),
+]
+BARE_PICTURE = re.compile(r'"([A-Za-z0-9_.-]+\.(?:png|jpg))"')
+GUIDE_STEP_LISTS = ("OutGuideLst", "OutGuideLst_EN", "InnerGuideLst", "InnerGuideLst_EN")
+MAX_NPC_ID = 9999               # src/app/guide/GuideStepLook.h: a larger id shows no portrait
 BATTLE_FONTS = ["RedNum", "OrangeNum", "PurpleNum", "GreenNum", "YellowNum", "BattleMyChar", "BattleEnemyChar"]
+
+
+def _code_lines(full):
+    """A source file's lines that are not comments (a path in a comment is
+    an example, not a request)."""
+    with open(full, encoding="utf-8", errors="replace") as fh:
+        return [l for l in fh.read().split("\n") if not l.lstrip().startswith(COMMENT)]
 
 
 def _literals():
@@ -45,12 +63,42 @@ def _literals():
                 if not n.endswith(exts):
                     continue
                 full = os.path.join(base, n)
-                with open(full, encoding="utf-8", errors="replace") as fh:
-                    lines = fh.read().split("\n")
-                # A path in a comment is an example, not a request.
-                text = "\n".join(l for l in lines if not l.lstrip().startswith(COMMENT))
-                for m in LITERAL.finditer(text):
+                for m in LITERAL.finditer("\n".join(_code_lines(full))):
                     out.setdefault(m.group(1), "literal " + os.path.relpath(full, ROOT))
+    return out
+
+
+def folder_tables(root=ROOT, tables=None):
+    """The pictures of the code tables in FOLDER_TABLES: the header's folder
+    constant before each bare picture name of the table's source. A table
+    whose constant or pictures are not found any more stops the check, so
+    that a renamed constant cannot drop its pictures silently."""
+    out = {}
+    for header, const, source, loader in FOLDER_TABLES if tables is None else tables:
+        folder = re.search(r'\b%s\s*=\s*"(res/[A-Za-z0-9_./-]*/)"' % re.escape(const),
+                           "\n".join(_code_lines(os.path.join(root, header))))
+        if not folder:
+            raise RuntimeError("names: %s has no folder constant %s (FOLDER_TABLES)" % (header, const))
+        pictures = BARE_PICTURE.findall("\n".join(_code_lines(os.path.join(root, source))))
+        if not pictures:
+            raise RuntimeError("names: %s names no picture (FOLDER_TABLES)" % source)
+        for n in pictures:
+            out.setdefault(folder.group(1) + n, "%s, %s + name" % (loader, const))
+    return out
+
+
+def npc_heads(guide_rows):
+    """The guide's speakers' portraits by the NPCID of every step of either
+    language (GuideStepDisplay::createNpcMsg: kNpcHeadDir + NPCID + ".png";
+    0 shows none)."""
+    out = {}
+    for r in guide_rows:
+        for lst in GUIDE_STEP_LISTS:
+            for step in r.get(lst) or []:
+                npc = step.get("NPCID") if isinstance(step, dict) else None
+                if isinstance(npc, int) and not isinstance(npc, bool) and 0 < npc <= MAX_NPC_ID:
+                    out.setdefault("res/common/texture/head/npc/%d.png" % npc,
+                                   "guide speaker by NPCID (GuideStepDisplay::createNpcMsg), guide %s" % r.get("ID"))
     return out
 
 
@@ -223,6 +271,8 @@ def _tabled():
     # The battle-ready host by instance kind (UIBattleReadyControllerNew::addInsImg).
     for n in ("1", "10001"):
         name("res/common/texture/bighero/%s.png" % n, "battle-ready host (addInsImg)")
+    for path, why in list(npc_heads(table("guideprop")).items()) + list(folder_tables().items()):
+        name(path, why)
     # The pictures the cache warms at start, named without their folder (Cache::prewarmedTextures).
     for n in ("10", "101", "102", "103", "20", "21", "30", "31", "32", "40", "41", "42", "43", "44", "50"):
         name("res/common/texture/color/name/%s.png" % n, "warmed name plate (Cache::prewarmedTextures)")
