@@ -31,6 +31,7 @@
 #include "app/uitab/activity/content/exchange/ContentExchangeVitItem.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::activity_exchange_test {
 namespace {
@@ -425,6 +426,34 @@ class ExchangeShot : public ExchangePanels {
     return shot;
   }
 };
+
+// The caption of a goods row's button, drawn with real text, stays inside
+// the button in both languages (English runs longest).
+TEST_F(ExchangeShot, TheExchangeCaptionFitsItsButton) {
+  player(100, 30000, 5);
+  ActivityObjExchange* obj = goods({{kTicket, 1, 5}});
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    auto panel = panelOn<ContentExchange>(obj);
+    frame();
+    engine::ui::Button* btn = panel->exchangeRows()[0]->exchangeBtn();
+    const engine::ui::Text* caption = nullptr;
+    for (const auto& child : btn->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(child.get())) caption = t;
+    ASSERT_NE(caption, nullptr);
+    const engine::Rect box = orv::test::worldBox(*btn), text = orv::test::worldBox(*caption);
+    EXPECT_GE(text.minX(), box.minX()) << caption->getString();
+    EXPECT_LE(text.maxX(), box.maxX()) << caption->getString() << " is " << text.size.width << " wide";
+    // The button itself stands inside its row, which the list shows whole.
+    const engine::Rect row = orv::test::worldBox(*panel->exchangeRows()[0]);
+    EXPECT_GE(box.minX(), row.minX());
+    EXPECT_LE(box.maxX(), row.maxX());
+    EXPECT_NEAR(box.minY() + box.maxY(), row.minY() + row.maxY(), 2);
+    ASSERT_TRUE(take((std::string("goods_exchange_") + language + ".png").c_str()));
+    panel->removeFromParent();
+  }
+}
 
 TEST_F(ExchangeShot, GoodsAndStaminaExchanges) {
   player(100, 30000, 5);

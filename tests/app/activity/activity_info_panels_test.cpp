@@ -35,6 +35,7 @@
 #include "app/uitab/signIn/uiSignInController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::activity_info_panels_test {
 namespace {
@@ -116,6 +117,15 @@ class InfoPanels : public activity_test::ActivityPanelFixture {
   static void press(engine::ui::Widget* w) {
     w->simulateTouch(engine::ui::TouchEventType::Began);
     w->simulateTouch(engine::ui::TouchEventType::Ended);
+  }
+  static void signRecord() {
+    signM->init(
+        Json{{"LstSignT", stamp(-kDay)},
+             {"SignNum", 4},
+             {"ReSignNum", 0},
+             {"ServerOpentTime", stamp(-30 * kDay)},
+             {"SignLst", Json::array({{{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}})},
+             {"ShareT", 0}});
   }
   static void moveClock(int64_t secs) {
     ASSERT_TRUE(TimeEventM->syncSevTime(TimeEventM->getTimes() - TimeEventM->timeZoneDifTime() + secs));
@@ -340,18 +350,7 @@ TEST_F(InfoPanelsOnline, TheChallengeButtonOnlyLogs) {
   EXPECT_TRUE(screen->warnings.empty());
 }
 
-class SignPanels : public InfoPanels {
- protected:
-  void signRecord() {
-    signM->init(
-        Json{{"LstSignT", stamp(-kDay)},
-             {"SignNum", 4},
-             {"ReSignNum", 0},
-             {"ServerOpentTime", stamp(-30 * kDay)},
-             {"SignLst", Json::array({{{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}, {{"SiVipLvl", 0}}})},
-             {"ShareT", 0}});
-  }
-};
+class SignPanels : public InfoPanels {};
 
 TEST_F(SignPanels, WithAPlayerRecordTheSignInViewFillsTheBody) {
   signRecord();
@@ -375,6 +374,41 @@ TEST_F(SignPanels, WithAPlayerRecordTheSignInViewFillsTheBody) {
   // Leaving the screen ends the view with the panel.
   panel->removeFromParent();
   EXPECT_TRUE(view->exited());
+}
+
+// The month's grid lies inside the panel's body, so under the panel's title
+// band, and under the month's own title: no reward's count or VIP badge is
+// drawn under either title, in either language.
+TEST_F(SignPanels, TheMonthsGridLiesUnderBothTitlesInsideTheBody) {
+  signRecord();
+  ActivityObjSign obj(rows(19, -kHour, 10 * kDay));
+  obj.checkCanReceived();
+  for (const char* language : {"cn", "en"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    auto panel = panelOn<ContentSign>(&obj);
+    ASSERT_NE(panel->signView(), nullptr);
+    const engine::Node* view = panel->signGroup()->seekByName("SignInView");
+    ASSERT_NE(view, nullptr);
+    const engine::ui::Text* month = nullptr;
+    for (const auto& child : view->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(child.get())) month = t;
+    ASSERT_NE(month, nullptr);
+    const engine::Rect body = orv::test::worldBox(*panel->contentUi());
+    const engine::Rect title = orv::test::worldBox(*month);
+    EXPECT_LE(title.maxY(), body.maxY());
+    const auto& cells = panel->signView()->cells();
+    ASSERT_GE(cells.size(), 28u);
+    for (const auto& c : cells) {
+      SCOPED_TRACE(c.n);
+      const engine::Rect cell = orv::test::worldBox(*panel->signView()->cellWidget(c.n));
+      EXPECT_LE(cell.maxY(), title.minY());
+      EXPECT_GE(cell.minY(), body.minY());
+      EXPECT_GE(cell.minX(), body.minX());
+      EXPECT_LE(cell.maxX(), body.maxX());
+    }
+    panel->removeFromParent();
+  }
 }
 
 TEST_F(SignPanels, WithoutAPlayerRecordOnlyTheTitleShows) {
@@ -454,6 +488,18 @@ TEST_F(InfoPanelShot, TheMoonNightAnnouncement) {
       {{{"ID", ERK_Coin}, {"Param1", 500}, {"Param2", 0}}, {{"ID", ERK_Gold}, {"Param1", 20}, {"Param2", 0}}});
   auto obj = counted(rows(20, kHour, 2 * kDay, {{"EncIf", {{"EncInfo", drops}}}}));
   keep(*panelOn<ContentSpeInsMoonNight>(obj.get()), "activity_moon_night.png");
+}
+
+TEST_F(InfoPanelShot, TheMonthlySignInInBothLanguages) {
+  signRecord();
+  ActivityObjSign obj(rows(19, -kHour, 10 * kDay));
+  obj.checkCanReceived();
+  for (const char* language : {"cn", "en"}) {
+    useLanguage(language);
+    auto panel = panelOn<ContentSign>(&obj);
+    keep(*panel, (std::string("activity_sign_") + language + ".png").c_str());
+    panel->removeFromParent();
+  }
 }
 
 }  // namespace

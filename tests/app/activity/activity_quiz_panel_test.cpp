@@ -35,6 +35,7 @@
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/costDialongBox/activity/ActivityOneKeyDB.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ScriptedTcpPeer.h"
@@ -659,6 +660,37 @@ class QuizPanelShot : public QuizPanel {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
 };
+
+// The head's line drawn with real text in both languages: the level's
+// caption inside its box, then the VIP badge with its number, then the
+// recharge line, none over the next.
+TEST_F(QuizPanelShot, TheHeadsCaptionFitsItsBoxAndTheLineKeepsApart) {
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    player(15, 120, 0);
+    open(quizOf(cond(3, 0, 10)));
+    frame();
+    engine::Node* head = start()->head();
+    const engine::Node* box = head->seekByName("Panel_head_cur_vip_title");
+    ASSERT_NE(box, nullptr);
+    const engine::ui::Text* caption = nullptr;
+    for (const auto& child : box->getChildren())
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(child.get())) caption = t;
+    ASSERT_NE(caption, nullptr);
+    const engine::Rect frame = orv::test::worldBox(*box), text = orv::test::worldBox(*caption);
+    EXPECT_GE(text.minX(), frame.minX());
+    EXPECT_LE(text.maxX(), frame.maxX()) << caption->getString() << " is " << text.size.width << " wide";
+    const engine::Rect badge = orv::test::worldBox(*head->seekByName("Image_head_cur_vip_lvl"));
+    EXPECT_LE(text.maxX(), badge.minX());
+    EXPECT_LE(orv::test::worldBox(*start()->vipLevel()).maxX(),
+              orv::test::worldBox(*head->seekByName("Panel_question_head_info")).minX());
+    ShotKeeper shots{*director, "quiz-shots"};
+    const engine::Rect seen = orv::test::worldBox(*head);
+    EXPECT_GT(shots.keep((std::string("quiz_head_") + language + ".png").c_str(), seen), 20u);
+    leave();
+  }
+}
 
 TEST_F(QuizPanelShot, TheStartViewAndAQuestionOnScreen) {
   player(3, 120, 0);

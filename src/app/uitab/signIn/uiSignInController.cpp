@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCellW = 78, kCellH = 80, kCellGap = 6, kTitleH = 40, kBarH = 64;
+constexpr float kCellW = 78, kCellH = 80, kCellGap = 6, kTitleH = 40, kGridGap = 4, kBarH = 64;
 constexpr int kMaxCells = 31;
 
 int asNumber(const std::string& s) {
@@ -81,11 +81,21 @@ void uiSignInController::build(const ui::WidgetPtr& host, const UIControlPtr& wr
   title_->setPosition(size.width / 2, size.height - kTitleH / 2);
   root_->addChild(title_, 2);
 
+  // The grid lies under the month's title and inside the host: a wide host
+  // takes more columns, so fewer rows; a host still too small for the whole
+  // month gets the grid shrunk, never laid over the title or past the host.
+  columns_ = std::clamp(static_cast<int>((size.width + kCellGap) / (kCellW + kCellGap)), kColumns, kMaxCells);
+  const int rows = (kMaxCells + columns_ - 1) / columns_;
+  const float gridW = columns_ * kCellW + (columns_ - 1) * kCellGap;
+  const float gridH = rows * kCellH + (rows - 1) * kCellGap;
+  const float roomH = std::max(1.f, size.height - kTitleH - kGridGap);
+  const float scale = std::min({1.f, size.width / gridW, roomH / gridH});
   grid_ = ui::Layout::create();
-  const float gridW = kColumns * kCellW + (kColumns - 1) * kCellGap;
-  const float gridH = 5 * kCellH + 4 * kCellGap;
+  grid_->setName("SignInGrid");
   grid_->setContentSize({gridW, gridH});
-  grid_->setPosition(std::max(0.f, (size.width - gridW) / 2), std::max(0.f, size.height - kTitleH - gridH - 4));
+  grid_->setAnchorPoint({0, 1});
+  grid_->setScale(scale);
+  grid_->setPosition(std::max(0.f, (size.width - gridW * scale) / 2), size.height - kTitleH - kGridGap);
   root_->addChild(grid_, 1);
 
   // The bottom bar: the panel's when it gives one, else a strip of the view's own.
@@ -196,7 +206,7 @@ void uiSignInController::buildCells() {
     cell->setContentSize({kCellW, kCellH});
     cell->setBackGroundImage(kCellBack);
     cell->setBackGroundImageScale9Enabled(true);
-    const int col = (n - 1) % kColumns, line = (n - 1) / kColumns;
+    const int col = (n - 1) % columns_, line = (n - 1) / columns_;
     cell->setPosition(col * (kCellW + kCellGap), gridH - (line + 1) * kCellH - line * kCellGap);
     cell->setTouchEnabled(true);
     cell->addClickEventListener([self, n](ui::Widget&) {

@@ -33,6 +33,7 @@ class uiSignInController : public std::enable_shared_from_this<uiSignInControlle
   static constexpr const char* kStamp = "res/common/texture/decorate/sign_stamp.png";
   static constexpr const char* kGlow = "res/common/texture/decorate/sign_glow.png";
   static constexpr const char* kCellBack = "res/common/texture/background/bg_25.png";
+  // The fewest columns of the month's grid; a wider host takes more.
   static constexpr int kColumns = 7;
 
   // One reward of the month as the view shows it.
@@ -90,6 +91,7 @@ class uiSignInController : public std::enable_shared_from_this<uiSignInControlle
   std::vector<std::shared_ptr<engine::ui::Layout>> cellWidgets_;
   std::vector<Cell> cells_;
   std::string builtMonth_;
+  int columns_ = kColumns;
   bool listening_ = false;
   bool exited_ = false;
 };

@@ -58,6 +58,8 @@ void ContentExchangeItem::buildControls() {
   exchangeBtn_->setScale9Enabled(true);
   exchangeBtn_->ignoreContentAdaptWithSize(false);
   exchangeBtn_->setContentSize({kExBtnW, kExBtnH});
+  // Placed by its centre where the rows' claim buttons stand, inside the list.
+  exchangeBtn_->setAnchorPoint({0.5f, 0.5f});
   exchangeBtn_->setPosition({size.width - kStampFromRight, mid});
   _setBtnTitle(*exchangeBtn_, getLangTxt("兑 换"), kExBtnFont);
   std::weak_ptr<Node> self = shared_from_this();

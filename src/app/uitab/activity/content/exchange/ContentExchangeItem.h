@@ -35,7 +35,8 @@ class ContentExchangeItem : public ActCTOneItemBase {
   static constexpr const char* kStripBg = "res/common/texture/background/bg_7_1.png";
   static constexpr uint8_t kStripBgOpacity = 180;
   static constexpr const char* kBtnPath = "res/common/texture/button/btn_4_1.png";
-  static constexpr float kExBtnW = 85, kExBtnH = 43, kExBtnFont = 22;
+  // As wide as the rows' claim buttons, which hold an English caption.
+  static constexpr float kExBtnW = kBtnW, kExBtnH = 43, kExBtnFont = 22;
   static constexpr float kCountFont = 20;
 
   explicit ContentExchangeItem(ActRowParams param);
