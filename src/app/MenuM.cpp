@@ -441,8 +441,11 @@ UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohma
   auto& g = screenGlobals();
   if (auto map = g.UIChptSelectUIC.lock()) {
     std::string name = map->getRealName();
+    // A map that shares the layer of the screen it opened over goes alone:
+    // the newer map replaces it, not the screen beneath.
+    const bool shared = !map->isRoot();
     g.UIChptSelectUIC.reset();
-    if (ScenesM) ScenesM->destroyCCSUI(name);
+    if (ScenesM) ScenesM->destroyCCSUI(name, shared);
   }
   g.UIChptSelectUIC.reset();
   auto ui = open(menu_entry::ChapterMap, Args::array({params}), "res/uitab/uiChptSelect/uiChptSelect.json",

@@ -3,7 +3,7 @@
 // main line above), its stretch for long links and back, the elite stage
 // once every normal stage is cleared, the fold and unfold; and the main-line
 // plate at its place in the city, following the campaign and recording the
-// stage it opens.
+// stage it opens; and the chapter map a daily go-to opens over the city.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/config/BuildConfig.h"
 #include "app/ScenesM.h"
@@ -24,6 +25,10 @@
 #include "app/models/instance/InsM.h"
 #include "app/models/task/TaskM.h"
 #include "app/props/instanceprop.h"
+#include "app/uitab/ChptSelect/UIChptSelectController.h"
+#include "app/uitab/ChptSelect/chapterEvent.h"
+#include "app/uitab/ChptSelect/chapterInstView.h"
+#include "app/uitab/ChptSelect/chapterPages.h"
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
@@ -77,6 +82,7 @@ class CityShortcuts : public ModelsFixture {
     if (bar) bar->removeListen();
     if (entry) entry->removeListen();
     screenGlobals().MaincityUIC.reset();
+    screenGlobals().UIChptSelectUIC.reset();
     if (city) ScenesM->destroyCCSUI(city->getRealName());
   }
   void tasks(Json records) { TaskM->init(Json{{"TaskNum", records.size()}, {"TaskInfo", std::move(records)}}); }
@@ -288,6 +294,58 @@ TEST_F(CityShortcuts, TheMainLinePlateStandsAtItsPlaceFollowsTheCampaignAndHides
   orv::test::setCampaign(2);
   entry->refresh();
   EXPECT_FALSE(entry->isVisible());
+}
+
+// The crawl's road: the daily entry opens the chapter map, its next stage
+// opens the battle preparation, the preparation's back returns to the map,
+// and the entry is tapped again. The city stays beneath every map, and the
+// map's back shows it again.
+TEST_F(CityShortcuts, TheDailyEntrysChapterMapOpensOverTheCityTwiceAndBackReturnsToIt) {
+  constexpr const char* kReady = "UIBattleReadyControllerNew";
+  orv::test::setCampaign(2);
+  tasks(Json::array({taskRec(30001, TASK_STATE_UNFINISH)}));
+  ASSERT_NO_FATAL_FAILURE(openCity());
+  bar = ShortcutUI::mountOn(*city->getLayer(), director->getVisibleSize().height, 0, false);
+  runFor(0.5);
+  ASSERT_TRUE(bar->dailyLine());
+  auto cityStands = [&] {
+    return ScenesM->screenOf(city->getRealName()) == city && city->getLayer()->getParent() == scene.get();
+  };
+  auto openMap = [&]() -> std::shared_ptr<UIChptSelectController> {
+    bar->tapRow(0);
+    auto ui = screenGlobals().UIChptSelectUIC.lock();
+    if (!ui) return nullptr;
+    EXPECT_TRUE(ui->getLayer() != city->getLayer()) << "the map shares the city's layer";
+    auto map = std::dynamic_pointer_cast<UIChptSelectController>(ui->controllerPtr());
+    for (int i = 0; map && i < 200 && !map->checkSyncCom(); ++i) frame();
+    EXPECT_TRUE(map && map->checkSyncCom());
+    return map;
+  };
+
+  auto first = openMap();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(cityStands());
+  auto& pages = *first->normal();
+  auto next = first->inst().find(pages.nextId());
+  ASSERT_NE(next, first->inst().end());
+  ASSERT_TRUE(next->second.count(pages.nextSid()));
+  auto* stage = next->second[pages.nextSid()]->inst();
+  stage->simulateTouch(engine::ui::TouchEventType::Began);
+  stage->simulateTouch(engine::ui::TouchEventType::Ended);
+  runFor(chapterInstView::kPressTime + 0.05);
+  ASSERT_EQ(ScenesM->realNamesOf(kReady).size(), 1u);
+  ScenesM->destroyCCSUI(ScenesM->realNamesOf(kReady).front(), true);  // as its back button does
+  runFor(0.1);
+
+  auto second = openMap();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(cityStands());
+  EXPECT_EQ(ScenesM->realNamesOf("uiChptSelect").size(), 1u);
+  second->event()->backEvent();
+  runFor(0.1);
+  EXPECT_TRUE(ScenesM->realNamesOf("uiChptSelect").empty());
+  ASSERT_TRUE(cityStands());
+  EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
 }
 
 }  // namespace

@@ -177,6 +177,12 @@ TEST_F(Router, OpeningTheChapterMapAgainReplacesTheOpenOne) {
   EXPECT_EQ(screenGlobals().UIChptSelectUIC.lock(), second);
   EXPECT_EQ(second->getLayer(), host->getLayer());
   EXPECT_EQ(madeArgs.back(), Menu::ScreenArgs::array({{{"chapID", 3}}}));
+  // A map on the layer of the screen beneath goes alone: the host stays.
+  auto third = MenuM->clickInstance();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(ScenesM->realNamesOf("uiChptSelect"), std::vector<std::string>{third->getRealName()});
+  EXPECT_EQ(ScenesM->screenOf(host->getRealName()), host);
+  EXPECT_EQ(host->getLayer()->getParent(), scene.get());
 }
 
 TEST_F(Router, EveryButtonOfTheTableRunsItsEntryAndOtherNamesDoNothing) {

@@ -28,6 +28,17 @@ constexpr const char* kEliteGateText = "普通本通关第一章节后开放";
 
 ScreenLayerPtr layerOf(UIControl* starter) { return starter ? starter->getLayer() : nullptr; }
 
+// The chapter map closes by taking its whole layer (its back button, and its
+// replacement by a newer map). Over a task screen that is meant: the player
+// leaves both. The main city is the base every screen stands over, so a map
+// started from it gets a layer of its own, above the city, and closing it
+// shows the city again.
+ScreenLayerPtr mapLayerOf(UIControl* starter) {
+  auto city = screenGlobals().MaincityUIC.lock();
+  if (city && starter == city.get()) return nullptr;
+  return layerOf(starter);
+}
+
 const nlohmann::json kTask = {{"isTask", true}};
 
 void openInstance(UIControl* starter, std::optional<int64_t> id, std::optional<int64_t> sub) {
@@ -57,13 +68,13 @@ void openGoodsSource(UIControl* starter, std::optional<int64_t> goods, std::opti
 void openChapters(UIControl* starter, std::optional<int64_t> elite, std::optional<int64_t>) {
   const bool isHero = elite.value_or(0) != 0;
   if (isHero && !eliteGate()) return;
-  MenuM->clickInstance(layerOf(starter), {{"isTask", true}, {"isHero", isHero}});
+  MenuM->clickInstance(mapLayerOf(starter), {{"isTask", true}, {"isHero", isHero}});
 }
 
 void openChapterStars(UIControl* starter, std::optional<int64_t> chapter, std::optional<int64_t>) {
   nlohmann::json params = kTask;
   if (chapter) params["chapID"] = *chapter;
-  MenuM->clickInstance(layerOf(starter), params);
+  MenuM->clickInstance(mapLayerOf(starter), params);
 }
 
 const std::map<int, Action>& table() {
