@@ -1,7 +1,8 @@
 """The movement check (tools/art/orvart/movements.py) on a planted tree of
 code: a movement a screen plays that its armature lacks is refused, with
 its armature and file named; a movement the armature holds, one built from a
-constant and a suffix, and one played on an armature made elsewhere pass."""
+constant and a suffix, and one played on an armature made elsewhere pass;
+a source of a split class plays by the constants of its class's header."""
 import os
 import sys
 import tempfile
@@ -26,6 +27,11 @@ void Glow::show() {
 BODY_CPP = '''void Body::cheer() { body_->play("win_1"); body_->playNext("win_1", 0, "win_3", 1); }
 '''
 
+# A second source of the Glow class: its constants are in Glow.h.
+GLOW_BURST_CPP = '''#include "fx/Glow.h"
+void Glow::burst() { arm_->playAndHide(std::string(kFile) + "_3", 0); }
+'''
+
 
 class MovementCheck(unittest.TestCase):
     def planted(self):
@@ -43,6 +49,16 @@ class MovementCheck(unittest.TestCase):
         why = {m: w for _, m, w in found}
         self.assertIn("fx/Glow", why["tab_90_2_2"])
         self.assertIn("fx/Body", why["win_3"])
+
+    def test_a_split_class_source_plays_by_its_headers_constants(self):
+        tmp = self.planted()
+        with open(os.path.join(tmp, "fx", "GlowBurst.cpp"), "w") as fh:
+            fh.write(GLOW_BURST_CPP)
+        found = movements.missing({"tab_90": {"tab_90_1", "tab_90_2"}, "hero_x": {"win_1", "win_3"}}, tmp)
+        self.assertIn(("tab_90", "tab_90_3"), {(a, m) for a, m, _ in found})
+        self.assertIn("fx/GlowBurst", {m: w for _, m, w in found}["tab_90_3"])
+        found = movements.missing({"tab_90": {"tab_90_1", "tab_90_2", "tab_90_3"}, "hero_x": {"win_1", "win_3"}}, tmp)
+        self.assertNotIn("tab_90_3", {m for _, m, _ in found})
 
     def test_a_skill_row_of_a_model_asks_its_phases_of_the_figure(self):
         # The shipped tables: model 1 has a row for skill index 4, so a

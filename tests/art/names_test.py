@@ -3,7 +3,8 @@ rows: a guide speaker's portrait by each step's NPCID in either language,
 and a code table's bare picture names behind its folder constant, on
 planted rows and a planted tree of code. A planted name the tree does not
 ship is reported as not shipped; a table whose folder constant is gone stops
-the check instead of naming nothing."""
+the check instead of naming nothing. An armature a split class loads by a
+name and a folder kept as constants of its header is named whole."""
 import os
 import sys
 import tempfile
@@ -33,6 +34,43 @@ TILES_CPP = '''const std::vector<Tiles::Entry>& Tiles::entries() {
   return all;
 }
 '''
+
+FLASH_H = '''#pragma once
+struct Bar {
+  static constexpr const char* kFlashDir = "res/common/animations/effect/planted_flash/";
+  static constexpr const char* kFlashArmature = "planted_flash";
+  static constexpr const char* kGlowDir = "res/common/animations/effect/heroPanel/";
+};
+'''
+# The class's second source: its constants are in Bar.h, not in a pair of its own.
+FLASH_CPP = '''#include "engine/Node.h"
+#include "fx/Bar.h"
+void Bar::flash() {
+  eff_ = MyArm::newArm(std::string(kFlashArmature), std::string(kFlashDir));
+  glow_ = MyArm::newArm("tab_48", kGlowDir, true);
+  built_ = MyArm::newArm(name_, std::string(kFlashDir));   // computed: not read
+  // MyArm::newArm("tab_99", kGlowDir); a comment is not a load
+}
+'''
+
+
+class ArmatureLoads(unittest.TestCase):
+    def test_a_split_class_loading_by_its_headers_constants_names_the_armature(self):
+        tmp = tempfile.mkdtemp(prefix="names-")
+        os.makedirs(os.path.join(tmp, "fx"))
+        for name, text in (("fx/Bar.h", FLASH_H), ("fx/BarFlash.cpp", FLASH_CPP)):
+            with open(os.path.join(tmp, name), "w", encoding="utf-8") as fh:
+                fh.write(text)
+        found = names.armature_loads(tmp)
+        flash = "res/common/animations/effect/planted_flash/planted_flash"
+        glow = "res/common/animations/effect/heroPanel/tab_48"
+        self.assertEqual(sorted(found), sorted(p + e for p in (flash, glow) for e in (".plist", ".png", ".xml")))
+        self.assertIn("fx/BarFlash", found[flash + ".xml"])
+        self.assertFalse(names.shipped(flash + ".xml"))
+        self.assertTrue(names.shipped(glow + ".xml"))
+
+    def test_the_attribute_pages_level_flash_is_named(self):
+        self.assertIn("res/common/animations/effect/donate_loadingbar/donate_loadingbar.xml", names.all_names())
 
 
 class GuideSpeakers(unittest.TestCase):

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <nlohmann/json.hpp>
@@ -13,8 +14,11 @@
 
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
+#include "app/models/BagM.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/goods/Equip.h"
+#include "app/models/goods/Goods.h"
+#include "app/props/equipprop.h"
 #include "app/roster/RosterFixture.h"
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
@@ -355,6 +359,50 @@ TEST_F(Card, AGemCard) {
   EXPECT_TRUE(gem->gemSameLab()->isVisible());
   gem->setHaveNum(7);
   EXPECT_EQ(gem->top()->labNum()->getString(), "7");
+}
+
+TEST_F(Card, EveryEquipmentKindsNameFitsTheHeaderInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  // Per kind (accessory, weapon, armour) the item of the highest use level:
+  // its three-digit level pushes the kind's name farthest right.
+  std::map<int, std::pair<int, int>> widest;  // kind -> (use level, id)
+  for (const props::EquipRow& row : props::equipprop().rows()) {
+    auto goods = Bag::newObj(row.ID);
+    const int lvl = goods ? goods->getUseLvl() : 0;
+    auto& best = widest[row.SubKind];
+    if (best.second == 0 || lvl > best.first) best = {lvl, row.ID};
+  }
+  ASSERT_EQ(widest.size(), 3u);
+  for (const char* language : {"en", "cn"}) {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = language;
+    ScopedBuildConfig scoped(c);
+    for (const auto& [kind, best] : widest) {
+      SCOPED_TRACE(std::to_string(best.second) + " " + language);
+      auto top = infoLayoutTop::create(best.second);
+      scene->addChild(top);
+      ASSERT_NE(top->labType(), nullptr);
+      ASSERT_NE(top->labLvl(), nullptr);
+      EXPECT_FALSE(top->labType()->getString().empty());
+      // Every line of the header, the kind's name among them, inside the
+      // header and clear of the others.
+      std::vector<const engine::ui::Text*> texts;
+      for (const auto& k : top->getChildren())
+        if (auto* t = dynamic_cast<const engine::ui::Text*>(k.get()); t && !t->getString().empty()) texts.push_back(t);
+      const engine::Rect box = orv::test::worldBox(*top);
+      for (size_t i = 0; i < texts.size(); ++i) {
+        const engine::Rect a = orv::test::seenBox(*texts[i]);
+        EXPECT_GE(a.minX(), box.minX()) << texts[i]->getString();
+        EXPECT_LE(a.maxX(), box.maxX()) << texts[i]->getString();
+        for (size_t j = i + 1; j < texts.size(); ++j)
+          EXPECT_FALSE(orv::test::drawnOver(a, orv::test::seenBox(*texts[j])))
+              << "\"" << texts[i]->getString() << "\" over \"" << texts[j]->getString() << "\"";
+      }
+      // Drawn at its full size: the name has the room, it is not squeezed in.
+      EXPECT_EQ(top->labType()->getDrawnFontSize(), top->labType()->getFontSize()) << top->labType()->getString();
+      top->removeFromParent();
+    }
+  }
 }
 
 }  // namespace

@@ -243,6 +243,10 @@ TEST_F(LevelUp, AnAnswerAcrossLevelsFlashesFloatsTheSummedGainsAndRefreshesTheBa
   EXPECT_EQ(hero().getData().lvl, 15);
   EXPECT_EQ(t.heroLvlUpDataForEff()->oldLvl, 12);
   ASSERT_NE(t.levelUpFlash(), nullptr);
+  // The shipped flash, running its movement along the bar.
+  EXPECT_FALSE(t.levelUpFlash()->isPlaceholder());
+  EXPECT_EQ(t.levelUpFlash()->getAnimation().getCurrentMovementID(), attrPanel::kLevelUpFlash);
+  EXPECT_TRUE(t.levelUpFlash()->getAnimation().isPlaying());
   EXPECT_FALSE(t.barAnimating());
   EXPECT_EQ(t.expLab().getString(), "2/" + std::to_string(hero().getData().maxExp));
   EXPECT_EQ(gains(), (std::vector<std::string>{"Strength + " + std::to_string(base(1) - s0),

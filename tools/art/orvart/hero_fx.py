@@ -7,8 +7,11 @@ with `tab_3_1` gathering, `tab_3_2` bursting, `tab_3_3` the held light;
 `summon_hero/tab_3_2` in front with `tab_3_4` to `tab_3_6` in step), the
 level-up (`hero_upgrade/tab_17`: `tab_17_1` behind the head, `tab_17_2` in
 front, one length, as the result screen plays them side by side), the
-experience a potion pours in (`hero_eatExp/tab_22`) and the "can be
-summoned" light that loops over a hero card (`heroPanel/tab_48`).
+experience a potion pours in (`hero_eatExp/tab_22`), the flash that runs
+along the attribute page's experience bar when a potion lifts the hero a
+level (`donate_loadingbar`: `donate_loadingbar_up`, played once, the page
+hides it at its end) and the "can be summoned" light that loops over a hero
+card (`heroPanel/tab_48`).
 
 Lengths are in frames at 24 a second. A movement that loops ends on the
 pose it began with."""
@@ -248,6 +251,55 @@ def eat_exp():
     return e.files()
 
 
+def bar_glow(w, h, rgb):
+    """A soft light round a long bar, open along its middle so that the fill
+    stays readable under it."""
+    s = Sheet(w, h)
+    m = h * 0.22
+    s.frame(m, m, w - m, h - m, (h - 2 * m) / 2, rgb + (150,), h * 0.16, s.blur(h * 0.06))
+    s.frame(m, m, w - m, h - m, (h - 2 * m) / 2, lighter(rgb, 0.7) + (230,), 1.6)
+    return w, h, s.svg()
+
+
+def sweep(w, h, rgb):
+    """A band of light across a bar, bright in its middle and fading to
+    either side."""
+    s = Sheet(w, h)
+    paint = s.gradient([(0, lighter(rgb, 0.5) + (0,)), (0.5, lighter(rgb, 0.8) + (230,)),
+                        (1, lighter(rgb, 0.5) + (0,))], 0, 0, w, 0)
+    s.rect(0, h * 0.18, w, h * 0.82, h * 0.2, paint)
+    s.glow(w / 2, h / 2, h * 0.3, (255, 255, 255, 220), 1.4)
+    return w, h, s.svg()
+
+
+# A level gained on the attribute page: the bar's edge lights up while a
+# band of light runs along it from the empty end to the full one, with
+# sparkles thrown up where it passes. The page sets the set's lower left
+# corner just below and left of the bar's area and narrows it to 0.85 of
+# its width, so the glow (the set's widest picture) is drawn 340 by 50 to
+# lie over the 280 by 40 area.
+def level_bar_flash():
+    e = Effect("donate_loadingbar", "donate_loadingbar")
+    e.picture("glow", bar_glow(340, 50, JADE))
+    e.picture("sweep", sweep(90, 50, WHITE_GOLD))
+    e.picture("glint", glint(26, WHITE_GOLD))
+    e.bone("glow", "glow")
+    e.bone("sweep", "sweep", 1)
+    glints = [e.bone("glint%d" % i, "glint", 2) for i in range(4)]
+    n = 20
+    t = {"glow": [key(0, sx=0.96, sy=0.9, op=0), key(4, s=1.0, op=255), key(13, s=1.0, op=220),
+                  key(n, sx=1.02, sy=1.1, op=0)],
+         "sweep": [key(0, x=-150, op=0), key(3, x=-110, op=255), key(14, x=110, op=255), key(n, x=150, op=0)]}
+    for i, b in enumerate(glints):
+        x = -100 + 66 * i
+        start = 3 + 3 * i
+        t[b] = [key(0, x=x, y=0, s=0.2, op=0, rot=0), key(start, x=x, y=0, s=0.2, op=0, rot=0),
+                key(start + 3, x=x, y=10, s=1.0, op=255, rot=45), key(start + 7, x=x, y=22, s=0.2, op=0, rot=90),
+                key(n, x=x, y=22, s=0.2, op=0, rot=90)]
+    e.movement("donate_loadingbar_up", n, t)
+    return e.files()
+
+
 # A hero card whose shards are enough: a light round the card that breathes,
 # a sweep of light going round it and a glint at its top.
 def can_call():
@@ -272,4 +324,5 @@ def can_call():
 
 
 def pictures():
-    return head_change() + awaken_circle() + summon_back() + summon_front() + hero_upgrade() + eat_exp() + can_call()
+    return (head_change() + awaken_circle() + summon_back() + summon_front() + hero_upgrade() + eat_exp() +
+            level_bar_flash() + can_call())

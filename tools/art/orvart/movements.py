@@ -7,7 +7,8 @@ places, like the resource names (orvart.names):
 
 - the code's literal plays: a `play`, `playAndHide`, `playNext` or `play2`
   whose movement is a string literal, a constant of the same file pair
-  (X.cpp with X.h) or such a constant with a literal suffix
+  (X.cpp with X.h, and the headers of its folder it includes) or such a
+  constant with a literal suffix
   (`std::string(kGlow) + "_1"`). It must be a movement of an armature the
   file pair names (any literal equal to a shipped armature's name, or the
   stem of a name built at run time, "act_" + id, standing for every
@@ -28,14 +29,13 @@ import os
 import re
 
 from orvart.picture import ROOT, table
+from orvart.source_scan import LITERAL, call_args, pair_sources, value
 
 SRC = os.path.join(ROOT, "src", "app")
 PLAYS = ("play", "playAndHide", "playNext", "play2")
 # The argument places that name a movement: a play names its first; a
 # play with a follower names the follower third (play2(a, n, b, m, ...)).
 MOVEMENT_ARGS = {"play": (0,), "playAndHide": (0,), "playNext": (0, 2), "play2": (0, 2)}
-CONSTANT = re.compile(r'\b(k[A-Z]\w*)\s*(?:\[\s*\])?\s*=\s*"([^"\\]*)"')
-LITERAL = re.compile(r'"([^"\\]*)"')
 CALL = re.compile(r'(?:->|\.)(%s)\(' % "|".join(PLAYS))
 # bdef::ANI_x = "..." in the battle's defines: the base movements of a figure.
 ANI = re.compile(r'\bANI_\w+\s*=\s*"([^"]+)"')
@@ -59,94 +59,24 @@ def shipped():
     return out
 
 
-def _strip_comments(text):
-    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    return re.sub(r"//[^\n]*", "", text)
-
-
-def _args(text, start):
-    """The top-level arguments of the call whose '(' is at text[start - 1]."""
-    depth, i, args, cur, quoted = 1, start, [], [], False
-    while i < len(text) and depth:
-        ch = text[i]
-        if quoted:
-            cur.append(ch)
-            if ch == "\\":
-                cur.append(text[i + 1])
-                i += 1
-            elif ch == '"':
-                quoted = False
-        elif ch == '"':
-            quoted = True
-            cur.append(ch)
-        elif ch in "([{":
-            depth += 1
-            cur.append(ch)
-        elif ch in ")]}":
-            depth -= 1
-            if depth:
-                cur.append(ch)
-        elif ch == "," and depth == 1:
-            args.append("".join(cur).strip())
-            cur = []
-        else:
-            cur.append(ch)
-        i += 1
-    args.append("".join(cur).strip())
-    return args
-
-
-def _value(expr, constants):
-    """The string an argument always has, or None when it is computed."""
-    terms = [t.strip() for t in expr.split("+")]
-    out = []
-    for t in terms:
-        m = re.fullmatch(r'(?:std::string(?:_view)?\()?\s*("[^"\\]*"|k[A-Z]\w*)\s*\)?', t)
-        if not m:
-            return None
-        tok = m.group(1)
-        if tok.startswith('"'):
-            out.append(tok[1:-1])
-        elif tok in constants:
-            out.append(constants[tok])
-        else:
-            return None
-    return "".join(out) if out else None
-
-
-def _file_pairs(src):
-    pairs = {}
-    for base, _, files in os.walk(src):
-        for n in sorted(files):
-            stem, ext = os.path.splitext(n)
-            if ext in (".cpp", ".h"):
-                pairs.setdefault(os.path.join(base, stem), []).append(os.path.join(base, n))
-    return pairs
-
-
 def literal_asks(arms, src=SRC):
     """[(armatures the file pair names, movement, where)] from the code's
     literal plays; an empty first set means any shipped armature."""
     out = []
-    for stem, paths in sorted(_file_pairs(src).items()):
-        text = ""
-        for p in sorted(paths):
-            with open(p, encoding="utf-8", errors="replace") as fh:
-                text += _strip_comments(fh.read()) + "\n"
-        constants = dict(CONSTANT.findall(text))
+    for stem, text, constants in pair_sources(src):
         literals = set(LITERAL.findall(text))
-        named = {v for v in literals if v in arms}
+        named = {v for v in literals | set(constants.values()) if v in arms}
         # A name built at run time from a literal stem ("act_" + id) may be
         # any shipped armature of that stem, beside the ones named whole.
         stems = tuple(v for v in literals if len(v) > 1 and v.endswith("_"))
         if named and stems:
             named |= {a for a in arms if a.startswith(stems)}
         for m in CALL.finditer(text):
-            args = _args(text, m.end())
+            args = call_args(text, m.end())
             for place in MOVEMENT_ARGS[m.group(1)]:
                 if place >= len(args):
                     continue
-                move = _value(args[place], constants)
+                move = value(args[place], constants)
                 if not move or "/" in move or "." in move:
                     continue
                 out.append((frozenset(named), move, "%s (%s)" % (os.path.relpath(stem, src), m.group(1))))

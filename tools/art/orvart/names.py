@@ -9,6 +9,7 @@ import os
 import re
 
 from orvart.picture import ROOT, table
+from orvart.source_scan import call_args, pair_sources, value
 
 LITERAL = re.compile(r'"(res/[A-Za-z0-9_./-]+\.(?:png|jpg|plist|xml|fnt|mp3|ogg|wav|ttf|json|csb))"')
 COMMENT = ("//", "/*", "* ")
@@ -106,6 +107,29 @@ def _armature(base):
     """An armature loads its atlas, frame list and bones together
     (addArmatureFileInfo(base.png, base.plist, base.xml))."""
     return [base + ".xml", base + ".png", base + ".plist"]
+
+
+ARMATURE_LOAD = re.compile(r"\bMyArm::(?:newArm|create)\(")
+
+
+def armature_loads(src=os.path.join(ROOT, "src")):
+    """The armatures the code loads by a name and a folder it always has
+    (MyArm::newArm(name, dir) and MyArm::create(name, dir) load dir + name),
+    literals or constants of the file pair and the headers of its folder it
+    includes: a name and folder kept as two constants never form a quoted
+    path of their own."""
+    out = {}
+    for stem, text, constants in pair_sources(src):
+        for m in ARMATURE_LOAD.finditer(text):
+            args = call_args(text, m.end())
+            if len(args) < 2:
+                continue
+            arm, folder = value(args[0], constants), value(args[1], constants)
+            if not arm or not folder or not folder.startswith("res/") or not folder.endswith("/"):
+                continue
+            for p in _armature(folder + arm):
+                out.setdefault(p, "armature load (%s)" % os.path.relpath(stem, src))
+    return out
 
 
 def _ints(v):
@@ -271,7 +295,8 @@ def _tabled():
     # The battle-ready host by instance kind (UIBattleReadyControllerNew::addInsImg).
     for n in ("1", "10001"):
         name("res/common/texture/bighero/%s.png" % n, "battle-ready host (addInsImg)")
-    for path, why in list(npc_heads(table("guideprop")).items()) + list(folder_tables().items()):
+    for path, why in (list(npc_heads(table("guideprop")).items()) + list(folder_tables().items()) +
+                      list(armature_loads().items())):
         name(path, why)
     # The pictures the cache warms at start, named without their folder (Cache::prewarmedTextures).
     for n in ("10", "101", "102", "103", "20", "21", "30", "31", "32", "40", "41", "42", "43", "44", "50"):

@@ -111,29 +111,35 @@ void infoLayoutTop::build() {
   strip->setInnerContainerSize({std::max(kWidth - 105, x + name_->getWidth()), 36});
   addChild(strip);
 
-  float typeX = 100;
+  // The kind stands on a line of its own, with the whole width after the
+  // icon: an English kind ("Accessory") does not fit beside the use level.
+  auto typeCap = captionLabel(captionOf("类型"));
+  typeCap->setPosition(100, 45);
+  addChild(typeCap);
+  labType_ = valueLabel(type ? type->name : std::string());
+  labType_->setPosition(100 + typeCap->getContentSize().width, 45);
+  labType_->setFitWidth(kWidth - labType_->getPositionX());
+  addChild(labType_);
+
+  // The use level of equipment leads the owned count's line; the count
+  // follows it and is drawn smaller rather than leave the block.
+  float haveX = 100;
   if (isEquip && goods_) {
     level_ = goods_->getUseLvl();
     auto cap = captionLabel(getLangTxt("等级："));
-    cap->setPosition(100, 45);
+    cap->setPosition(100, 25);
     addChild(cap);
     labLvl_ = valueLabel(std::to_string(*level_));
-    labLvl_->setPosition(100 + cap->getContentSize().width, 45);
+    labLvl_->setPosition(100 + cap->getContentSize().width, 25);
     addChild(labLvl_);
-    typeX = 100 + cap->getContentSize().width + (*level_ >= 100 ? 50 : *level_ >= 10 ? 40 : 30);
+    haveX = labLvl_->getPositionX() + labLvl_->getContentSize().width + kPairGap;
   }
-  auto typeCap = captionLabel(captionOf("类型"));
-  typeCap->setPosition(typeX, 45);
-  addChild(typeCap);
-  labType_ = valueLabel(type ? type->name : std::string());
-  labType_->setPosition(typeX + typeCap->getContentSize().width, 45);
-  addChild(labType_);
-
   auto haveCap = captionLabel(captionOf("拥有"));
-  haveCap->setPosition(100, 25);
+  haveCap->setPosition(haveX, 25);
   addChild(haveCap);
   labNum_ = valueLabel(countText(ownedCount(id_)));
-  labNum_->setPosition(100 + haveCap->getContentSize().width, 25);
+  labNum_->setPosition(haveX + haveCap->getContentSize().width, 25);
+  labNum_->setFitWidth(kWidth - labNum_->getPositionX());
   addChild(labNum_);
 
   if (isEquip) {

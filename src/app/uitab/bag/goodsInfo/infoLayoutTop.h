@@ -1,8 +1,8 @@
 #pragma once
 // The item header blocks shown wherever an item is presented at length.
 // `infoLayoutTop`: the icon, the name (in a strip that drags sideways), the
-// type, the use level of equipment, the owned count and the career line of
-// equipment. `infoDesc`: the item's description block on a light plate and
+// type on a line of its own, the use level of equipment beside the owned
+// count, and the career line of equipment. `infoDesc`: the item's description block on a light plate and
 // its own description below it (`labDesc2`), wrapped at 270 + extra width.
 //
 // The top block and its icon are named "fadeChilds" so that the item
@@ -26,6 +26,8 @@ class specialLabel;
 class infoLayoutTop : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 323, kHeight = 100;
+  // Between the use level and the owned count on their shared line.
+  static constexpr float kPairGap = 20;
   static constexpr const char* kNodeName = "fadeChilds";
   static constexpr engine::Color3B kCaption{150, 160, 190}, kValue{255, 222, 0};
 

@@ -296,7 +296,7 @@ void attrPanel::showHasLvlUpEff() {
   eff_->setPosition(-5, -5);
   eff_->setScaleX(0.85f);
   expArea_->addChild(eff_, 5);
-  eff_->playAndHide(effName_, 0);
+  eff_->playAndHide(std::string(kLevelUpFlash), 0);
 }
 
 void attrPanel::showTxtEff() {
