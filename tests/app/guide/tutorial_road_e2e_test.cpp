@@ -139,7 +139,7 @@ TEST_F(TutorialRoad, TheFirstBattleAndTheFirstGuideRunOnceAndReachTheServer) {
   // Through the battle's moments to the result screen and back to the city
   // (hero 1 of a new team is at level 1: on a loaded machine the battle's
   // frames may take minutes).
-  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 900))
+  ASSERT_TRUE(playUntil([&] { return shownBattleScreen() == nullptr && recorded(kFirstBattleGuide); }, 900))
       << state();
   EXPECT_EQ(GuideM->BattleGuide_ToCity, 1);
 
@@ -216,7 +216,7 @@ TEST_F(NamedTeamRoad, TheCitySendsANamedNewTeamIntoTheFirstBattleAndOnToItsFirst
 
   ASSERT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
   EXPECT_EQ(running(), kFirstBattleGuide);
-  ASSERT_TRUE(playUntil([&] { return recorded(kFirstBattleGuide) && shownBattleScreen() == nullptr; }, 900))
+  ASSERT_TRUE(playUntil([&] { return shownBattleScreen() == nullptr && recorded(kFirstBattleGuide); }, 900))
       << state();
   ASSERT_TRUE(until([&] { return running() == kHeroGearGuide && stepReady(); }, 30.0, 1.0 / 32)) << state();
 }
