@@ -11,6 +11,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/equip/EquipTabFixture.h"
+#include "app/guide/GuideM.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstRecommItem.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
@@ -266,6 +267,36 @@ TEST_F(EquipPanels, AnEmptySlotOpensThePageItsBagCallsFor) {
       EXPECT_TRUE(all.unusableIds().empty());
     }
   }
+}
+
+// The first equipment guide taps the empty slot, then the row's Equip
+// button, through its own area: the press reaches each handler before the
+// release, and only the release may act and end the step.
+TEST_F(EquipPanels, TheGuidesPressOnTheSlotAndOnEquipWaitsForTheRelease) {
+  Guide guide;
+  GuideM.install(&guide);
+  openOn(20, Json::array(), {{1025, 1}});
+  EXPECT_EQ(guide.forwardGuideTouch("EquipSlot_1", engine::ui::TouchEventType::Began), false);
+  EXPECT_EQ(tab(), nullptr);  // a press opens nothing
+  EXPECT_EQ(guide.forwardGuideTouch("EquipSlot_1", engine::ui::TouchEventType::Ended), true);
+  ASSERT_NE(tab(), nullptr);
+  ASSERT_TRUE(tab()->lists()->isVisible());
+  EXPECT_EQ(tab()->lists()->mode(), 1);
+  auto dress = guide.getGuideTarget("DressButton");
+  ASSERT_TRUE(dress);
+  heroEquipLstAll& all = *tab()->lists()->getLstAllPanel();
+  ASSERT_TRUE(all.selRowShown());
+  EXPECT_EQ(dress->node.get(), all.selRow()->button());
+  std::vector<EquipListClick> clicks;
+  all.selRow()->setClickEvent([&](const EquipListClick& k) { clicks.push_back(k); });
+  EXPECT_EQ(guide.forwardGuideTouch("DressButton", engine::ui::TouchEventType::Began), false);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(guide.forwardGuideTouch("DressButton", engine::ui::TouchEventType::Ended), true);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].clickType, "dress");
+  EXPECT_EQ(clicks[0].equipID, 1025);
+  close();
+  GuideM.uninstall(&guide);
 }
 
 TEST_F(EquipPanels, AComposableSlotStacksThePickedRowAboveTheComposeRow) {

@@ -91,8 +91,12 @@ void EquipLinkButton::registerGuide(const std::string& name) {
   GuideM->regGuidNodeClickEvent(
       ui_, name,
       [self](Node&, TouchEventType t, int) {
+        // The guide ends its step on a true answer: a press alone must not,
+        // or the release that opens the slot never comes and the next step
+        // waits for a list that was never shown.
+        if (t != TouchEventType::Ended) return false;
         auto b = self.lock();
-        if (b && t == TouchEventType::Ended && b->clickCB_) b->clickCB_(*b);
+        if (b && b->clickCB_) b->clickCB_(*b);
         return true;
       },
       host_);

@@ -35,9 +35,10 @@ heroEquipLstAllSelItem::heroEquipLstAllSelItem(std::shared_ptr<ui::Widget> row) 
   if (btn_ && GuideM) {
     std::weak_ptr<bool> alive = alive_;
     GuideM->regGuidNodeClickEvent(btn_->ptr(), kGuideName, [this, alive](Node&, ui::TouchEventType t, int) {
-      if (alive.expired()) return false;
-      if (t == ui::TouchEventType::Ended || t == ui::TouchEventType::Canceled) return onBtnClick();
-      return true;
+      // Only the release dresses; a true answer to the press would end the
+      // guide's step before the item was put on.
+      if (alive.expired() || (t != ui::TouchEventType::Ended && t != ui::TouchEventType::Canceled)) return false;
+      return onBtnClick();
     });
   }
   marker_ = ui::ImageView::create(kMarker);
