@@ -70,11 +70,12 @@ void BM_WorldRequests(benchmark::State& state) {
     std::vector<std::size_t> s;
     for (int i = 0; i < kSessions; ++i) s.push_back(peers.open(world.port()));
     if (!enterAll(peers, s, world)) return state.SkipWithError("not every session entered");
-    // From here on every frame a session gets is the answer to its request.
+    // A session hears its answers and what the world tells everyone (its
+    // timed broadcasts): only the answers count.
     for (std::size_t x : s) peers.clearFrames(x);
-    const int32_t req = idOf("msgid_P_CHG_MID_REQ");
+    const int32_t req = idOf("msgid_P_CHG_MID_REQ"), ack = idOf("msgid_P_CHG_MID_ACK");
     std::vector<int> sent(kSessions, 0);
-    std::vector<std::size_t> seen(kSessions, 0);
+    std::vector<std::size_t> seen(kSessions, 0), read(kSessions, 0);
     const auto start = Clock::now();
     const double cpuBefore = world.server.cpuSecs();
     for (int i = 0; i < kSessions; ++i) {
@@ -85,7 +86,9 @@ void BM_WorldRequests(benchmark::State& state) {
         [&] {
           bool all = true;
           for (std::size_t i = 0; i < s.size(); ++i) {
-            const std::size_t got = peers.frames(s[i]).size();
+            const std::vector<orv::test::PeerFrame>& frames = peers.frames(s[i]);
+            std::size_t got = seen[i];
+            for (; read[i] < frames.size(); ++read[i]) got += frames[read[i]].msgID == ack;
             if (got > seen[i]) {
               seen[i] = got;
               if (sent[i] < kRequests) {
