@@ -356,7 +356,15 @@ void UserCenter::played(const std::string& userName, int64_t playerId, const std
   }
   (*line)["Nickname"] = nickname;
   (*line)["Lvl"] = lvl;
-  if (when) (*line)["MTime"] = *when;
+  if (when) {
+    // The client names the zone of the latest line, and a later entry in the
+    // same second must still read as the later: a line's time passes every
+    // other line's of the account.
+    int64_t latest = *when;
+    for (const auto& p : changed.Players)
+      if (&p != line && p.is_object() && whole(p, "MTime")) latest = std::max(latest, *whole(p, "MTime") + 1);
+    (*line)["MTime"] = latest;
+  }
   if (changed.Players == a->Players) return;
   // A fixture account's password is in clear until kept: the kept record
   // holds only its hash, which the next start checks.

@@ -70,6 +70,15 @@ TEST_F(ZoneChoiceWorld, APlayersZoneNameAndLevelReachThePlayerListAsHePlays) {
   EXPECT_EQ(line["Lvl"], 2);
   EXPECT_EQ(line["MTime"], entered);
 
+  // Another zone entered at once, within the same second as the last entry
+  // or not, reads as the later: the client names the zone of the latest line.
+  const json other = centreSays("/selzone", {{"UserID", me.userId}, {"SelZoneID", 3}});
+  ASSERT_EQ(other["ErrCode"], 0) << other;
+  size_t s3 = peers.open(port);
+  peers.send(s3, "msgid_P_ENTERGS_REQ", orv::test::enterGameBody(me, other["PlayerID"].get<int64_t>()));
+  ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(s3, "msgid_P_ENTERGS_ACK").empty(); }));
+  EXPECT_GT(lineOf(me.userId, 3)["MTime"].get<int64_t>(), lineOf(me.userId, 5)["MTime"].get<int64_t>());
+
   // The list is kept with the account across a restart of the server.
   server->kill();
   server->start();
