@@ -309,46 +309,6 @@ TEST_F(HeadBadge, ShowsThePlayerAndFollowsOnlyTheFieldsItShows) {
   EXPECT_FLOAT_EQ(head->badge()->getPositionY(), screen.height + 8);
 }
 
-// A screen over the city for the tap test: its back arrow stood where the
-// badge stands.
-class OverCity : public UIController {
- public:
-  const char* className() const override { return "OverCity"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-};
-
-TEST_F(HeadBadge, ATapRightAfterAScreenOverTheCityClosedIsTakenForItsBackArrow) {
-  ASSERT_TRUE(ui);
-  files.write("res/uitab/test/over.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
-                                             "anchor": [0, 0], "size": [1136, 640], "children": []}})");
-  auto over = ScenesM->addCCSUI(std::make_shared<OverCity>(), "res/uitab/test/over.json", "over");
-  ASSERT_TRUE(over);
-  runFor(0.5);
-  ScenesM->destroyCCSUI(over->getRealName());
-  auto* portrait = part(UIHeadController::kHeroIcon);
-  ASSERT_NE(portrait, nullptr);
-  posted.clear();
-  // The rest of the badge lies clear of the back arrow: it answers at once.
-  for (const char* name : {UIHeadController::kVipBg, UIHeadController::kNicknameBg, UIHeadController::kLvlBg}) {
-    part(name)->simulateTouch(TouchEventType::Began);
-    part(name)->simulateTouch(TouchEventType::Ended);
-  }
-  EXPECT_EQ(posted.size(), 3u);
-  posted.clear();
-  // The second tap of a double Back lands on the portrait: it opens nothing.
-  portrait->simulateTouch(TouchEventType::Began);
-  portrait->simulateTouch(TouchEventType::Ended);
-  EXPECT_TRUE(posted.empty());
-  // A moment later the portrait answers again.
-  runFor(UIHeadController::kStrayTapSeconds + 0.1);
-  portrait->simulateTouch(TouchEventType::Began);
-  portrait->simulateTouch(TouchEventType::Ended);
-  ASSERT_EQ(posted.size(), 1u);
-  EXPECT_EQ(posted[0].payload.value("name", ""), UIHeadController::kHeroIcon);
-}
-
 TEST_F(HeadBadge, EachNamedPartPostsItsMenuNameOnRelease) {
   ASSERT_TRUE(ui);
   for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kVipBg, UIHeadController::kNicknameBg,

@@ -1,9 +1,6 @@
 #include "app/uitab/head/UIHeadController.h"
 
-#include <utility>
-
 #include "app/common/EventNames.h"
-#include "base/Runtime.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
@@ -40,19 +37,6 @@ void tappable(ui::Widget& w) {
   w.addTouchEventListener([](ui::Widget& sender, ui::TouchEventType phase) { UIHeadController::clickMenu(sender, phase); });
 }
 
-// The portrait stands where the other screens have their back arrow: the
-// second tap of a quick double Back lands on it, so for a moment after a
-// screen over the city closed it takes no tap. The rest of the badge lies
-// clear of the arrow and answers at once.
-void tappablePortrait(ui::Widget& w, std::weak_ptr<UIController> owner) {
-  w.setTouchEnabled(true);
-  w.addTouchEventListener([owner](ui::Widget& sender, ui::TouchEventType phase) {
-    auto me = owner.lock();
-    if (me && static_cast<UIHeadController&>(*me).strayTap()) return;
-    UIHeadController::clickMenu(sender, phase);
-  });
-}
-
 }  // namespace
 
 std::string UIHeadController::portraitOf(int64_t mid) { return kPortraitDir + std::to_string(getPlayerMID(mid)) + ".png"; }
@@ -80,18 +64,8 @@ void UIHeadController::onExit() {
   listenerKey_.clear();
 }
 
-void UIHeadController::onResume() {
-  if (!std::exchange(paused_, false)) return;
-  resumedAt_ = orv::clock().monotonicSeconds();
-}
-
-bool UIHeadController::strayTap() const {
-  return resumedAt_ && orv::clock().monotonicSeconds() - *resumedAt_ < kStrayTapSeconds;
-}
-
 void UIHeadController::build(ui::Widget& root) {
   if (badge_) badge_->removeFromParent();
-  const std::weak_ptr<UIController> self = weak_from_this();
   const Size screen = screenSize();
   badge_ = make<Node>();
   badge_->setName("headBadge");
@@ -112,7 +86,7 @@ void UIHeadController::build(ui::Widget& root) {
   portrait_->setAnchorPoint({0.5f, 0.5f});
   portrait_->setPosition(fs.width / 2, fs.height / 2);
   frame->addChild(portrait_, -1);
-  tappablePortrait(*portrait_, self);
+  tappable(*portrait_);
 
   auto plate = part(kNamePlate, kNicknameBg);
   plate->setAnchorPoint({0, 1});

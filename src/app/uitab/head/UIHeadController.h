@@ -41,13 +41,6 @@ class UIHeadController : public UIController {
   void onEnter() override;
   void onExit() override;
   void onUpdate(double) override {}
-  // A screen opened over the city, and the city is the active screen again:
-  // the screen over it has just closed.
-  void onPause() override { paused_ = true; }
-  void onResume() override;
-  // How long after that a tap on the portrait is taken for a tap meant for
-  // the closed screen's back arrow, which stands where the portrait does.
-  static constexpr double kStrayTapSeconds = 0.6;
   // The router's slide hook: the badge stays where it is.
   void menuAction(bool, double) override {}
 
@@ -66,8 +59,6 @@ class UIHeadController : public UIController {
   engine::ui::Text* lvlLabel() const { return lvl_.get(); }
   engine::ui::Text* vipLabel() const { return vip_.get(); }
   engine::ui::Text* nicknameLabel() const { return nickname_.get(); }
-  // Whether a tap now comes too soon after the city came back (see kStrayTapSeconds).
-  bool strayTap() const;
 
  private:
   void build(engine::ui::Widget& root);
@@ -78,8 +69,6 @@ class UIHeadController : public UIController {
   std::shared_ptr<engine::ui::Text> lvl_, vip_, nickname_;
   std::string portraitPath_;
   std::string listenerKey_;
-  bool paused_ = false;
-  std::optional<double> resumedAt_;  // monotonic seconds
 };
 
 }  // namespace orv::app
