@@ -309,6 +309,47 @@ TEST_F(HeadBadge, ShowsThePlayerAndFollowsOnlyTheFieldsItShows) {
   EXPECT_FLOAT_EQ(head->badge()->getPositionY(), screen.height + 8);
 }
 
+// A screen over the city for the tap test: its back arrow stood where the
+// portrait stands.
+class OverCity : public UIController {
+ public:
+  const char* className() const override { return "OverCity"; }
+  void onEnter() override {}
+  void onExit() override {}
+  void onUpdate(double) override {}
+};
+
+TEST_F(HeadBadge, ComesBackWithAFadeThatTakesTheSecondTapOfADoubleBack) {
+  ASSERT_TRUE(ui);
+  files.write("res/uitab/test/over.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
+                                             "anchor": [0, 0], "size": [1136, 640], "children": []}})");
+  auto over = ScenesM->addCCSUI(std::make_shared<OverCity>(), "res/uitab/test/over.json", "over");
+  ASSERT_TRUE(over);
+  runFor(0.5);
+  ScenesM->destroyCCSUI(over->getRealName());
+  auto* portrait = part(UIHeadController::kHeroIcon);
+  ASSERT_NE(portrait, nullptr);
+  // The badge is still coming back, for the eye as for whatever waits for
+  // the screen to settle.
+  EXPECT_TRUE(head->returning());
+  EXPECT_LT(portrait->getDisplayedOpacity(), 255);
+  EXPECT_TRUE(director->scheduler().hasEndingActions());
+  posted.clear();
+  for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kLvlBg}) {
+    part(name)->simulateTouch(TouchEventType::Began);
+    part(name)->simulateTouch(TouchEventType::Ended);
+  }
+  EXPECT_TRUE(posted.empty());
+  // Once back, it answers.
+  runFor(UIHeadController::kReturnSeconds + 0.1);
+  EXPECT_FALSE(head->returning());
+  EXPECT_EQ(portrait->getDisplayedOpacity(), 255);
+  portrait->simulateTouch(TouchEventType::Began);
+  portrait->simulateTouch(TouchEventType::Ended);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload.value("name", ""), UIHeadController::kHeroIcon);
+}
+
 TEST_F(HeadBadge, EachNamedPartPostsItsMenuNameOnRelease) {
   ASSERT_TRUE(ui);
   for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kVipBg, UIHeadController::kNicknameBg,

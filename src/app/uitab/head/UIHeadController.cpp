@@ -1,5 +1,7 @@
 #include "app/uitab/head/UIHeadController.h"
 
+#include <utility>
+
 #include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/models/Player.h"
@@ -32,12 +34,27 @@ std::shared_ptr<ui::ImageView> part(const std::string& path, const char* name) {
   return v;
 }
 
-void tappable(ui::Widget& w) {
-  w.setTouchEnabled(true);
-  w.addTouchEventListener([](ui::Widget& sender, ui::TouchEventType phase) { UIHeadController::clickMenu(sender, phase); });
+constexpr int kReturnTag = 0x4865;  // the badge's fade back in
+
+// Every part of the badge fades with it.
+void cascadeOpacity(Node& n) {
+  n.setCascadeOpacityEnabled(true);
+  for (auto& child : n.getChildren()) cascadeOpacity(*child);
 }
 
 }  // namespace
+
+void UIHeadController::tappable(ui::Widget& w) {
+  w.setTouchEnabled(true);
+  const std::weak_ptr<UIController> owner = weak_from_this();
+  w.addTouchEventListener([owner](ui::Widget& sender, ui::TouchEventType phase) {
+    auto me = owner.lock();
+    // A tap on the badge while it is still coming back was meant for the
+    // back arrow of the screen that just closed.
+    if (!me || static_cast<UIHeadController&>(*me).returning()) return;
+    clickMenu(sender, phase);
+  });
+}
 
 std::string UIHeadController::portraitOf(int64_t mid) { return kPortraitDir + std::to_string(getPlayerMID(mid)) + ".png"; }
 
@@ -63,6 +80,17 @@ void UIHeadController::onExit() {
     ObjNotificationM->removeEventListener(PLAYER_DATA_UPDATE, ListenerKey(listenerKey_));
   listenerKey_.clear();
 }
+
+void UIHeadController::onResume() {
+  if (!std::exchange(paused_, false) || !badge_) return;
+  badge_->stopActionByTag(kReturnTag);
+  badge_->setOpacity(0);
+  auto fade = FadeIn::create(kReturnSeconds);
+  fade->setTag(kReturnTag);
+  badge_->runAction(std::move(fade));
+}
+
+bool UIHeadController::returning() const { return badge_ && badge_->getActionByTag(kReturnTag) != ActionHandle{}; }
 
 void UIHeadController::build(ui::Widget& root) {
   if (badge_) badge_->removeFromParent();
@@ -128,6 +156,7 @@ void UIHeadController::build(ui::Widget& root) {
   vipArea->setPosition(0, -kVipTaller / 2);
   vipPlate->addChild(vipArea, 1);
   tappable(*vipArea);
+  cascadeOpacity(*badge_);
 }
 
 void UIHeadController::clickMenu(ui::Widget& widget, ui::TouchEventType phase) {

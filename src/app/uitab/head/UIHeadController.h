@@ -41,8 +41,17 @@ class UIHeadController : public UIController {
   void onEnter() override;
   void onExit() override;
   void onUpdate(double) override {}
+  // A screen opened over the city, and the city is the active screen again:
+  // the screen over it has just closed, and the badge fades back in.
+  void onPause() override { paused_ = true; }
+  void onResume() override;
   // The router's slide hook: the badge stays where it is.
   void menuAction(bool, double) override {}
+  // The portrait stands where the other screens have their back arrow: the
+  // second tap of a quick double Back would land on it. The badge comes back
+  // with a fade this long, and takes no tap until it has fully come back.
+  static constexpr float kReturnSeconds = 0.3f;
+  bool returning() const;
 
   // Shows the player data: without a record all four values of the player
   // record; with one, each of `mid`, `lvl`, `vipLvl` and `nickname` it
@@ -62,6 +71,8 @@ class UIHeadController : public UIController {
 
  private:
   void build(engine::ui::Widget& root);
+  // Makes a part tappable: on release it posts its name (see clickMenu).
+  void tappable(engine::ui::Widget& w);
   void setMid(int64_t mid);
 
   engine::NodePtr badge_;
@@ -69,6 +80,7 @@ class UIHeadController : public UIController {
   std::shared_ptr<engine::ui::Text> lvl_, vip_, nickname_;
   std::string portraitPath_;
   std::string listenerKey_;
+  bool paused_ = false;
 };
 
 }  // namespace orv::app
