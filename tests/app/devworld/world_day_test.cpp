@@ -103,5 +103,33 @@ TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
   EXPECT_EQ(elite[0]["Score"], 3);
 }
 
+// An elite stage the fixtures write as played shortly before the record is
+// made enters as played today, whatever the world's clock: its times are
+// made absolute at the seeding, a stage never played keeps 0, and an
+// absolute time stays as written.
+TEST_F(WorldFixture, AnEliteStagesFixtureTimesBeforeTheSeedingEnterAsToday) {
+  json enterGame = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  enterGame["InstIf"]["Elite"] = {
+      {"InstNum", 3},
+      {"InstIf", json::array({{{"ID", 10001}, {"Score", 3}, {"LPNum", 3}, {"LPTime", -600}, {"ReNum", 1}, {"ReTime", -1200}},
+                              {{"ID", 10002}, {"Score", 2}, {"LPNum", 0}, {"LPTime", 0}, {"ReNum", 0}, {"ReTime", 0}},
+                              {{"ID", 10003}, {"Score", 1}, {"LPNum", 1}, {"LPTime", 1000}, {"ReNum", 0}, {"ReTime", 0}}})}};
+  dir.write("fixtures/entergame.json", enterGame.dump(1));
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  json ack;
+  enter(1, &ack);
+  const int64_t now = ack["SvrTime"].get<int64_t>();
+  const json elite = ack["InstIf"]["Elite"]["InstIf"];
+  ASSERT_EQ(elite.size(), 3u) << ack.dump();
+  EXPECT_EQ(elite[0]["LPNum"], 3);
+  EXPECT_LE(elite[0]["LPTime"].get<int64_t>(), now - 600);
+  EXPECT_GE(elite[0]["LPTime"].get<int64_t>(), now - 660);
+  EXPECT_EQ(elite[0]["ReTime"].get<int64_t>() + 600, elite[0]["LPTime"].get<int64_t>());
+  EXPECT_EQ(elite[1]["LPTime"], 0);
+  EXPECT_EQ(elite[1]["ReTime"], 0);
+  EXPECT_EQ(elite[2]["LPTime"], 1000);
+}
+
 }  // namespace
 }  // namespace orv::app::devworld_test

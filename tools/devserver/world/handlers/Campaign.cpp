@@ -102,6 +102,7 @@ void openChapterBox(Exchange& ex) {
 void addCampaignHandlers(World& world) {
   world.on("msgid_P_INSTP_REQ", startInstance);
   world.on("msgid_P_OPEN_CHAPTER_STAR_BOX_REQ", openChapterBox);
+  world.onSeed([&world](PlayerRecord& p) { campaign::seedEliteTimes(p, world.clock().nowSecs()); });
 }
 
 }  // namespace orv::devserver::world

@@ -263,4 +263,20 @@ json* editLineBlockOf(PlayerRecord& p, int64_t id) {
   return &line;
 }
 
+void seedEliteTimes(PlayerRecord& p, int64_t now) {
+  constexpr int64_t kFixtureSpan = 10LL * 366 * 86400;
+  const json& elite = instOf(p).value("Elite", json::object());
+  if (!elite.is_object() || !elite.contains("InstIf") || !elite["InstIf"].is_array()) return;
+  auto relative = [](const json& rec, const char* key) {
+    const int64_t v = numAt(rec, key);
+    return v < 0 && v >= -kFixtureSpan;
+  };
+  bool any = false;
+  for (const json& e : elite["InstIf"]) any = any || relative(e, "LPTime") || relative(e, "ReTime");
+  if (!any) return;
+  for (json& e : p.edit("InstIf")["Elite"]["InstIf"])
+    for (const char* key : {"LPTime", "ReTime"})
+      if (relative(e, key)) e[key] = now + numAt(e, key);
+}
+
 }  // namespace orv::devserver::world::campaign

@@ -44,6 +44,12 @@ const nlohmann::json* lineBlockOf(const PlayerRecord& p, int64_t id);
 // The same block to write into, made in the record's form when absent;
 // null for a stage of no special line.
 nlohmann::json* editLineBlockOf(PlayerRecord& p, int64_t id);
+// A new player's elite stage times made absolute at `now`: the fixtures
+// write an elite stage's LPTime and ReTime as seconds before the record is
+// made (-600: ten minutes before, so a stage can stand played today at
+// whatever clock the world runs), 0 for never; a time above 0 (or more than
+// ten years back) is taken as it stands.
+void seedEliteTimes(PlayerRecord& p, int64_t now);
 
 }  // namespace campaign
 }  // namespace orv::devserver::world
