@@ -379,6 +379,41 @@ TEST_F(CrawlPlanted, ATabThatOnlyMovesThePressedLookAnswersItsTap) {
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
+TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {
+  // A campaign's two modes: "Elite" shows the elite stage and, above it, the
+  // box that goes back to the normal chapters and hides the stage again.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto normal = engine::ui::CheckBox::create("res/common/texture/button/btn_2.png", "res/common/texture/button/btn_2.png");
+    normal->setName("normalBox");
+    normal->setPosition({900, 560});
+    normal->setVisible(false);
+    root.addChild(normal);
+    auto stage = button(root, "eliteStage", "Stage", {500, 200}, [] {
+      openScreen("uiTestStage", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+    stage->setVisible(false);
+    std::weak_ptr<engine::ui::CheckBox> box = normal;
+    std::weak_ptr<engine::ui::Button> shown = stage;
+    button(root, "eliteBtn", "Elite", {900, 440}, [box, shown] {
+      if (auto b = box.lock()) b->setVisible(true);
+      if (auto s = shown.lock()) s->setVisible(true);
+    });
+    normal->addEventListener([box, shown](engine::ui::CheckBox&, engine::ui::CheckBox::EventType) {
+      if (auto b = box.lock()) b->setVisible(false);
+      if (auto s = shown.lock()) s->setVisible(false);
+    });
+  }));
+  bool reached = false;
+  for (const auto& s : r.states) reached = reached || s.top == "uiTestStage";
+  EXPECT_TRUE(reached) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {

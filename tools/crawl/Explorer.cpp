@@ -570,13 +570,20 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
     const auto leave = leaveControl(controls, !s.modal.empty());
-    // Every control in reading order, a tap beside a pop-up (its backdrop)
-    // after them, the way out last.
+    // Every control in reading order, the check boxes after the rest, a tap
+    // beside a pop-up (its backdrop) after them, the way out last. A check
+    // box switches what a screen shows (the campaign's normal and elite
+    // chapters): tried first, it would hide what the last switch showed
+    // before a finger reached any of it.
     const Control* next = nullptr;
-    for (const auto& c : controls) {
-      if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
-      next = &c;
-      break;
+    for (const bool boxes : {false, true}) {
+      for (const auto& c : controls) {
+        if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
+        if ((c.kind == "CheckBox") != boxes) continue;
+        next = &c;
+        break;
+      }
+      if (next) break;
     }
     // Nothing new in view: a drag shows more, when there is more to show.
     if (!next && dragForMore(s, controls, here, done.drags)) continue;
