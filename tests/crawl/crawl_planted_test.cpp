@@ -12,6 +12,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -310,6 +311,35 @@ TEST_F(CrawlPlanted, ABoxThatTicksAnswersItsTap) {
     root.addChild(box);
   }));
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+// A bar of two steps set where a finger lands on it, half full: a tap on
+// its middle, where the fill ends, leaves it as it is.
+std::shared_ptr<engine::ui::LoadingBar> amountBar(Widget& root, const std::string& name, engine::Vec2 at, bool sets) {
+  auto bar = engine::ui::LoadingBar::create("res/common/texture/button/btn_2.png", 50);
+  bar->setScale9Enabled(true);
+  bar->setContentSize({300, 24});
+  bar->setPosition(at);
+  bar->setName(name);
+  bar->setTouchEnabled(true);
+  std::weak_ptr<engine::ui::LoadingBar> weak = bar;
+  bar->addTouchEventListener([weak, sets](Widget& w, engine::ui::TouchEventType phase) {
+    auto b = weak.lock();
+    if (!b || !sets || phase != engine::ui::TouchEventType::Ended) return;
+    const float x = w.convertToNodeSpace(w.getTouchBeganPosition()).x / 300;
+    b->setPercent(x < 0.25f ? 0 : x < 0.75f ? 50 : 100);
+  });
+  root.addChild(bar);
+  return bar;
+}
+
+TEST_F(CrawlPlanted, ABarIsPressedAwayFromWhereItsFillEndsAndOneThatNeverMovesIsASilentDoor) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    amountBar(root, "countBar", {568, 120}, true);
+    amountBar(root, "stuckBar", {568, 60}, false);
+  }));
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("stuckBar"), std::string::npos) << listed(r);
 }
 
 TEST_F(CrawlPlanted, ASlotThatShowsAnotherItemIsAnotherDoorAndIsTriedAgain) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,13 @@ std::vector<Vec2> pressPoints(const Rect& box, bool backdrop) {
   }
   pts.insert(pts.end(), grid.begin(), grid.end());
   return pts;
+}
+
+Vec2 awayFromFill(const ui::LoadingBar& bar, const Rect& box) {
+  float filled = std::clamp(bar.getPercent() / 100.0f, 0.0f, 1.0f);
+  if (bar.getDirection() == ui::LoadingBar::Direction::Right) filled = 1 - filled;
+  const float f = filled < 0.5f ? 0.94f : 0.06f;
+  return {box.minX() + box.size.width * f, box.minY() + box.size.height / 2};
 }
 
 bool takesTaps(Node& n) {
@@ -313,7 +321,12 @@ std::vector<Control> scanControls(Node& scene) {
         c.dragSurface = !l->swallowTouches && std::string_view(n->typeName()) == "Layout" &&
                         areaOf(box) >= 0.25f * areaOf(kScreen);
         bool found = false;
-        for (Vec2 p : pressPoints(box, c.backdrop)) {
+        std::vector<Vec2> points = pressPoints(box, c.backdrop);
+        // A finger on a bar that sets an amount goes where the fill does not
+        // already end: a tap where it ends changes nothing, for the crawl as
+        // for a person.
+        if (auto* bar = dynamic_cast<ui::LoadingBar*>(n)) points.insert(points.begin(), awayFromFill(*bar, box));
+        for (Vec2 p : points) {
           auto who = claimantsAt(scene, p);
           if (std::find(who.begin(), who.end(), n) != who.end()) {
             c.at = p;

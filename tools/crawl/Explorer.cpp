@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -187,6 +188,9 @@ uint64_t Explorer::signature() {
     if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) mix(iv->getTexture().name);
     // A box ticked or not, and the page a paged view shows, are seen too.
     if (auto* box = dynamic_cast<const engine::ui::CheckBox*>(&n)) mix(box->isSelected() ? "ticked" : "clear");
+    // So is how far a bar is filled (an amount set on it).
+    if (auto* bar = dynamic_cast<const engine::ui::LoadingBar*>(&n))
+      mix("filled " + std::to_string(static_cast<int>(bar->getPercent())));
     if (auto* pages = dynamic_cast<const engine::ui::PageView*>(&n))
       mix("page " + std::to_string(pages->getCurrentPageIndex()));
     // Where a list stands: a tap that scrolls it to a row shows that row.

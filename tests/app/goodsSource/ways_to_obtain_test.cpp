@@ -382,6 +382,34 @@ TEST_F(WaysToObtain, SourceRowsToastWhenClosedAndGoThroughTheRouterWhenOpen) {
   EXPECT_EQ(opened[3], "shop [3]");
 }
 
+TEST_F(WaysToObtain, EverySourcesTextStaysLeftOfWhatEndsItsRowOpenOrClosedInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  std::string codes;
+  for (const auto& row : props::goodsprovenanceprop().rows())
+    if (row.Code != 1 && row.Code != 5) codes += (codes.empty() ? "" : ",") + std::to_string(row.Code);
+  auto table = goodsWithProvenance({{24001, codes}});
+  props::ScopedTableStandIn<props::GoodsProp> use(*table);
+  orv::test::inEachLanguage([&](const std::string& language) {
+    // Level 1 leaves most kinds closed, level 99 opens them.
+    for (int level : {1, 99}) {
+      Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", level}, {"VipLvl", 12}});
+      auto popup = open(24001);
+      for (SourceRow* row : popup->source().rows()) {
+        SCOPED_TRACE(language + " level " + std::to_string(level) + " kind " + std::to_string(row->provenanceType));
+        auto* text = row->getChildByName("text");
+        ASSERT_NE(text, nullptr);
+        engine::Node* end = row->goBtn() ? static_cast<engine::Node*>(row->goBtn()) : row->notOpenLab();
+        ASSERT_NE(end, nullptr);
+        const engine::Rect textBox = orv::test::worldBox(*text), rowBox = orv::test::worldBox(*row);
+        EXPECT_LT(textBox.maxX(), orv::test::worldBox(*end).minX());
+        EXPECT_GE(textBox.minY(), rowBox.minY());
+        EXPECT_LE(textBox.maxY(), rowBox.maxY());
+      }
+      popup->removeFromParent();
+    }
+  });
+}
+
 TEST_F(WaysToObtain, AGemInFivePiecesOfOneHeroGivesTwoRowsOfAtMostTwoPieces) {
   for (int pos = 1; pos <= 5; ++pos) RelaM->addGems(10001, 7, pos, 100 + pos);
   RelaM->addGems(10001, 8, 2, 200);

@@ -28,6 +28,10 @@ namespace {
 
 constexpr const char* kRowPlate = "res/common/texture/background/bg_14.png";
 constexpr float kPlaceGap = 10;
+constexpr float kSourceTextX = 110;  // a source's text, right of its icon
+// The widest a closed source's note runs before it wraps: the source's own
+// text keeps the rest of the row.
+constexpr float kClosedNoteWidth = 160;
 // Buttons stand in the row's lower half, under the title.
 constexpr float kButtonY = 34, kTitleY = 76;
 constexpr int kEliteDailyFights = 3;  // HERO_INS_MAX_COUNT
@@ -283,8 +287,11 @@ void LstViewItem::setBackgroundOtherProvenance(int code) {
   auto text = MyLabel::newOutline(provenance->cn, 20);
   text->setName("text");
   text->setAnchorPoint({0, 0.5f});
-  text->setPosition(110, kRowHeight / 2);
+  text->setPosition(kSourceTextX, kRowHeight / 2);
   addChild(text);
+  // What stands at the row's right end (the go button or the closed note)
+  // bounds the source's text: a long one wraps before it.
+  float rightEnd = kRowWidth - kPlaceGap - ItemButton::kWidth;
   if (isOpen) {
     goBtn_ = ItemButton::create(getLangTxt("前  往"));
     goBtn_->setPosType(1);
@@ -296,8 +303,12 @@ void LstViewItem::setBackgroundOtherProvenance(int code) {
     notOpenLab_->setName("notOpen");
     notOpenLab_->setAnchorPoint({1, 0.5f});
     notOpenLab_->setPosition(kRowWidth - 20, kRowHeight / 2);
+    notOpenLab_->setMaxLineWidth(kClosedNoteWidth);
+    notOpenLab_->setTextHorizontalAlignment(ui::TextHAlignment::Right);
     addChild(notOpenLab_);
+    rightEnd = kRowWidth - 20 - notOpenLab_->getContentSize().width;
   }
+  text->setMaxLineWidth(rightEnd - kPlaceGap - kSourceTextX);
 }
 
 void LstViewItem::setBackgroundByHeroId(int heroId, int count, bool isGem, std::optional<RelaGemPos> first,
