@@ -218,6 +218,7 @@ TEST_F(PurchaseDialogs, TheNoticesSayWhatIsMissingInEitherLanguage) {
        [] { return "Bought stamina 2 times today" + getLangTxt("可购买体力次数不足"); }},
       {"cn", [] { return arenaBuyNum::create(0); }, [] { return getLangTxt("购买 1 次挑战次数需要") + " VIP 0"; }},
       {"cn", [] { return heroInsDB::create(3, 4); }, [] { return std::string(); }},
+      {"", [] { return heroInsDB::create(1, 2); }, [] { return std::string("Reach VIP2 to reset Heroic Dungeons."); }},
       {"", [] { return heroInsDB::create(2, 2); },
        [] { return std::string("Reset Heroic Dungeons 2 times todayNot enough attempts."); }},
       {"cn", [] { return costResetHeroInxMax::create(2, 2); },

@@ -168,7 +168,7 @@ std::shared_ptr<costVipDB> heroInsDB::create(int type, int64_t value, std::weak_
       d.plain("Reach ");
       d.red("VIP");
       d.red(vipNum(value));
-      d.plain("to reset Heroic Dungeons.");
+      d.plain(" to reset Heroic Dungeons.");
     } else if (type == 2 && cn) {
       d.plain("今日已经重置英雄本");
       d.red(vipNum(value));
