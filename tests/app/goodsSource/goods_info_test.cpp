@@ -21,6 +21,11 @@
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/props/instanceprop.h"
+#include "app/models/Player.h"
+#include "app/props/GoodsProvenanceProp.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::goods_popup_test {
 namespace {
@@ -90,6 +95,25 @@ TEST_F(GoodsInfo, EquipmentListsItsTargetsInPairsItsRecipeAndItsShard) {
   const auto ls = layoutOf(*scroll);
   ASSERT_FALSE(ls.empty());
   EXPECT_EQ(ls[0], (std::pair<std::string, int>{getLangTxt("碎片合成"), 1}));
+}
+
+TEST_F(GoodsInfo, EverySourcesTextStaysOnItsPlateOpenOrClosedInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (int level : {1, 99}) {
+      Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", level}, {"VipLvl", 12}});
+      for (const auto& kind : props::goodsprovenanceprop().rows()) {
+        if (kind.Code == 1 || kind.Code == 5) continue;
+        SCOPED_TRACE(language + " level " + std::to_string(level) + " kind " + std::to_string(kind.Code));
+        auto row = goodsInformation::LstViewOtherItem::create(kind.Code, owner);
+        scene->addChild(row);
+        ASSERT_NE(row->textLab(), nullptr);
+        const engine::Rect plate = orv::test::worldBox(*row), text = orv::test::worldBox(*row->textLab());
+        EXPECT_LE(text.maxX(), plate.maxX());
+        row->removeFromParent();
+      }
+    }
+  });
 }
 
 TEST_F(GoodsInfo, AnEmblemListsTheHeroesItPromotesOwnedBelowTheCodeAndNotOwned) {

@@ -27,6 +27,8 @@ constexpr const char* kFlower = "res/common/texture/flower.png";
 constexpr float kFlowerScale = 0.8f;
 constexpr Color3B kSlotOutline{35, 37, 49};
 
+constexpr float kOtherTextX = 100, kRowMargin = 12;
+
 NineSliceParams rowPlate() {
   NineSliceParams p;
   p.path = kRowPlate;
@@ -172,7 +174,10 @@ void LstViewOtherItem::build() {
   addChild(icon);
   text_ = rowLabel(OtherProCon->cn, isOpen, 20);
   text_->setAnchorPoint({0, 0.5f});
-  text_->setPosition(100, isOpen ? kRowHeight / 2 : 56);
+  text_->setPosition(kOtherTextX, isOpen ? kRowHeight / 2 : 56);
+  // One line on the plate: a long source (the altar's soul summoning in
+  // English) is drawn smaller rather than past the plate's edge.
+  text_->setFitWidth(kRowWidth - kOtherTextX - kRowMargin);
   addChild(text_);
   if (!isOpen) {
     closed_ = rowLabel(provenanceClosedText(*OtherProCon), false, 18, kClosedNote);
