@@ -47,7 +47,11 @@ std::shared_ptr<engine::Node> ClientBattleViews::askToWatch(const std::string& t
   lp.text = text;
   lp.size = static_cast<float>(config().FONT_SIZE_2);
   auto label = MyLabel::create(lp);
-  label->setMaxLineWidth(kQuestionTextWidth);
+  // The dialog places its body by the top-left corner, and lines wrap at
+  // the body's width, centred in it.
+  label->setAnchorPoint({0, 1});
+  label->setTextAreaSize({kQuestionTextWidth, 0});
+  label->setTextHorizontalAlignment(engine::ui::TextHAlignment::Center);
   DialogParams dp;
   dp.ui = label;
   dp.w = kQuestionTextWidth;

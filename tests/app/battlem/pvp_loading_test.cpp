@@ -16,6 +16,11 @@
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/PromptPanel.h"
+#include "app/uitab/common/uiBaseSuper/dialogBox.h"
+#include "app/common/LangM.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -356,6 +361,24 @@ TEST_F(PvpLoading, AnAnswerThatNeverComesClosesTheLayerAfterFifteenSecondsWithTh
   EXPECT_TRUE(prompted);
   answer(arenaAnswer());  // too late: nothing starts
   EXPECT_FALSE(battling());
+}
+
+TEST_F(PvpLoading, TheQuestionToWatchABusyFightLiveStaysInsideItsDialogInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    SCOPED_TRACE(language);
+    auto node = BattleViewsM->askToWatch(getLangTxt(BattleManager::kLiveBusyText), [] {});
+    auto* dialog = dynamic_cast<dialogBoxNew*>(node.get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->txtBg()->getChildren().empty());
+    const engine::Rect area = orv::test::worldBox(*dialog->txtBg());
+    const engine::Rect text = orv::test::worldBox(*dialog->txtBg()->getChildren().back());
+    EXPECT_GE(text.minX(), area.minX());
+    EXPECT_LE(text.maxX(), area.maxX());
+    EXPECT_GE(text.minY(), area.minY());
+    EXPECT_LE(text.maxY(), area.maxY());
+    node->removeFromParent();
+  });
 }
 
 TEST_F(PvpLoading, AReplaysLayerFillsFromThisClientsLoadingAndSendsNothingToTheDuelServer) {
