@@ -123,7 +123,7 @@ std::vector<Vec2> pressPoints(const Rect& box, bool backdrop) {
 Vec2 awayFromFill(const ui::LoadingBar& bar, const Rect& box) {
   float filled = std::clamp(bar.getPercent() / 100.0f, 0.0f, 1.0f);
   if (bar.getDirection() == ui::LoadingBar::Direction::Right) filled = 1 - filled;
-  const float f = filled < 0.5f ? 0.94f : 0.06f;
+  const float f = filled <= 0.5f ? 0.94f : 0.06f;  // half full: towards more
   return {box.minX() + box.size.width * f, box.minY() + box.size.height / 2};
 }
 

@@ -20,6 +20,8 @@
 #include "app/common/MyArm.h"
 #include "app/uitab/bag/BagEffects.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -124,6 +126,32 @@ TEST_F(BagDialogs, HoldingPlusClimbsOneATickThenFasterAndStopsAtTheCountHeldWith
   want.push_back(8);
   EXPECT_EQ(steps, want);
   EXPECT_GT(d->numText()->getNumberOfRunningActions(), 0u);  // the limit flash
+}
+
+TEST_F(BagDialogs, AFingerOnTheBarSetsTheCountWhereItLands) {
+  fill({{24002, 12}});
+  open();
+  auto d = dialog(24002, 1);
+  ASSERT_TRUE(d && d->bar());
+  runFor(1.0);  // the dialog has popped in
+  const engine::Rect box = orv::test::worldBox(*d->bar());
+  auto tapAt = [&](float fraction) {
+    const engine::Vec2 at{box.minX() + box.size.width * fraction, box.minY() + box.size.height / 2};
+    director->injectTouch(engine::TouchPhase::Began, 0, at);
+    director->injectTouch(engine::TouchPhase::Ended, 0, at);
+  };
+  // The bar lies between "-" and "+", on their line.
+  const engine::Rect minus = orv::test::worldBox(*d->stepper(bagGoodsSell::kMinusStep));
+  const engine::Rect plus = orv::test::worldBox(*d->stepper(bagGoodsSell::kPlusStep));
+  EXPECT_GT(box.minX(), minus.maxX());
+  EXPECT_LT(box.maxX(), plus.minX());
+  EXPECT_NEAR(box.minY() + box.size.height / 2, minus.minY() + minus.size.height / 2, 0.5f);
+  tapAt(0.94f);
+  EXPECT_EQ(d->sellNum(), 11);
+  tapAt(0.5f);
+  EXPECT_EQ(d->sellNum(), 6);
+  tapAt(0.06f);
+  EXPECT_EQ(d->sellNum(), 1);
 }
 
 TEST_F(BagDialogs, MinusReachesZeroOnADonationAndOneOnASale) {

@@ -175,11 +175,14 @@ void bagGoodsSell::_initNumSelect(float& y) {
   auto barBg = ui::ImageView::create("res/common/texture/background/bg_30.png");
   barBg->setScale9Enabled(true);
   barBg->setContentSize({kBarW, kBarH});
+  // The bar stands centred between "-" and "+", on their line.
+  barBg->setAnchorPoint({0.5f, 0.5f});
   barBg->setPosition(kWidth / 2, y);
   bg()->addChild(barBg);
   bar_ = ui::LoadingBar::create("res/common/texture/button/btn_2.png", 0);
   bar_->setScale9Enabled(true);
   bar_->setContentSize({kBarW, kBarH});
+  bar_->setAnchorPoint({0.5f, 0.5f});
   bar_->setPosition(kWidth / 2, y);
   bar_->setTouchEnabled(true);
   std::weak_ptr<bagGoodsSell> self = std::static_pointer_cast<bagGoodsSell>(ptr());
