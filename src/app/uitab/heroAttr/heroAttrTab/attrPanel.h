@@ -144,7 +144,6 @@ class attrPanel : public HeroAttrPart {
   int requestedHeroId_ = 0;
   float barPer_ = 0;
   std::shared_ptr<MyArm> eff_;
-  std::string effName_;
   std::optional<LevelUpRecord> heroLvlUpDataForEff_;
 };
 

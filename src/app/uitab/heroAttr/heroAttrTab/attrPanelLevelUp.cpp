@@ -290,7 +290,6 @@ void attrPanel::showExpEff(int oldLvl, int curLvl, float oldPer, float curPer) {
 void attrPanel::showHasLvlUpEff() {
   if (!expArea_) return;
   if (eff_) eff_->removeFromParent();
-  effName_ = kLevelUpFlash;
   eff_ = MyArm::newArm(std::string(kLevelUpFlashArmature), std::string(kLevelUpFlashDir));
   eff_->setAnchorPoint({0, 0});
   eff_->setPosition(-5, -5);
