@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 
 #include "support/WorldBox.h"
+
 namespace orv::app::hero_screen_test {
 namespace {
 
@@ -199,6 +200,12 @@ TEST_F(HeaderWidgets, TheShardBarAndCaptionFollowTheStar) {
     EXPECT_EQ(chip.glowsShown(), k.glow);
     EXPECT_TRUE(chip.starUpBtn()->isEnabled());
   }
+  // The bar fills its track, not beside it.
+  ASSERT_NE(chip.pgsImg().getParent(), nullptr);
+  const engine::Rect track = orv::test::worldBox(*chip.pgsImg().getParent());
+  const engine::Rect bar = orv::test::worldBox(chip.pgsImg());
+  EXPECT_NEAR(bar.minX() + bar.size.width / 2, track.minX() + track.size.width / 2, 2.0f);
+  EXPECT_NEAR(bar.minY() + bar.size.height / 2, track.minY() + track.size.height / 2, 2.0f);
   // Twice the need still shows a full bar, never more.
   BagM->setGoodsNumByID(hero().getStarID(), 4 * shardsFor(2), false);
   chip.setChipData(hero());

@@ -86,6 +86,8 @@ void heroChip::initCCS(ui::Widget& basePanel) {
   pgsImg_->setDirection(ui::LoadingBar::Direction::Left);
   pgsImg_->ignoreContentAdaptWithSize(false);
   pgsImg_->setContentSize({kBarWidth, kBarHeight});
+  // Centred on its track, as the count over it is.
+  pgsImg_->setAnchorPoint({0.5f, 0.5f});
   if (auto bg = chipPgs_.lock()) {
     const Size s = bg->getContentSize();
     pgsImg_->setPosition(s.width / 2 + 1, s.height / 2);
