@@ -170,6 +170,8 @@ void LstViewOtherItem::build() {
   auto icon = ui::ImageView::create(OtherProCon->img);
   const float h = icon->getContentSize().height;
   if (h > 0) icon->setScale(70 / h);
+  icon->setName("kindIcon");
+  icon->setAnchorPoint({0.5f, 0.5f});  // centred in the plate's left end
   icon->setPosition(50, kRowHeight / 2);
   addChild(icon);
   text_ = rowLabel(OtherProCon->cn, isOpen, 20);

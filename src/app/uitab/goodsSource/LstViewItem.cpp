@@ -281,6 +281,8 @@ void LstViewItem::setBackgroundOtherProvenance(int code) {
   provenance = provenanceKind(code);
   if (!provenance) return;
   auto icon = ui::ImageView::create(provenance->img);
+  icon->setName("kindIcon");
+  icon->setAnchorPoint({0.5f, 0.5f});  // centred in the row's left end
   icon->setPosition(55, kRowHeight / 2);
   addChild(icon);
   isOpen = isProvenanceOpen(*provenance);
