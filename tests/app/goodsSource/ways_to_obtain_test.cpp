@@ -118,6 +118,14 @@ TEST_F(WaysToObtain, CodesOneAndFiveGiveNoRowsAndEquipmentKeepsItsHeroSection) {
   EXPECT_EQ(book->source().list().getItemCount(), 0u);
   auto emblem = open(24001);
   EXPECT_EQ(emblem->source().list().getItemCount(), 0u);
+  // A list with nothing in it says so; one with rows does not.
+  for (auto* p : {book.get(), emblem.get()}) {
+    auto* none = dynamic_cast<engine::ui::Text*>(p->source().getChildByName("noSources"));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getString(), getLangTxt(goodsSource::UISource::kNoSourcesText));
+    EXPECT_TRUE(none->isVisible());
+  }
+  EXPECT_EQ(sword->source().getChildByName("noSources"), nullptr);
 }
 
 TEST_F(WaysToObtain, TheVipKindReplacesTheAltarAndSoulShopForAHeroNotOwned) {

@@ -347,6 +347,15 @@ void UISource::build() {
                                                                          : "已镶嵌同类宝石的英雄装备"));
     addHeroRows();
   }
+  // An item nothing drops and no source lists: the panel says so rather
+  // than stand empty.
+  if (lst_->getItems().empty()) {
+    auto none = MyLabel::newOutline(getLangTxt(kNoSourcesText), 20);
+    none->setName("noSources");
+    none->setAnchorPoint({0.5f, 0.5f});
+    none->setPosition(kSourceWidth / 2, kSourceHeight / 2);
+    addChild(none, 1);
+  }
   if (ObjNotificationM) {
     listening_ = true;
     std::weak_ptr<Node> weak = weak_from_this();

@@ -99,6 +99,7 @@ class UIExplain : public NineEnabledImageView {
 class UISource : public NineEnabledImageView {
  public:
   static constexpr float kListWidth = 440, kListHeight = 354;
+  static constexpr const char* kNoSourcesText = "暂无获得途径";
   UISource(int64_t propId, std::weak_ptr<UIControl> uiC);
   static std::shared_ptr<UISource> create(int64_t propId, std::weak_ptr<UIControl> uiC);
   const char* typeName() const override { return "goodsSource::UISource"; }
