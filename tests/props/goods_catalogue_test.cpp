@@ -207,6 +207,30 @@ TEST(GoodsCatalogueRows, EveryPieceOfGearIsNamedForItsKind) {
   }
 }
 
+TEST(GoodsCatalogueRows, EveryShardSaysInBothLanguagesWhatItMakes) {
+  // A shard's own text (the second description) is what the ways to obtain
+  // show of it: it names the hero it recruits or the item it makes.
+  int shards = 0;
+  for (const GoodsRow& g : goodsprop().rows()) {
+    if (!idInRange(g.ID, CHIP_MIN_ID, CHIP_MAX_ID)) continue;
+    ++shards;
+    SCOPED_TRACE(g.ID);
+    ASSERT_FALSE(g.Desc2.cn.empty());
+    ASSERT_FALSE(g.Desc2.en.empty());
+    if (const ChipCompRow* c = chipcompprop().getProp(g.ID)) {
+      const GoodsRow* made = goodsprop().getProp(c->DestID);
+      ASSERT_NE(made, nullptr);
+      EXPECT_NE(g.Desc2.cn.find(made->Name.cn), std::string::npos) << g.Desc2.cn;
+      EXPECT_NE(g.Desc2.en.find(made->Name.en), std::string::npos) << g.Desc2.en;
+      EXPECT_NE(g.Desc2.en.find(std::to_string(c->NeedChipNum) + " "), std::string::npos) << g.Desc2.en;
+    } else {
+      const std::string hero = g.Name.en.substr(0, g.Name.en.rfind(" Shard"));
+      EXPECT_NE(g.Desc2.en.find("recruit " + hero), std::string::npos) << g.Desc2.en;
+    }
+  }
+  EXPECT_GT(shards, 0);
+}
+
 TEST(GoodsCatalogueRules, TheSeventeenKindsInOrder) {
   struct Kind {
     int id, min, max;
