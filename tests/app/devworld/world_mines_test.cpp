@@ -113,6 +113,20 @@ class MineWorld : public test::InProcessWorldBase {
   size_t s = 0;
 };
 
+TEST_F(MineWorld, EnergyBoughtPastTheDiamondsHeldIsRefusedAsTooFewDiamonds) {
+  // 100 diamonds buy a few rounds of energy; the next is refused with the
+  // table's shortfall, never with "the game server is not running".
+  json last;
+  int64_t gold = 100;
+  for (int i = 0; i < 100; ++i) {
+    last = ask(s, "msgid_P_BUY_ENERGY_REQ", {{"Ext", 0}});
+    if (last.value("ErrCode", 0) != 0) break;
+    ASSERT_LT(last["CurGold"].get<int64_t>(), gold);
+    gold = last["CurGold"].get<int64_t>();
+  }
+  EXPECT_EQ(last["ErrCode"], 41) << last;
+}
+
 TEST_F(MineWorld, AMinesDefenceIsThePlayersFreeHeroesUnderTheVipLimit) {
   const json offers = ask(s, "msgid_P_RECOMMEND_HERO_REQ", {{"Ext", 0}});
   ASSERT_EQ(offers["ReHeroNum"], 3);

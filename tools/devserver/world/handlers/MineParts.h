@@ -13,13 +13,16 @@
 #include "app/props/minebaseprop.h"
 #include "world/Exchange.h"
 #include "world/PlayerRecord.h"
+#include "world/handlers/ErrorCodes.h"
 
 namespace orv::devserver::world::mines {
 
 using nlohmann::json;
 
-inline constexpr int kErrMineGold = 9;      // not enough diamonds
-inline constexpr int kErrMineNothing = 49;  // nothing to claim
+// Code 9 is the table's "the game server is not running": a purchase short
+// of diamonds answers the table's own shortfall.
+inline constexpr int kErrMineGold = kGoldNotEnough;
+inline constexpr int kErrMineNothing = kExceedUseNum;  // nothing to claim
 inline constexpr int64_t kNoPointDue = 65535;
 inline constexpr size_t kMaxMineUnits = 64;
 inline constexpr int64_t kMineMaxId = (int64_t{1} << 53) - 1;
