@@ -34,6 +34,14 @@ TEST_F(Widgets, NineSlicePictureDefaultsAndCentre) {
   auto plate = NineEnabledImageView::create(p);
   EXPECT_EQ(plate->getCapInsets(), (engine::Rect{40, 30, 40, 60}));
   EXPECT_EQ(plate->getContentSize(), (engine::Size{470, 260}));
+  // Borders wider than half the picture (the item information's plate asks
+  // 100 of this one) keep to half of it, less a pixel, on both sides.
+  p.x = 100;
+  p.y = 100;
+  auto wide = NineEnabledImageView::create(p);
+  EXPECT_EQ(wide->getCapInsets(), (engine::Rect{59, 59, 2, 2}));
+  EXPECT_EQ(nineSliceCentre({120, 120}, 59, 60), (engine::Rect{59, 59, 2, 2}));
+  EXPECT_EQ(nineSliceCentre({0, 0}, 5, 5), (engine::Rect{5, 5, 0, 0}));  // not loaded yet: as asked
 }
 
 TEST_F(Widgets, ButtonHandlersPerPhaseAndPartialReplacement) {
