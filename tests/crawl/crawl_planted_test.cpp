@@ -182,6 +182,22 @@ struct Planted {
 };
 
 void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+TEST_F(CrawlPlanted, APurchaseTheServerRefusesForWantOfDiamondsIsTheAnswerAskedForButAnotherRefusalIsNot) {
+  // Both buttons end in the game server's refusal; only the first tells the
+  // player he is short of what he chose to spend.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "buyEnergyBtn", "Energy", {300, 400}, [] {
+      if (auto& open = app::NetworkM->hooks().openErrorPrompt) open(41, nullptr);
+    });
+    button(root, "refusedBtn", "Refused", {700, 400}, [] {
+      if (auto& open = app::NetworkM->hooks().openErrorPrompt) open(53, nullptr);
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("refused it with 53"), std::string::npos) << listed(r);
+  EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
 TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice) {
   const CrawlReport r = crawl(cityWith([](Widget& root) {
     auto shown = label(root, "Price", {700, 200});

@@ -346,11 +346,16 @@ std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls)
   return out;
 }
 
+bool isCurrencyShortfall(int64_t code) {
+  const auto name = app::CliPrompt().nameOf(code);
+  return name && (*name == "coin_not_enough" || *name == "gold_not_enough");
+}
+
 std::set<std::string> errorTexts() {
   std::set<std::string> out;
   const auto& table = app::CliPrompt();
   for (int64_t code = 1; code <= 4000; ++code) {
-    if (!table.nameOf(code)) continue;
+    if (!table.nameOf(code) || isCurrencyShortfall(code)) continue;
     for (const char* column : {"CN", "EN"})
       if (auto t = table.ownText(code, column); t && !t->empty()) out.insert(*t);
   }

@@ -52,8 +52,14 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
 // Buttons a finger reaches that carry neither a title nor an icon.
 std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls);
 
-// The error texts of the error-code table in both languages, and the
-// texts shown in a window that are among them.
+// A refusal that tells the player he is short of the coins or diamonds a
+// purchase he confirmed costs. Some purchases leave that check to the game
+// server by design (the mines' energy, for one): the prompt is then the
+// answer the player asked for, which reads right, not a fault.
+bool isCurrencyShortfall(int64_t code);
+
+// The error texts of the error-code table in both languages (but for the
+// currency shortfalls), and the texts shown in a window that are among them.
 std::set<std::string> errorTexts();
 std::vector<std::string> errorTextsShown(const std::set<std::string>& shown, const std::set<std::string>& errors);
 

@@ -467,9 +467,10 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   for (const auto& [feature, level] : obs.windowLocked())
     report_.lockedFeatures.insert(app::getLangTxt(feature) + " (level " + std::to_string(level) + ")");
   for (const auto& code : obs.windowErrorPrompts())
-    violation(ViolationKind::ErrorPrompt, before,
-              "the server refused it with " + (code ? std::to_string(*code) : std::string("an unreadable code")), path,
-              true);
+    if (!code || !isCurrencyShortfall(*code))
+      violation(ViolationKind::ErrorPrompt, before,
+                "the server refused it with " + (code ? std::to_string(*code) : std::string("an unreadable code")),
+                path, true);
   // An error text shown by a tap that asked nothing is the client's own
   // notice (a shortfall it knows of before asking), which is what it should
   // do; only a text that follows a request the player waits for is a refusal
