@@ -153,9 +153,16 @@ class BBuff : public BPooled {
   void sleepUntilDue();
 
   int id_;
+  // What a frame reads of a sleeping effect (whether it left, when it wakes,
+  // whether its bearer died) leads the object, so that it shares one cache
+  // line: a unit's container passes some tens of effects every frame, most
+  // of them asleep.
+  bool haveRemoveFlag_ = false;
+  bool endByTimeOnly_ = false;
+  double wake_ = kNoWake;
+  BHero* hero_ = nullptr;  // the bearer owns its container, which owns this
   uint64_t uid_ = 0;
   double startTime_ = 0;
-  BHero* hero_ = nullptr;  // the bearer owns its container, which owns this
   UnitHandle doHero_ = kNoUnit;
   BHeroBuff* heroBuff_ = nullptr;
   double keepTime_ = 0;
@@ -166,9 +173,6 @@ class BBuff : public BPooled {
   int pmType_ = 3;
   int effectNum_ = 0;
   double lastEffectTime_ = 0;
-  double wake_ = kNoWake;
-  bool haveRemoveFlag_ = false;
-  bool endByTimeOnly_ = false;
 };
 
 }  // namespace orv::app::battle
