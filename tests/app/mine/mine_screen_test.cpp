@@ -8,10 +8,14 @@
 #include "app/mine/MineScreenHost.h"
 #include "app/uitab/mine/mineInfo/mineInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineMain.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
 #include "engine/input/TouchListener.h"
 #include "support/WorldBox.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Button.h"
+#include "support/InEachLanguage.h"
 
 namespace orv::app::mine_screen_test {
 namespace {
@@ -74,6 +78,23 @@ TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
   EXPECT_FALSE(controller->selectMinePanel()->shown());
   EXPECT_TRUE(controller->mainPage()->onExploit());
   EXPECT_TRUE(controller->selectMinePanel()->shown());
+}
+
+TEST_F(UIMineControllerTest, TheRoundButtonsTitlesReadWholeInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    fill(blockWith({}));
+    open();
+    for (const char* name : {mineUi::UIMineController::kRecordButton, mineUi::UIMineController::kHelpButton}) {
+      SCOPED_TRACE(language + " " + name);
+      auto* button = dynamic_cast<engine::ui::Button*>(controller->uiWidget()->seekByName(name));
+      ASSERT_NE(button, nullptr);
+      const engine::ui::Text* title = button->getTitleRenderer();
+      ASSERT_NE(title, nullptr);
+      ASSERT_FALSE(title->getLines().empty());
+      for (const std::string& line : title->getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
+    }
+  });
 }
 
 TEST_F(UIMineControllerTest, TwoMinesAndARobGiveFourPagesStartingOnTheMainPage) {
