@@ -2,24 +2,12 @@
 // What several benchmarks set up around the code they time: the log kept
 // quiet, and the bus, bag and relations an own hero record and the goods
 // models reach.
-#include <string_view>
-#include <utility>
-
+#include "QuietLog.h"
 #include "app/ObjNotificationM.h"
 #include "app/models/BagM.h"
 #include "app/models/RelaM.h"
-#include "base/Log.h"
 
 namespace orv::bench {
-
-// No log lines while it lives; the previous sink comes back after.
-struct QuietLog {
-  QuietLog() { previous = setLogSink([](LogLevel, std::string_view) {}); }
-  ~QuietLog() { setLogSink(std::move(previous)); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-  LogSink previous;
-};
 
 // The bus, bag and relations installed as their globals, quiet.
 struct BagServices {

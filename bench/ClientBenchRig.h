@@ -1,11 +1,13 @@
 #pragma once
 // What a benchmark of the whole client sets up around it: a scratch writable
-// folder (removed afterwards) and the recording audio engine, so that a
-// start-up reads no earlier run's files and plays nothing.
+// folder (removed afterwards), the recording audio engine and a quiet log, so
+// that a start-up reads no earlier run's files, plays nothing and writes no
+// line while it is timed.
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "QuietLog.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/audio/RecordingAudio.h"
 #include "platform/FileSystem.h"
@@ -28,6 +30,7 @@ class ClientBenchRig {
   ClientBenchRig& operator=(const ClientBenchRig&) = delete;
 
  private:
+  QuietLog quiet_;
   std::filesystem::path dir_;
   engine::ScopedAudioEngine audio_{std::make_shared<engine::RecordingAudio>()};
 };

@@ -35,9 +35,15 @@ static void BM_HeadlessStartToAccountPanel(benchmark::State& state) {
       break;
     }
     auto shown = [] { return app::loginController() && app::loginController()->loginPanel(); };
-    for (int i = 0; i < 100000 && !shown(); ++i) director.stepFrame(1.0 / 32);
+    const uint64_t framesBefore = director.getTotalFrames();
+    uint64_t stepped = 0;
+    for (; stepped < 100000 && !shown(); ++stepped) director.stepFrame(1.0 / 32);
     if (!shown()) {
       state.SkipWithError("the account panel did not show");
+      break;
+    }
+    if (director.getTotalFrames() - framesBefore != stepped) {
+      state.SkipWithError("a stepped frame was not drawn");
       break;
     }
     client.reset();

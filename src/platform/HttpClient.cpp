@@ -25,6 +25,9 @@ bool curlReady() {
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
 
+// TLS key-exchange groups, in the order offered.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384:P-521";
+
 long toMillis(double seconds) {
   double ms = std::ceil(seconds * 1000.0);
   return ms > 2e9 ? 2000000000L : static_cast<long>(ms);
@@ -212,6 +215,12 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   ok = ok && curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirects) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+  // The key exchange offers the fast curves first. A system policy may put
+  // P-384 or P-521 first, whose generic arithmetic costs a millisecond or more
+  // on each side of every handshake (a phone's start waits for it); they stay
+  // offered for a server that takes nothing else. A TLS library that takes no
+  // preference keeps its own order, which still connects.
+  if (ok) curl_easy_setopt(e, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
   // A machine-local authority vouches for loopback hosts only, and a
   // redirect could carry the request elsewhere under it.
   const bool ownCa = !settings_.caFile.empty();

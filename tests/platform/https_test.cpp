@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <openssl/obj_mac.h>
+#include <openssl/ssl.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -112,6 +115,46 @@ TEST(Https, RedirectsNeverLeaveHttps) {
     EXPECT_TRUE(res->body.empty());
     EXPECT_EQ(plainTargets, plainTargetsBefore) << "nothing may reach the plain server";
     EXPECT_TRUE(logs.contains("started on https was refused a redirect off it"));
+  }
+}
+
+// The server's record of the key-exchange group its last handshake used.
+std::atomic<int> lastServerGroup{0};
+void recordGroup(const SSL* ssl, int where, int) {
+  if (where & SSL_CB_HANDSHAKE_DONE) lastServerGroup = SSL_get_negotiated_group(const_cast<SSL*>(ssl));
+}
+
+// The client's key exchange is X25519 wherever the server takes it, whatever
+// the machine's policy puts first (a slow curve costs every start a
+// handshake's worth of milliseconds); a server that takes only a slower curve
+// is still reached.
+TEST(Https, KeyExchangeOffersTheFastCurveFirst) {
+  struct Case {
+    const char* serverGroups;  // nullptr: the server's defaults
+    int expected;
+  } cases[] = {
+      {nullptr, NID_X25519},
+      {"P-384:P-521:P-256:X25519", NID_X25519},
+      {"P-384", NID_secp384r1},
+      {"P-256", NID_X9_62_prime256v1},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.serverGroups ? c.serverGroups : "defaults";
+    test::TlsTestIdentity identity("IP:127.0.0.1");
+    ASSERT_TRUE(identity.ok());
+    auto* ctx = static_cast<SSL_CTX*>(identity.serverContext());
+    if (c.serverGroups) {
+      ASSERT_EQ(SSL_CTX_set1_groups_list(ctx, c.serverGroups), 1) << what;
+    }
+    SSL_CTX_set_info_callback(ctx, &recordGroup);
+    lastServerGroup = 0;
+    test::ScriptedHttpServer server(&identity);
+    server.route("/zones", test::HttpRoute().withBody("list"));
+    HttpClient client(trusting(identity.caFile()));
+    auto res = fetch(client, server.url("/zones"));
+    ASSERT_TRUE(res) << what;
+    EXPECT_TRUE(res->completed()) << what << ": " << res->error;
+    EXPECT_EQ(lastServerGroup.load(), c.expected) << what;
   }
 }
 
