@@ -26,6 +26,7 @@
 #include "app/uitab/sweep/SweepUicStake.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::goods_popup_test {
 
@@ -39,6 +40,18 @@ class OwnerScreen : public UIController {
   void onExit() override {}
   void onUpdate(double) override {}
 };
+
+// A source row's kind picture (named "kindIcon") stands inside its row,
+// left of the row's text.
+inline void expectKindIconLeftOfText(engine::Node& row, const engine::Rect& rowBox, const engine::Rect& textBox) {
+  auto* icon = row.getChildByName("kindIcon");
+  ASSERT_NE(icon, nullptr);
+  const engine::Rect pic = orv::test::worldBox(*icon);
+  EXPECT_GE(pic.minX(), rowBox.minX());
+  EXPECT_LE(pic.maxX(), textBox.minX());
+  EXPECT_GE(pic.minY(), rowBox.minY() - 1);
+  EXPECT_LE(pic.maxY(), rowBox.maxY() + 1);
+}
 
 inline constexpr const char* kOwnerLayout = "res/uitab/test/owner.json";
 

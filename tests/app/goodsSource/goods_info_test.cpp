@@ -110,14 +110,7 @@ TEST_F(GoodsInfo, EverySourcesTextStaysOnItsPlateOpenOrClosedInBothLanguages) {
         ASSERT_NE(row->textLab(), nullptr);
         const engine::Rect plate = orv::test::worldBox(*row), text = orv::test::worldBox(*row->textLab());
         EXPECT_LE(text.maxX(), plate.maxX());
-        // The kind's picture stands inside the plate, left of the text.
-        auto* icon = row->getChildByName("kindIcon");
-        ASSERT_NE(icon, nullptr);
-        const engine::Rect pic = orv::test::worldBox(*icon);
-        EXPECT_GE(pic.minX(), plate.minX());
-        EXPECT_LE(pic.maxX(), text.minX());
-        EXPECT_GE(pic.minY(), plate.minY() - 1);
-        EXPECT_LE(pic.maxY(), plate.maxY() + 1);
+        expectKindIconLeftOfText(*row, plate, text);
         row->removeFromParent();
       }
     }

@@ -412,14 +412,7 @@ TEST_F(WaysToObtain, EverySourcesTextStaysLeftOfWhatEndsItsRowOpenOrClosedInBoth
         EXPECT_LT(textBox.maxX(), orv::test::worldBox(*end).minX());
         EXPECT_GE(textBox.minY(), rowBox.minY());
         EXPECT_LE(textBox.maxY(), rowBox.maxY());
-        // The kind's picture stands inside the row, left of the text.
-        auto* icon = row->getChildByName("kindIcon");
-        ASSERT_NE(icon, nullptr);
-        const engine::Rect pic = orv::test::worldBox(*icon);
-        EXPECT_GE(pic.minX(), rowBox.minX());
-        EXPECT_LE(pic.maxX(), textBox.minX());
-        EXPECT_GE(pic.minY(), rowBox.minY() - 1);
-        EXPECT_LE(pic.maxY(), rowBox.maxY() + 1);
+        expectKindIconLeftOfText(*row, rowBox, textBox);
       }
       popup->removeFromParent();
     }
