@@ -119,7 +119,10 @@ BENCHMARK(BM_WorldRequests)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 void BM_WorldMix(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   raiseDescriptorLimit();
-  World world(sessions);
+  // The entries are not what is measured (see below): the world waits for
+  // them as long as the load client does, and lets all of them wait at
+  // once, so that a busy machine's slow first entries close nobody.
+  World world(sessions, {"--entry-timeout", "240", "--max-pending", std::to_string(sessions + 100)});
   if (!world.up()) return state.SkipWithError("the server did not start");
   if (world.sessions.size() != static_cast<std::size_t>(sessions)) return state.SkipWithError("not every account logged in");
   std::string error;
