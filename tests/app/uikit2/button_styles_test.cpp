@@ -32,8 +32,10 @@ TEST_F(ButtonStyles, EachStretchGivesItsInsets) {
        Rect{20, 20, 47, 11}, Size{120, 50}},
       {"middle third", ButtonStyle{}.withPictures(kit::kBtn1).withInsets({}), true, Rect{}, Size{80, 60}},
       {"borders", kit::kDialogButton, true, Rect{30, 20, 20, 20}, Size{150, 55}},
+      // Each border keeps to half the picture less a pixel, so the two
+      // sides stay alike and a 2-pixel middle stretches.
       {"borders past the middle", ButtonStyle{}.withPictures(kit::kBtn1).withBorders({40, 35}), true,
-       Rect{40, 35, 0, 0}, Size{80, 60}},
+       Rect{39, 29, 2, 2}, Size{80, 60}},
   };
   for (const Case& c : cases) {
     auto b = makeButton(c.style);
