@@ -22,6 +22,7 @@
 #include "app/uitab/mine/selectHeroPanel/mineOfferItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "support/DrawnTexts.h"
+#include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::mine_assist_test {
@@ -279,6 +280,23 @@ TEST_F(AssistList, TheJoinBoardsOfferGoesToTheAssistScreensOwnPanel) {
   EXPECT_TRUE(assist->heroPanel()->shown());
   ASSERT_EQ(assist->heroPanel()->items().size(), 1u);
   EXPECT_EQ(assist->heroPanel()->items()[0]->heroId(), 3);
+  {
+    // The card's "开采" stands centred at its foot, its ribbon on the card.
+    const auto& offer = *assist->heroPanel()->items()[0];
+    const engine::Rect card = orv::test::worldBox(offer);
+    const engine::Rect button = orv::test::worldBox(*offer.button());
+    EXPECT_NEAR(orv::test::boxCentre(button).x, orv::test::boxCentre(card).x, 0.5f);
+    int ribbons = 0;
+    for (const auto& child : offer.getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("recommend_ribbon") == std::string::npos) continue;
+      ++ribbons;
+      const engine::Rect ribbon = orv::test::worldBox(*pic);
+      EXPECT_GE(ribbon.minX(), card.minX());
+      EXPECT_LE(ribbon.maxX(), card.maxX());
+    }
+    EXPECT_EQ(ribbons, 1);
+  }
   // Closing the panel while assisting forgets the slot and opens no choice.
   mineM->setIsMineAssist(true);
   mineM->setAssistInfo(MineModel::AssistInfo{800, 1, 1});
