@@ -88,6 +88,14 @@ TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpenAndArrowsGreyedAtTheE
     // An arrow with no page on its side is greyed.
     ASSERT_NE(l.prevButton(), nullptr);
     ASSERT_NE(l.nextButton(), nullptr);
+    // The arrows stand on one line, 70 either side of the counter's middle.
+    const engine::Vec2 prev = orv::test::boxCentre(orv::test::worldBox(*l.prevButton()));
+    const engine::Vec2 next = orv::test::boxCentre(orv::test::worldBox(*l.nextButton()));
+    const float line = orv::test::worldBox(l).minY() + 40;
+    EXPECT_NEAR(prev.y, line, 0.5f);
+    EXPECT_NEAR(next.y, line, 0.5f);
+    EXPECT_NEAR(next.x - prev.x, 140, 0.5f);
+    EXPECT_NEAR((next.x + prev.x) / 2, orv::test::boxCentre(orv::test::worldBox(l)).x + 200, 0.5f);
     EXPECT_FALSE(l.prevButton()->isBright());
     EXPECT_EQ(l.nextButton()->isBright(), l.pageCount() > 1);
     l.nextPage();
