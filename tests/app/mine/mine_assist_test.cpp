@@ -4,6 +4,8 @@
 // which notice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +26,8 @@
 #include "support/DrawnTexts.h"
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
+
+#include "engine/ui/Text.h"
 
 namespace orv::app::mine_assist_test {
 namespace {
@@ -85,6 +89,27 @@ TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpenAndArrowsGreyedAtTheE
     uiAssist& l = open(mines);
     EXPECT_EQ(l.counterText(), c.counter);
     EXPECT_EQ(l.items().size(), c.firstPage);
+    // The first helper's ribbon stands centred under its caption.
+    if (!l.items().empty()) {
+      const engine::Node* ribbon = nullptr;
+      const engine::Node* caption = nullptr;
+      std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        for (const auto& child : n.getChildren()) {
+          if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+              pic && pic->getTexture().name.find("recommend_ribbon") != std::string::npos)
+            ribbon = pic;
+          if (auto* text = dynamic_cast<const engine::ui::Text*>(child.get());
+              text && text->getString() == getLangTxt("发掘者"))
+            caption = text;
+          walk(*child);
+        }
+      };
+      walk(*l.items().front());
+      ASSERT_TRUE(ribbon && caption);
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*ribbon));
+      EXPECT_NEAR(at.x, orv::test::boxCentre(orv::test::worldBox(*caption)).x, 0.5f);
+      EXPECT_NEAR(at.y, orv::test::boxCentre(orv::test::worldBox(*caption)).y, 0.5f);
+    }
     // An arrow with no page on its side is greyed.
     ASSERT_NE(l.prevButton(), nullptr);
     ASSERT_NE(l.nextButton(), nullptr);
