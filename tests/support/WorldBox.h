@@ -18,6 +18,12 @@ inline engine::Rect worldBox(const engine::Node& n) {
   return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
+// Where a box's centre lies: a picture meant to stand centred on a point or
+// in a holder is checked by its centre, whatever its size.
+inline engine::Vec2 boxCentre(const engine::Rect& r) {
+  return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2};
+}
+
 inline engine::Rect seenBox(const engine::Node& n) {
   engine::Rect box = worldBox(n);
   for (const engine::Node* p = n.getParent(); p; p = p->getParent())

@@ -28,6 +28,8 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/render/Image.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::activity_discount_sale_test {
 namespace {
 
@@ -168,6 +170,17 @@ TEST_F(DiscountSalePanel, EachBundleShowsItsCountVipLineAndTag) {
     EXPECT_FLOAT_EQ(row.strip()->getContentSize().width, 340);
     EXPECT_TRUE(row.encIcons().empty());  // drawn once, in the row's own strip
   }
+}
+
+TEST_F(DiscountSalePanel, AStripsBackdropLiesOverTheWholeStrip) {
+  auto strip = activityUi::ActRewardStrip::create({300, 100, std::string("res/common/texture/background/bg_1.png"), 255});
+  strip->setPosition(200, 150);
+  ASSERT_NE(strip->backdrop(), nullptr);
+  const engine::Rect whole = orv::test::worldBox(*strip), backdrop = orv::test::worldBox(*strip->backdrop());
+  EXPECT_NEAR(backdrop.minX(), whole.minX(), 0.5f);
+  EXPECT_NEAR(backdrop.minY(), whole.minY(), 0.5f);
+  EXPECT_NEAR(backdrop.maxX(), whole.maxX(), 0.5f);
+  EXPECT_NEAR(backdrop.maxY(), whole.maxY(), 0.5f);
 }
 
 TEST_F(DiscountSalePanel, APressAnswersByTheBundlesState) {

@@ -32,6 +32,9 @@
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "support/CampaignProgress.h"
 
+#include "app/uitab/onLineGift/uiFirstRecharge.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::activity_test {
 namespace {
 
@@ -340,7 +343,19 @@ TEST_F(WantedHeroPanel, FirstRechargeOfferOpensOverTheScene) {
   auto panel = goPanel(go::kFirstRecharge);
   ASSERT_EQ(sceneChild("uiFirstRecharge"), nullptr);
   panel->item(1)->goBtn()->simulateTouch(engine::ui::TouchEventType::Ended);
-  EXPECT_NE(sceneChild("uiFirstRecharge"), nullptr);
+  auto* offer = dynamic_cast<uiFirstRecharge*>(sceneChild("uiFirstRecharge"));
+  ASSERT_NE(offer, nullptr);
+  // The offer's plate stands in the screen's middle, its button centred at its foot.
+  engine::Node* plate = offer->getChildByName("plate");
+  ASSERT_NE(plate, nullptr);
+  const engine::Vec2 screen = orv::test::boxCentre(orv::test::worldBox(*offer));
+  const engine::Rect box = orv::test::worldBox(*plate);
+  EXPECT_NEAR(orv::test::boxCentre(box).x, screen.x, 0.5f);
+  EXPECT_NEAR(orv::test::boxCentre(box).y, screen.y, 0.5f);
+  ASSERT_NE(offer->goButton(), nullptr);
+  const engine::Rect button = orv::test::worldBox(*offer->goButton());
+  EXPECT_NEAR(orv::test::boxCentre(button).x, orv::test::boxCentre(box).x, 0.5f);
+  EXPECT_GE(button.minY(), box.minY());
 }
 
 TEST_F(WantedHeroPanel, ATouchOnTheRowOrItsGoButtonActsOnce) {

@@ -21,6 +21,9 @@
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -234,6 +237,22 @@ TEST_F(BagCompose, AnEnglishBuildLeavesTheTargetUnnamedAndTitlesTheDialogWithIts
     const std::string name = d->target()->getTagerName();
     EXPECT_FALSE(name.empty());
     EXPECT_EQ(d->title()->getString(), name) << lang;
+    // The title stands on its plate's middle, and the material's "+" on its mask's.
+    const engine::Vec2 title = orv::test::boxCentre(orv::test::worldBox(*d->title()));
+    int plates = 0;
+    for (const auto& child : d->title()->getParent()->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("name_bg.png") == std::string::npos) continue;
+      ++plates;
+      EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*pic)).x, title.x, 0.5f) << lang;
+      EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*pic)).y, title.y, 0.5f) << lang;
+    }
+    EXPECT_EQ(plates, 1) << lang;
+    ASSERT_TRUE(d->objIcon() && d->objIcon()->maskLayer() && !d->objIcon()->maskLayer()->getChildren().empty());
+    const engine::Node& mask = *d->objIcon()->maskLayer();
+    const engine::Vec2 plus = orv::test::boxCentre(orv::test::worldBox(*mask.getChildren().front()));
+    EXPECT_NEAR(plus.x, orv::test::boxCentre(orv::test::worldBox(mask)).x, 0.5f) << lang;
+    EXPECT_NEAR(plus.y, orv::test::boxCentre(orv::test::worldBox(mask)).y, 0.5f) << lang;
     EXPECT_EQ(d->tagerIcon()->nameLabel()->getString(), std::string(lang) == "en" ? "" : name) << lang;
   }
 }

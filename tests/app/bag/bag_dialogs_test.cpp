@@ -20,6 +20,7 @@
 #include "app/common/MyArm.h"
 #include "app/uitab/bag/BagEffects.h"
 
+#include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -334,6 +335,17 @@ TEST_F(ExpBooks, ATapUsesOneBookAndAPressReleasedAtHalfASecondReportsFour) {
   auto d = books(20, json::array({heroAt(1, 9)}));
   heroBoard* b = d->board(1);
   ASSERT_NE(b, nullptr);
+  {
+    // The board's plate, which takes the press, lies over the whole board.
+    const engine::Rect board = orv::test::worldBox(*b);
+    std::vector<engine::Rect> plates;
+    for (const auto& child : b->getChildren())
+      if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get()); pic && pic->isTouchEnabled())
+        plates.push_back(orv::test::worldBox(*pic));
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_NEAR(plates[0].minX(), board.minX(), 0.5f);
+    EXPECT_NEAR(plates[0].minY(), board.minY(), 0.5f);
+  }
   press(*b, 0.1);
   b->touchEventEnd();
   EXPECT_EQ(BagM->getNumById(12001), 19);

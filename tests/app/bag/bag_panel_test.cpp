@@ -18,6 +18,9 @@
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -87,6 +90,17 @@ TEST_F(BagPanel, EquipmentShowsItsGemHolesByColourAndGemsTheirFittingKind) {
   auto gem = infoLayout::create(BagM->getObjById(10001));
   ASSERT_NE(gem->fitValue(), nullptr);
   EXPECT_FALSE(gem->fitValue()->getString().empty());
+  // Each body's divider runs centred across the panel.
+  for (const auto* body : {plain.get(), holed.get(), gem.get()}) {
+    int dividers = 0;
+    for (const auto& child : body->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name != infoLayout::kDivider) continue;
+      ++dividers;
+      EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*pic)).x, orv::test::boxCentre(orv::test::worldBox(*body)).x, 0.5f);
+    }
+    EXPECT_EQ(dividers, 1);
+  }
   EXPECT_EQ(infoLayout::bodyKindOf(38001), 3);
   EXPECT_EQ(infoLayout::bodyKindOf(65001), 0);
 }

@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -99,6 +101,13 @@ TEST_F(TalentStripTest, TheSelectedTalentsStandFromRightToLeftAndTheirPopupShows
   EXPECT_FALSE(first->label().isVisible());
   EXPECT_FALSE(first->bg().isVisible());
   EXPECT_EQ(first->icon().getTexture().name, TalentIconSmall::picturePath(4));
+  // The plate and the picture both stand centred in the icon's square.
+  const engine::Vec2 square = orv::test::boxCentre(orv::test::worldBox(*first));
+  for (const engine::Node* part : {static_cast<engine::Node*>(&first->bg()), static_cast<engine::Node*>(&first->icon())}) {
+    const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*part));
+    EXPECT_NEAR(at.x, square.x, 0.5f);
+    EXPECT_NEAR(at.y, square.y, 0.5f);
+  }
 
   ASSERT_NE(strip->popup(), nullptr);
   EXPECT_FALSE(strip->popup()->isVisible());

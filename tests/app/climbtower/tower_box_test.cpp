@@ -217,6 +217,13 @@ TEST_F(TowerBoxNoOpenInfoPreview, LinesOfAFloorAtThePlayersLevel) {
       EXPECT_EQ(p->sunLabel(), nullptr);
     }
     EXPECT_TRUE(p->mysteryLabel()->getString().starts_with("?"));
+    // The plate's picture covers the plate, not its upper right (measured on
+    // the plate, which pops in from nothing).
+    ASSERT_FALSE(p->plate()->getChildren().empty());
+    const engine::Rect bg = p->plate()->getChildren().front()->getBoundingBox();
+    EXPECT_NEAR(bg.minX(), 0, 0.5f);
+    EXPECT_NEAR(bg.minY(), 0, 0.5f);
+    EXPECT_NEAR(bg.size.width, p->plate()->getContentSize().width, 0.5f);
     p->removeFromParent();
   }
   // A floor without a row opens nothing.

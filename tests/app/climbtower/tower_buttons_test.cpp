@@ -30,6 +30,7 @@
 #include "app/uitab/costDialongBox/climbTower/costCTowerDB.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/input/TouchListener.h"
+#include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::tower_buttons_test {
@@ -348,6 +349,18 @@ TEST_F(TowerButtons, TheStripActsWhenATouchBeginsAndDispatchesByName) {
   EXPECT_EQ(arr[1]->getName(), "restart");
   EXPECT_EQ(arr[2]->getName(), "rule");
   EXPECT_EQ(arr[3]->getName(), "exchange");
+  // The rule button's question mark stands centred on it.
+  int marks = 0;
+  for (const auto& child : strip->buttonRule()->getChildren()) {
+    auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+    if (!pic || pic->getTexture().name != TowerBtnsController::kRuleMark) continue;
+    ++marks;
+    const engine::Vec2 mark = orv::test::boxCentre(orv::test::worldBox(*pic));
+    const engine::Vec2 button = orv::test::boxCentre(orv::test::worldBox(*strip->buttonRule()));
+    EXPECT_NEAR(mark.x, button.x, 0.5f);
+    EXPECT_NEAR(mark.y, button.y, 0.5f);
+  }
+  EXPECT_EQ(marks, 1);
 
   touchDown(*strip->buttonSweep());
   EXPECT_EQ(toasts.size(), 1u);  // before the finger is lifted
@@ -413,6 +426,31 @@ TEST_F(TowerButtons, TheRulesBoardListsBothSectionsAndLeavesAfterClosing) {
   runFor(0.3);
   EXPECT_FLOAT_EQ(board->panel()->getScale(), 1.0f);
   EXPECT_EQ(board->list()->getItems().size(), 17u);
+  {
+    // The title plate stands centred at the board's top; its flowers lie on
+    // its two ends, on its middle line.
+    const engine::Rect boardBox = orv::test::worldBox(*board->panel());
+    const engine::ui::ImageView* plate = nullptr;
+    for (const auto& child : board->panel()->getChildren())
+      if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+          pic && pic->getTexture().name == TowerRulePanel::kTitlePlate)
+        plate = pic;
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect title = orv::test::worldBox(*plate);
+    EXPECT_NEAR(orv::test::boxCentre(title).x, orv::test::boxCentre(boardBox).x, 0.5f);
+    EXPECT_LE(title.maxY(), boardBox.maxY());
+    int flowers = 0;
+    for (const auto& child : plate->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name != TowerRulePanel::kFlower) continue;
+      ++flowers;
+      const engine::Rect flower = orv::test::worldBox(*pic);
+      EXPECT_GE(flower.minX(), title.minX());
+      EXPECT_LE(flower.maxX(), title.maxX());
+      EXPECT_NEAR(orv::test::boxCentre(flower).y, orv::test::boxCentre(title).y, 0.5f);
+    }
+    EXPECT_EQ(flowers, 2);
+  }
   press(*board->closeButton());
   EXPECT_TRUE(board->closing());
   runFor(0.5);

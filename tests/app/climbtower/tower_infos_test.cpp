@@ -19,6 +19,8 @@
 #include "app/uitab/common/text/BaseLabel.h"
 #include "engine/core/ShaderState.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::tower_infos_test {
 namespace {
 
@@ -55,6 +57,10 @@ TEST_F(TowerInfos, AStayingMerchantShowsItsCountdownUntilItEnds) {
   auto c = corner();
   EXPECT_TRUE(priShopM->isClimbFlag);
   EXPECT_FALSE(grey(*c->iconBtn()));
+  // The merchant's icon stands at the corner's left end, on its middle line.
+  const engine::Rect icon = orv::test::worldBox(*c->iconBtn()), panel = orv::test::worldBox(*area);
+  EXPECT_NEAR(icon.minX(), panel.minX(), 0.5f);
+  EXPECT_NEAR(orv::test::boxCentre(icon).y, orv::test::boxCentre(panel).y, 0.5f);
   EXPECT_EQ(textOf(*c->listLabel()), getLangTxt("神秘商店已在您主城停留，请查看相关信息"));
   ASSERT_TRUE(c->timeLabel()->isVisible());
   EXPECT_EQ(c->timeLabel()->getString(), "00:00:03");

@@ -13,7 +13,9 @@
 #include "app/uitab/heroEquip/EquipCompIndicator.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
+#include "engine/ui/ImageView.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::equip_page_test {
 namespace {
@@ -112,6 +114,15 @@ TEST_F(ComposeTree, TheChecksBeforeARequest) {
     host->lackCoin.clear();
     EquipCompPanel& t = tree(c.target, &worn);
     EXPECT_EQ(t.level().isStuff, 0u);
+    // The divider under the title runs centred across the tree.
+    int dividers = 0;
+    for (const auto& child : t.getChildren())
+      if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+          pic && pic->getTexture().name.find("division.png") != std::string::npos) {
+        ++dividers;
+        EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*pic)).x, orv::test::boxCentre(orv::test::worldBox(t)).x, 0.5f);
+      }
+    EXPECT_EQ(dividers, 1);
     EXPECT_EQ(t.wornBubble(), nullptr);
     EXPECT_EQ(t.confirm(), c.sends);
     EXPECT_EQ(t.level().lackSite, c.lackSite);

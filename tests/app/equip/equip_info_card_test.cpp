@@ -156,6 +156,10 @@ TEST_F(Card, HolesMoveThePowerLineAndTheList) {
     EXPECT_EQ(card->canInlay(), c.holes > 0) << c.id;
     EXPECT_EQ(card->holesCaption()->isVisible(), c.holes > 0) << c.id;
     EXPECT_EQ(card->separator()->isVisible(), c.holes > 0) << c.id;
+    // The rule over the holes runs centred across the card.
+    EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*card->separator())).x,
+                orv::test::boxCentre(orv::test::worldBox(*card)).x, 0.5f)
+        << c.id;
     ASSERT_NE(card->mosaicker(), nullptr);
     EXPECT_EQ(card->mosaicker()->grooves().size(), static_cast<size_t>(c.holes)) << c.id;
     EXPECT_FLOAT_EQ(card->powerLab()->getPositionY(), 362 + (c.holes ? 0 : EquipInfoPanel::kNoHoleRise)) << c.id;

@@ -17,6 +17,9 @@
 #include "app/uitab/heroEquip/EquipStrenPanel.h"
 #include "engine/ui/TextBMFont.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::equip_page_test {
 namespace {
 
@@ -92,6 +95,15 @@ TEST_F(StrenPage, TheRedrawAtEachEdgeOfTheTable) {
     EXPECT_LT(p.costCoin()->getParent()->convertToWorldSpace({0, coin.maxY()}).y,
               p.hintLab()->convertToWorldSpace({0, 0}).y);
     EXPECT_EQ(p.chart()->childs().size(), c.stones);
+    // The divider runs across the panel's middle, not from it.
+    int dividers = 0;
+    for (const auto& child : p.getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("division.png") == std::string::npos) continue;
+      ++dividers;
+      EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*pic)).x, orv::test::boxCentre(orv::test::worldBox(p)).x, 0.5f);
+    }
+    EXPECT_EQ(dividers, 1);
     EXPECT_EQ(p.infoBlock()->isVisible(), c.blockShown);
     EXPECT_EQ(p.prompt() && p.prompt()->isVisible(), c.topPrompt);
     if (c.next == max) {

@@ -24,6 +24,9 @@
 #include "app/uitab/escort/report/EscortReport.h"
 #include "app/uitab/escort/sel/EscortSel.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::escort_screen_test {
 namespace {
 
@@ -99,6 +102,21 @@ TEST_F(UIEscortControllerTest, OpeningAsksForAWholeListAndBuildsTheScreen) {
   EXPECT_TRUE(escortButtonShown());
   EXPECT_FALSE(controller->alphaBgVisible());
   EXPECT_FALSE(controller->doubleLineShown());
+  {
+    // The rules button's picture stands centred on the button.
+    engine::ui::Widget* rule = controller->buttons()->button(Btn::kRuleButton);
+    ASSERT_NE(rule, nullptr);
+    const engine::Vec2 button = orv::test::boxCentre(orv::test::worldBox(*rule));
+    int pictures = 0;
+    for (const auto& child : rule->getChildren()) {
+      if (!dynamic_cast<const engine::ui::ImageView*>(child.get())) continue;
+      ++pictures;
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*child));
+      EXPECT_NEAR(at.x, button.x, 0.5f);
+      EXPECT_NEAR(at.y, button.y, 0.5f);
+    }
+    EXPECT_EQ(pictures, 1);
+  }
   // A second visit sends First 1.
   close();
   open();

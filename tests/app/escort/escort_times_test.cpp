@@ -21,6 +21,9 @@
 #include "app/uitab/escort/times/robBuyDialogBox.h"
 #include "engine/ui/ListView.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::escort_times_test {
 namespace {
 
@@ -129,6 +132,19 @@ TEST_F(EscortTimesScreen, TouchingATitleOpensItsBox) {
     SCOPED_TRACE(title);
     auto* w = controller->layoutRoot()->seekByNameAs<engine::ui::Widget>(title);
     ASSERT_NE(w, nullptr);
+    // The plus stands on the plate's middle line, centred 30 in from its right
+    // end, just right of the count.
+    const engine::Rect plate = orv::test::worldBox(*w);
+    int pluses = 0;
+    for (const auto& child : w->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("add_1.png") == std::string::npos) continue;
+      ++pluses;
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*pic));
+      EXPECT_NEAR(at.x, plate.maxX() - 30, 0.5f);
+      EXPECT_NEAR(at.y, orv::test::boxCentre(plate).y, 0.5f);
+    }
+    EXPECT_EQ(pluses, 1);
     w->simulateTouch(engine::ui::TouchEventType::Began);
     w->simulateTouch(engine::ui::TouchEventType::Ended);
     settle(0.1);

@@ -4,6 +4,8 @@
 // of invasion battles and the help-battle purchase with its reply.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +17,10 @@
 #include "app/uitab/evil/EvilHelpBattleBuyDialogBox.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "support/ChildrenOf.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::evil_screen_test {
 namespace {
@@ -81,6 +87,26 @@ TEST_F(EvilScreen, TheOwnInvasionComesFirstThenEachKindByDiscoveryWithItsLookBut
   ASSERT_TRUE(rowOf(81));
   EXPECT_EQ(rowOf(81)->slotNames(), (std::vector<std::string>{"", "Moss", ""}));  // taken but not sealed: empty
   EXPECT_EQ(rowOf(81)->discovererSlot(), std::optional<int>(1));
+  {
+    // The discoverer's ribbon stands centred under its caption.
+    const engine::Node* ribbon = nullptr;
+    const engine::Node* caption = nullptr;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+      for (const auto& child : n.getChildren()) {
+        if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            pic && pic->getTexture().name.find("disc.png") != std::string::npos)
+          ribbon = pic;
+        if (auto* text = dynamic_cast<const engine::ui::Text*>(child.get()); text && text->getString() == getLangTxt("发现者"))
+          caption = text;
+        walk(*child);
+      }
+    };
+    walk(*rowOf(81));
+    ASSERT_TRUE(ribbon && caption);
+    const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*ribbon));
+    EXPECT_NEAR(at.x, orv::test::boxCentre(orv::test::worldBox(*caption)).x, 0.5f);
+    EXPECT_NEAR(at.y, orv::test::boxCentre(orv::test::worldBox(*caption)).y, 0.5f);
+  }
   EXPECT_EQ(rowOrder(), (std::vector<int64_t>{kMe, 78, 77, 81, 79, 80}));
 
   // With no help battle left only the own invasion keeps its marker.

@@ -12,6 +12,7 @@
 #include "app/props/gemprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/herostarprop.h"
+#include "app/props/skillprop.h"
 #include "app/roster/RosterFixture.h"
 #include "app/uitab/handbook/HandBookProp.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailParts.h"
@@ -50,6 +51,35 @@ class HandBook : public RosterFixture {
   HandBook() { HandBookProp::clearCachedLists(); }
   ~HandBook() override { HandBookProp::clearCachedLists(); }
 };
+
+// The hero card's frame rings its picture, and a skill line's plate fills the
+// line while its icon and the icon's frame stand centred one on the other at
+// the line's left end.
+TEST_F(HandBook, TheCardsFrameAndTheSkillLinesPicturesStandWhereTheyBelong) {
+  using orv::test::boxCentre;
+  using orv::test::worldBox;
+  auto card = HeroIcon::create();
+  card->setPosition(300, 300);
+  const engine::Vec2 cardAt = boxCentre(worldBox(*card)), frameAt = boxCentre(worldBox(card->frame()));
+  EXPECT_NEAR(frameAt.x, cardAt.x - 3, 0.5f);
+  EXPECT_NEAR(frameAt.y, cardAt.y - 3, 0.5f);
+
+  auto item = HeroSkillItem::create();
+  item->setPosition(300, 300);
+  ASSERT_FALSE(props::skillprop().rows().empty());
+  item->setData(props::skillprop().rows().front());
+  ASSERT_GT(item->iconFrame().getContentSize().width, 0);
+  const engine::Rect line = worldBox(*item);
+  ASSERT_FALSE(item->getChildren().empty());
+  const engine::Rect plate = worldBox(*item->getChildren().front());
+  EXPECT_NEAR(plate.minX(), line.minX(), 0.5f);
+  EXPECT_NEAR(plate.minY(), line.minY(), 0.5f);
+  for (const engine::Node* part : {static_cast<engine::Node*>(&item->icon()), static_cast<engine::Node*>(&item->iconFrame())}) {
+    const engine::Vec2 at = boxCentre(worldBox(*part));
+    EXPECT_NEAR(at.x, line.minX() + 60, 0.5f);
+    EXPECT_NEAR(at.y, boxCentre(line).y, 0.5f);
+  }
+}
 
 TEST_F(HandBook, KeyTablesHoldTheirGroupsInOrder) {
   const auto& equip = HandBookProp::getEquipAttrType();

@@ -39,6 +39,7 @@
 #include "app/uitab/heroAttr/UIHeroDetail/starUpDB.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextBMFont.h"
 #include "platform/FileSystem.h"
@@ -434,10 +435,22 @@ TEST_F(HeroDesc, ReadOnlyShowsAwakenedStarsAndNoGrowth) {
   EXPECT_EQ(desc().badgeWidget(), nullptr);
   for (const char* node : {"starup_btn", "colorup_btn", "pgsbg_img", "add_btn"})
     EXPECT_FALSE(S().basePanel()->seekByName(node)->isVisible()) << node;
+  int marks = 0;
   for (int i = 1; i <= 5; ++i) {
     EXPECT_TRUE(desc().readOnlyStar(i)->isVisible()) << i;
     EXPECT_EQ(desc().readOnlyAwakened(i), i <= 2) << i;
+    // An awakened star's mark stands centred on its star.
+    const engine::Vec2 star = orv::test::boxCentre(orv::test::worldBox(*desc().readOnlyStar(i)));
+    for (const auto& child : desc().readOnlyStar(i)->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("star_ins_1.png") == std::string::npos) continue;
+      ++marks;
+      const engine::Vec2 mark = orv::test::boxCentre(orv::test::worldBox(*pic));
+      EXPECT_NEAR(mark.x, star.x, 0.5f) << i;
+      EXPECT_NEAR(mark.y, star.y, 0.5f) << i;
+    }
   }
+  EXPECT_EQ(marks, 5);
   EXPECT_FALSE(desc().oneKeyDressBtn()->isVisible());
   EXPECT_FALSE(desc().oneKeyStrenBtn()->isVisible());
   EXPECT_EQ(desc().lvLab()->getString(), "40");

@@ -206,6 +206,21 @@ TEST_F(HeaderWidgets, TheShardBarAndCaptionFollowTheStar) {
   const engine::Rect bar = orv::test::worldBox(chip.pgsImg());
   EXPECT_NEAR(bar.minX() + bar.size.width / 2, track.minX() + track.size.width / 2, 2.0f);
   EXPECT_NEAR(bar.minY() + bar.size.height / 2, track.minY() + track.size.height / 2, 2.0f);
+  // Each star's awakened mark stands centred on its star.
+  int marks = 0;
+  for (int i = 1; i <= 5; ++i) {
+    ASSERT_NE(chip.starImage(i), nullptr);
+    const engine::Vec2 star = orv::test::boxCentre(orv::test::worldBox(*chip.starImage(i)));
+    for (const auto& child : chip.starImage(i)->getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name != heroChip::kAwakenedMark) continue;
+      ++marks;
+      const engine::Vec2 mark = orv::test::boxCentre(orv::test::worldBox(*pic));
+      EXPECT_NEAR(mark.x, star.x, 0.5f) << i;
+      EXPECT_NEAR(mark.y, star.y, 0.5f) << i;
+    }
+  }
+  EXPECT_EQ(marks, 5);
   // Twice the need still shows a full bar, never more.
   BagM->setGoodsNumByID(hero().getStarID(), 4 * shardsFor(2), false);
   chip.setChipData(hero());

@@ -36,6 +36,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+
+#include "support/WorldBox.h"
 #include "support/ScriptedTcpPeer.h"
 
 namespace orv::app::hero_screen_test::resonance {
@@ -177,6 +179,13 @@ TEST_F(Resonance, ALockedGridOffersItsUnlockOnlyWhenEverythingIsMet) {
     EXPECT_EQ(item(c.g).plusBadge()->isVisible(), offer);
     EXPECT_EQ(tab->resonateDot()->isVisible(), offer);
     EXPECT_EQ(S().resonateMarker()->isVisible(), offer);
+    // The plus stands on the grid's right end, on its middle line; the rule
+    // runs across the grid's foot, centred.
+    const engine::Rect grid = orv::test::worldBox(item(c.g));
+    const engine::Rect badge = orv::test::worldBox(*item(c.g).plusBadge());
+    EXPECT_LE(badge.maxX(), grid.maxX());
+    EXPECT_NEAR(orv::test::boxCentre(badge).y, orv::test::boxCentre(grid).y, 0.5f);
+    EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(item(c.g).bottomLine())).x, orv::test::boxCentre(grid).x, 0.5f);
   }
 }
 
@@ -294,6 +303,10 @@ TEST_F(Resonance, TheCeilingBoxShowsOneOfFourCases) {
     openPanel({artifactHero(1, 40, 12, Json(), c.ceiling), heroRecord(kP1, 40, c.partnerStar, 40)}, 0, c.stones);
     resonateUpPanel& box = panel().upPanel();
     EXPECT_EQ(box.shownCase(), c.shown);
+    // The offer's plus stands inside the box's right end, on its middle line.
+    const engine::Rect whole = orv::test::worldBox(box), plus = orv::test::worldBox(*box.plusBadge());
+    EXPECT_LE(plus.maxX(), whole.maxX());
+    EXPECT_NEAR(orv::test::boxCentre(plus).y, orv::test::boxCentre(whole).y, 0.5f);
     EXPECT_EQ(box.offerLayer()->isVisible(), c.shown == resonateUpPanel::Case::Offer);
     EXPECT_EQ(box.isTouchEnabled(), c.shown == resonateUpPanel::Case::Offer);
     switch (c.shown) {

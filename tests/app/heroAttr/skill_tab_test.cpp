@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "support/Toasts.h"
 #include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
@@ -92,6 +93,28 @@ TEST_F(SkillTab, PricesFollowTheUpgradeTable) {
   EXPECT_EQ(row(1).priceLabel().getString(), "2300");
   EXPECT_EQ(row(1).levelLabel().getString(), "Lv.11");
   EXPECT_EQ(row(4).priceLabel().getString(), "20500");
+  // The frame rings the icon, and the tick sits just inside its lower right.
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const engine::Rect icon = orv::test::worldBox(*row(slot).icon().getParent());
+    int parts = 0;
+    for (const auto& child : row(slot).getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic) continue;
+      const std::string& name = pic->getTexture().name;
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*pic));
+      if (name == skillView::kFrameActive || name == skillView::kFramePassive) {
+        ++parts;
+        EXPECT_NEAR(at.x, orv::test::boxCentre(icon).x, 0.5f);
+        EXPECT_NEAR(at.y, orv::test::boxCentre(icon).y, 0.5f);
+      } else if (name == skillView::kTick) {
+        ++parts;
+        EXPECT_NEAR(at.x, icon.maxX() - 8, 0.5f);
+        EXPECT_NEAR(at.y, icon.minY() + 10, 0.5f);
+      }
+    }
+    EXPECT_EQ(parts, 2);
+  }
 }
 
 TEST_F(SkillTab, TheCapAtTheHerosLevelStopsAHeldButtonAndATapSaysWhy) {

@@ -202,6 +202,15 @@ TEST_F(FreePkScreen, TheOpeningReplyFillsScoreTierOnlineCountAndOneCardPerOppone
   EXPECT_EQ(s.card(1)->enemyObj()->getID(), kMorrow);
   EXPECT_EQ(s.card(4)->enemyObj()->getID(), kBrisk);
   EXPECT_EQ(s.card(1)->enemyObj(), ladderM->getEnemyLst()[0]) << "the card holds the model's record itself";
+  // The invite button and the "fighting" mark that takes its place stand on
+  // the card's middle line, inside its right end.
+  const engine::Rect card = orv::test::worldBox(*s.card(1));
+  for (const engine::Node* n : {static_cast<engine::Node*>(s.card(1)->btn()), static_cast<engine::Node*>(s.card(1)->ingImg())}) {
+    const engine::Rect box = orv::test::worldBox(*n);
+    EXPECT_NEAR(orv::test::boxCentre(box).y, orv::test::boxCentre(card).y, 0.5f);
+    EXPECT_NEAR(orv::test::boxCentre(box).x, card.maxX() - 70, 0.5f);  // 70 in from the right
+    EXPECT_LE(box.maxX(), card.maxX());
+  }
 }
 
 TEST_F(FreePkScreen, WithoutASyncReplyOneRequestGoesOutEverySecondFromTheTenth) {

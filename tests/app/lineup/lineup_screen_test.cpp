@@ -30,6 +30,10 @@
 #include "app/uitab/lineup/upHero/lineupHeroPos.h"
 #include "app/uitab/lineup/upHero/styleBox.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::lineup_screen_test {
 namespace {
 
@@ -188,6 +192,27 @@ TEST_F(LineupScreen, TheCampaignShowsItsSavedLineUpPlacesAndRemovesHeroesAndSave
   EXPECT_EQ(count, 2);
   EXPECT_EQ(controller->fmtView()->getFmtRateLab()->getString(), "2/" + std::to_string(maximum));
   EXPECT_FALSE(lineupIconMoving()) << "the first figures stand and the lock is off";
+  {
+    // The rules button stands at the title bar's left end, on its middle
+    // line, with its question mark centred on it.
+    engine::Node* bar = controller->fmtView()->getFmtRateLab()->getParent();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect barBox = orv::test::worldBox(*bar);
+    int buttons = 0;
+    for (const auto& child : bar->getChildren()) {
+      if (!dynamic_cast<engine::ui::Button*>(child.get()) || child->getChildren().empty()) continue;
+      ++buttons;
+      const engine::Rect button = orv::test::worldBox(*child);
+      EXPECT_NEAR(button.minX(), barBox.minX(), 0.5f);
+      EXPECT_NEAR(orv::test::boxCentre(button).y, orv::test::boxCentre(barBox).y, 0.5f);
+      for (const auto& mark : child->getChildren()) {
+        if (!dynamic_cast<engine::ui::ImageView*>(mark.get())) continue;
+        EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*mark)).x, orv::test::boxCentre(button).x, 0.5f);
+        EXPECT_NEAR(orv::test::boxCentre(orv::test::worldBox(*mark)).y, orv::test::boxCentre(button).y, 0.5f);
+      }
+    }
+    EXPECT_EQ(buttons, 1);
+  }
 
   // A hero picked in the list flies to the slot the model gives it.
   ObjNotificationM->postEvent(LINEUP_SELECT_HERO, heroPayload(4, "startPos"));

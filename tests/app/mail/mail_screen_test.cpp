@@ -18,6 +18,8 @@
 #include "app/uitab/encourage/encBase.h"
 #include "app/uitab/mail/UIMailController.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -95,6 +97,12 @@ const ScreenCase kScreenCases[] = {
        auto& s = f.open();
        EXPECT_TRUE(MailM->loaded());
        EXPECT_TRUE(s.emptyShown());
+       // The picture stands in the middle of the list's place.
+       ASSERT_TRUE(s.emptyPicture() && s.emptyPicture()->getParent());
+       const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*s.emptyPicture()));
+       const engine::Vec2 middle = orv::test::boxCentre(orv::test::worldBox(*s.emptyPicture()->getParent()));
+       EXPECT_NEAR(at.x, middle.x, 0.5f);
+       EXPECT_NEAR(at.y, middle.y, 0.5f);
        EXPECT_FALSE(s.markerShown(1));
        EXPECT_FALSE(s.markerShown(2));
        EXPECT_FALSE(s.oneKeyShown());

@@ -35,6 +35,8 @@
 #include "engine/text/TextService.h"
 #include "support/CampaignProgress.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -221,6 +223,19 @@ TEST_F(CityShortcuts, ALongLinkStretchesTheOpenFaceAndAShortOneBringsItBackToOne
 
 TEST_F(CityShortcuts, FoldingAndUnfoldingSwapTheFacesWithTheOvershoot) {
   auto& b = makeBar();
+  // The fold button stands centred on the strip that takes its touch; the
+  // unfold button on the closed face's middle line, near its left end.
+  engine::Node* strip = b.openFace()->getChildByName("foldStrip");
+  ASSERT_NE(strip, nullptr);
+  const engine::Vec2 fold = orv::test::boxCentre(orv::test::worldBox(*b.foldButton()));
+  EXPECT_NEAR(fold.x, orv::test::boxCentre(orv::test::worldBox(*strip)).x, 0.5f);
+  EXPECT_NEAR(fold.y, orv::test::boxCentre(orv::test::worldBox(*strip)).y, 0.5f);
+  engine::Node* unfold = b.closedFace()->getChildByName("unfoldButton");
+  ASSERT_NE(unfold, nullptr);
+  const engine::Rect closed = orv::test::worldBox(*b.closedFace());
+  const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*unfold));
+  EXPECT_NEAR(at.x, closed.minX() + 25, 0.5f);
+  EXPECT_NEAR(at.y, orv::test::boxCentre(closed).y, 0.5f);
   b.toggle(0);
   EXPECT_FALSE(b.entriesPanel()->isVisible());
   EXPECT_TRUE(b.closedFace()->isVisible());

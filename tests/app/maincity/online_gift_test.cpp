@@ -32,6 +32,8 @@
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test {
 namespace {
 
@@ -142,6 +144,21 @@ TEST_F(OnlineGift, TheCellsCloseUpFromTheLeftAndTheMoneyTreeStaysHiddenOnceItsTi
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::Recharge)->getPositionX(), 100);
   EXPECT_FLOAT_EQ(strip->cell(OnLineEnterUI::Tree)->getPositionX(), 190);
   EXPECT_TRUE(strip->cell(OnLineEnterUI::Tree)->isVisible());
+  // Each cell's plate stands centred in it, its picture a little above the middle.
+  for (OnLineEnterUI::Cell c : {OnLineEnterUI::First, OnLineEnterUI::Recharge, OnLineEnterUI::Tree}) {
+    SCOPED_TRACE(c);
+    engine::ui::Layout& cell = *strip->cell(c);
+    const engine::Vec2 middle = orv::test::boxCentre(orv::test::worldBox(cell));
+    ASSERT_FALSE(cell.getChildren().empty());
+    const engine::Vec2 plate = orv::test::boxCentre(orv::test::worldBox(*cell.getChildren().front()));
+    EXPECT_NEAR(plate.x, middle.x, 0.5f);
+    EXPECT_NEAR(plate.y, middle.y, 0.5f);
+    engine::Node* icon = cell.getChildByName("icon");
+    ASSERT_NE(icon, nullptr);
+    const engine::Vec2 picture = orv::test::boxCentre(orv::test::worldBox(*icon));
+    EXPECT_NEAR(picture.x, middle.x, 0.5f);
+    EXPECT_NEAR(picture.y, middle.y + 5, 0.5f);
+  }
 
   ObjNotificationM->postEvent(MTREE_TIME_OUT);
   EXPECT_FALSE(strip->cell(OnLineEnterUI::Tree)->isVisible());

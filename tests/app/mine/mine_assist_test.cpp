@@ -4,6 +4,8 @@
 // which notice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,7 +24,10 @@
 #include "app/uitab/mine/selectHeroPanel/mineOfferItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "support/DrawnTexts.h"
+#include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
+
+#include "engine/ui/Text.h"
 
 namespace orv::app::mine_assist_test {
 namespace {
@@ -84,9 +89,38 @@ TEST_F(AssistList, PagesOfTenWithOneEmptyPageWhenNoneIsOpenAndArrowsGreyedAtTheE
     uiAssist& l = open(mines);
     EXPECT_EQ(l.counterText(), c.counter);
     EXPECT_EQ(l.items().size(), c.firstPage);
+    // The first helper's ribbon stands centred under its caption.
+    if (!l.items().empty()) {
+      const engine::Node* ribbon = nullptr;
+      const engine::Node* caption = nullptr;
+      std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        for (const auto& child : n.getChildren()) {
+          if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+              pic && pic->getTexture().name.find("recommend_ribbon") != std::string::npos)
+            ribbon = pic;
+          if (auto* text = dynamic_cast<const engine::ui::Text*>(child.get());
+              text && text->getString() == getLangTxt("发掘者"))
+            caption = text;
+          walk(*child);
+        }
+      };
+      walk(*l.items().front());
+      ASSERT_TRUE(ribbon && caption);
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*ribbon));
+      EXPECT_NEAR(at.x, orv::test::boxCentre(orv::test::worldBox(*caption)).x, 0.5f);
+      EXPECT_NEAR(at.y, orv::test::boxCentre(orv::test::worldBox(*caption)).y, 0.5f);
+    }
     // An arrow with no page on its side is greyed.
     ASSERT_NE(l.prevButton(), nullptr);
     ASSERT_NE(l.nextButton(), nullptr);
+    // The arrows stand on one line, 70 either side of the counter's middle.
+    const engine::Vec2 prev = orv::test::boxCentre(orv::test::worldBox(*l.prevButton()));
+    const engine::Vec2 next = orv::test::boxCentre(orv::test::worldBox(*l.nextButton()));
+    const float line = orv::test::worldBox(l).minY() + 40;
+    EXPECT_NEAR(prev.y, line, 0.5f);
+    EXPECT_NEAR(next.y, line, 0.5f);
+    EXPECT_NEAR(next.x - prev.x, 140, 0.5f);
+    EXPECT_NEAR((next.x + prev.x) / 2, orv::test::boxCentre(orv::test::worldBox(l)).x + 200, 0.5f);
     EXPECT_FALSE(l.prevButton()->isBright());
     EXPECT_EQ(l.nextButton()->isBright(), l.pageCount() > 1);
     l.nextPage();
@@ -279,6 +313,23 @@ TEST_F(AssistList, TheJoinBoardsOfferGoesToTheAssistScreensOwnPanel) {
   EXPECT_TRUE(assist->heroPanel()->shown());
   ASSERT_EQ(assist->heroPanel()->items().size(), 1u);
   EXPECT_EQ(assist->heroPanel()->items()[0]->heroId(), 3);
+  {
+    // The card's "开采" stands centred at its foot, its ribbon on the card.
+    const auto& offer = *assist->heroPanel()->items()[0];
+    const engine::Rect card = orv::test::worldBox(offer);
+    const engine::Rect button = orv::test::worldBox(*offer.button());
+    EXPECT_NEAR(orv::test::boxCentre(button).x, orv::test::boxCentre(card).x, 0.5f);
+    int ribbons = 0;
+    for (const auto& child : offer.getChildren()) {
+      auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+      if (!pic || pic->getTexture().name.find("recommend_ribbon") == std::string::npos) continue;
+      ++ribbons;
+      const engine::Rect ribbon = orv::test::worldBox(*pic);
+      EXPECT_GE(ribbon.minX(), card.minX());
+      EXPECT_LE(ribbon.maxX(), card.maxX());
+    }
+    EXPECT_EQ(ribbons, 1);
+  }
   // Closing the panel while assisting forgets the slot and opens no choice.
   mineM->setIsMineAssist(true);
   mineM->setAssistInfo(MineModel::AssistInfo{800, 1, 1});

@@ -18,6 +18,9 @@
 #include "app/uitab/mine/mineDialogBox.h"
 #include "app/uitab/mine/mineMain.h"
 #include "app/uitab/mine/mineTimeInfoItem.h"
+#include "engine/ui/ImageView.h"
+
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_main_test {
 
@@ -232,6 +235,33 @@ TEST_F(MineMainTest, TimeTextsInBothLanguages) {
     ScopedBuildConfig use(lang);
     EXPECT_EQ(mineM->getStringTime().getPlunderLeftTime(c.secs), c.rob);
     EXPECT_EQ(mineM->getStringTime().getMineLeftTime(c.secs), c.mine);
+  }
+}
+
+// A page's time strip keeps its status picture at its left end and its tick
+// at its right end, both on the strip's middle line and inside it.
+TEST_F(MineMainTest, TheTimeStripsPicturesStandInsideItsEnds) {
+  auto p = fake(1);
+  auto item = mineUi::mineTimeInfoItem::create(false, p, screen);
+  item->setPosition(300, 300);
+  layer().addChild(item);
+  const engine::Rect strip = orv::test::worldBox(*item);
+  std::vector<engine::Rect> pictures;
+  for (const auto& child : item->getChildren())
+    if (child->getLocalZOrder() >= 0 && dynamic_cast<const engine::ui::ImageView*>(child.get()))
+      pictures.push_back(orv::test::worldBox(*child));
+  ASSERT_EQ(pictures.size(), 2u);
+  const struct {
+    const char* what;
+    float centreX;
+  } cases[] = {{"status", strip.minX() + 24}, {"tick", strip.maxX() - 18}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const engine::Vec2 at = orv::test::boxCentre(pictures[i]);
+    EXPECT_NEAR(at.x, cases[i].centreX, 0.5f);
+    EXPECT_NEAR(at.y, orv::test::boxCentre(strip).y, 0.5f);
+    EXPECT_GE(pictures[i].minX(), strip.minX());
+    EXPECT_LE(pictures[i].maxX(), strip.maxX());
   }
 }
 

@@ -93,6 +93,19 @@ TEST_F(MoneyTreeScreen, TheBarFillsAQuarterPerBoxAndABoxOpensAtItsThreshold) {
   EXPECT_EQ(s.boxes()[0]->picture(), moneytree::moneyBox::kOpenedPic);
   EXPECT_FALSE(s.boxes()[0]->glowTurning());
   EXPECT_EQ(s.boxes()[1]->state(), 2);
+  // Each box's picture and its glow stand centred on the box, where it is tapped.
+  for (auto& b : s.boxes()) {
+    const engine::Vec2 box = orv::test::boxCentre(orv::test::worldBox(*b));
+    int pictures = 0;
+    for (const auto& child : b->getChildren()) {
+      if (!dynamic_cast<const engine::ui::ImageView*>(child.get())) continue;
+      ++pictures;
+      const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*child));
+      EXPECT_NEAR(at.x, box.x, 0.5f);
+      EXPECT_NEAR(at.y, box.y, 0.5f);
+    }
+    EXPECT_EQ(pictures, 2);
+  }
 }
 
 TEST_F(MoneyTreeScreen, TheNoticeAreaHoldsEveryRecordAtOpeningThenCapsNewLinesAtThirty) {

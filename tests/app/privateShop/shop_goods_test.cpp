@@ -210,6 +210,10 @@ TEST_F(goodsItemTest, ACellShowsItsGoodsPriceAndMarks) {
     ASSERT_TRUE(item->moneyIcon() && item->moneyLabel());
     EXPECT_EQ(item->moneyIcon()->getTexture().name, c.money) << c.what;
     EXPECT_EQ(item->moneyLabel()->getString(), std::to_string(item->sellNum())) << c.what;
+    // The price's coin stands before the amount, on its line.
+    const engine::Rect coin = orv::test::worldBox(*item->moneyIcon()), amount = orv::test::worldBox(*item->moneyLabel());
+    EXPECT_NEAR(orv::test::boxCentre(coin).y, orv::test::boxCentre(amount).y, 0.5f) << c.what;
+    EXPECT_LE(coin.maxX(), amount.minX()) << c.what;
     ASSERT_TRUE(item->goodsIcon() && item->nameLabel());
     EXPECT_EQ(item->goodsIcon()->getGoodsID(), c.cell.ID);
     EXPECT_EQ(item->nameLabel()->getString(), props::goodsprop().rowOf(c.cell.ID)->Name.pick()) << c.what;

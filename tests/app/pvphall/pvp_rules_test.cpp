@@ -30,6 +30,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::pvp_rules_test {
 namespace {
 
@@ -141,6 +143,13 @@ TEST_F(PvpRules, TheRewardRowShowsItsThreeAmountsAndTakesAnotherMedal) {
   row->setMoneyIcon(arenaRuleScreen::kMedal);
   EXPECT_EQ(row->icon(2)->getTexture().name, arenaRuleScreen::kMedal);
   EXPECT_EQ(row->icon(0)->getTexture().name, moneyLayout::kCoin);
+  // Each icon stands centred on its plate's left end, half outside it.
+  for (int i = 0; i < 3; ++i) {
+    const engine::Rect plate = orv::test::worldBox(*row->bg(i));
+    const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*row->icon(i)));
+    EXPECT_NEAR(at.x, plate.minX(), 0.5f) << i;
+    EXPECT_NEAR(at.y, orv::test::boxCentre(plate).y, 0.5f) << i;
+  }
 }
 
 // ---- the arena's rules ----

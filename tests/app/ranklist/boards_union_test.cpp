@@ -20,6 +20,8 @@
 #include "app/uitab/rankList/union/UnionInfoController.h"
 #include "engine/ui/Text.h"
 
+#include "support/WorldBox.h"
+
 namespace orv::app::boards_union_test {
 namespace {
 
@@ -101,6 +103,13 @@ TEST_F(UnionInfoView, ShowsTheTappedUnionAndATapAnywhereTakesItAway) {
   // It grows past full size and settles.
   runFor(0.5);
   EXPECT_FLOAT_EQ(view.card()->getScale(), 1.0f);
+  // The logo stands inside the card's top left corner.
+  {
+    const engine::Rect card = orv::test::worldBox(*view.card()), logo = orv::test::worldBox(*view.logo());
+    EXPECT_GE(logo.minX(), card.minX());
+    EXPECT_LE(logo.maxY(), card.maxY());
+    EXPECT_LT(logo.maxX(), orv::test::boxCentre(card).x);
+  }
 
   // A second tap on a row replaces the card.
   ASSERT_TRUE(view.showUnionInfo(unionRow(8802, "Reed", false)));

@@ -25,6 +25,9 @@
 #include "app/uitab/speIns/uiSpeInsController.h"
 #include "support/CampaignProgress.h"
 
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
+
 namespace orv::app::models_test::speins_hub_test {
 namespace {
 
@@ -88,6 +91,16 @@ TEST_F(SpeInsHub, EachHubShowsItsLinesWithTheirPlaysLeftLimitsAndDrops) {
       EXPECT_EQ(card.levelCount(), 2);
       EXPECT_GT(card.dropCount(), 0u);
       EXPECT_EQ(card.limitLabel().getString(), speins_hub::limitText(c.lines[i]));
+      // The line's banner stands centred across the card, on its name's line.
+      int banners = 0;
+      for (const auto& child : card.getChildren()) {
+        if (child->getLocalZOrder() != 1 || !dynamic_cast<const engine::ui::ImageView*>(child.get())) continue;
+        ++banners;
+        const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*child));
+        EXPECT_NEAR(at.x, orv::test::boxCentre(orv::test::worldBox(card)).x, 0.5f);
+        EXPECT_NEAR(at.y, orv::test::boxCentre(orv::test::worldBox(card.nameLabel())).y, 0.5f);
+      }
+      EXPECT_EQ(banners, 1);
       // The cards stand side by side inside the screen, none over another.
       const auto box = card.getBoundingBox();
       const auto world = card.getParent()->convertToWorldSpace({box.maxX(), box.maxY()});

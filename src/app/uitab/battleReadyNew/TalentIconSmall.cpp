@@ -17,11 +17,13 @@ TalentIconSmall::TalentIconSmall(int talentId) : id_(talentId) {
   bg_ = ui::ImageView::create(kPlate);
   bg_->setScale9Enabled(true);
   bg_->setContentSize({kSide, kSide});
+  bg_->setAnchorPoint({0.5f, 0.5f});
   bg_->setPosition(kSide / 2, kSide / 2);
   addChild(bg_);
   icon_ = ui::ImageView::create(picturePath(talentId));
   icon_->ignoreContentAdaptWithSize(false);
   icon_->setContentSize({kSide - 8, kSide - 8});
+  icon_->setAnchorPoint({0.5f, 0.5f});
   icon_->setPosition(kSide / 2, kSide / 2);
   addChild(icon_);
   std::string name;

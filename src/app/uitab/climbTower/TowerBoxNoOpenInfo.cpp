@@ -78,6 +78,7 @@ void TowerBoxNoOpenInfo::createUI() {
   bg->setScale9Enabled(true);
   bg->setCapInsets(Rect(20, 20, 88, 55));
   bg->setContentSize({kPlateW, kPlateH});
+  bg->setAnchorPoint({0.5f, 0.5f});
   bg->setPosition(kPlateW / 2, kPlateH / 2);
   plate_->addChild(bg);
   addChild(plate_, 1);

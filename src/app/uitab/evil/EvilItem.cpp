@@ -116,6 +116,7 @@ void EvilItem::init(const ui::Widget& tmpl, const EvilInIf& record, std::weak_pt
     if (pid == triPID_) {
       discovererSlot_ = i;
       auto ribbon = ui::ImageView::create(kItemRibbon);
+      ribbon->setAnchorPoint({0.5f, 0.5f});
       ribbon->setPosition({at.x, at.y - kItemIconSide / 2 + 10});
       host->addChild(ribbon, 4);
       auto found = MyLabel::newOutline(getLangTxt("发现者"), 14, Color3B::white());

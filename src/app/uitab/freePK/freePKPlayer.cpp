@@ -68,6 +68,7 @@ void freePKPlayer::build() {
   addChild(icon_, 1);
 
   btn_ = ui::Button::create(kBtn, kBtnPressed);
+  btn_->setAnchorPoint({0.5f, 0.5f});
   btn_->setPosition({kWidth - kBtnRight, kHeight / 2});
   auto caption = MyLabel::newOutline(getLangTxt("邀战"), kCaptionSize, Color3B{255, 255, 255});
   const Size b = btn_->getContentSize();
@@ -80,6 +81,7 @@ void freePKPlayer::build() {
   addChild(btn_, 2);
 
   ingImg_ = ui::ImageView::create(kFightingLab);
+  ingImg_->setAnchorPoint({0.5f, 0.5f});
   ingImg_->setPosition({kWidth - kBtnRight, kHeight / 2});
   ingImg_->setVisible(false);
   addChild(ingImg_, 2);

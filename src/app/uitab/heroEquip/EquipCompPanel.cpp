@@ -69,6 +69,7 @@ void EquipCompPanel::build() {
   title_->setPosition(kWidth / 2, kCpTitleY);
   addChild(title_, kCpChartZ);
   auto divider = ui::ImageView::create("res/common/texture/division.png");
+  divider->setAnchorPoint({0.5f, 0.5f});
   divider->setPosition(kWidth / 2, kCpDividerY);
   addChild(divider, 1);
   LabelParams cp;

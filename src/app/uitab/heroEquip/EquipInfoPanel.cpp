@@ -155,6 +155,7 @@ void EquipInfoPanel::build() {
   separator_->setScale9Enabled(true);
   separator_->ignoreContentAdaptWithSize(false);
   separator_->setContentSize({kWidth - 40, 4});
+  separator_->setAnchorPoint({0.5f, 0.5f});
   separator_->setPosition(kWidth / 2, kSeparatorY);
   addChild(separator_, 1);
   listBg_ = ui::ImageView::create(kListBackground);

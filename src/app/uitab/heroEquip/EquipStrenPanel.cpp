@@ -110,6 +110,7 @@ void EquipStrenPanel::build() {
     block_->addChild(a);
   }
   separator_ = ui::ImageView::create("res/common/texture/division.png");
+  separator_->setAnchorPoint({0.5f, 0.5f});
   separator_->setPosition(kWidth / 2, kSpSeparatorY);
   addChild(separator_, kSpContentZ);
   hint_ = spStrenLabel(getLangTxt("长按强化按键，可持续强化"), kDarkGreen, 18);

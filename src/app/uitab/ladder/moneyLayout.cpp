@@ -57,6 +57,7 @@ void moneyLayout::initView() {
     auto icon = ui::ImageView::create(icons[i]);
     icon->setMissingSkin(SkinKind::IconFrame);
     icon->setScale(kIconScale[i]);
+    icon->setAnchorPoint({0.5f, 0.5f});
     icon->setPosition(0, kPlateH / 2);
     plate->addChild(icon, 1);
     icon_[i] = icon;

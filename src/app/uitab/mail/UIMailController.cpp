@@ -196,6 +196,7 @@ void UIMailController::bgChange() {
     auto* center = root ? root->seekByName("Panel_Center") : nullptr;
     if (!center) return;
     promptBg_ = ui::ImageView::create(kEmptyPicture);
+    promptBg_->setAnchorPoint({0.5f, 0.5f});
     promptBg_->setPosition(center->getContentSize().width / 2, center->getContentSize().height / 2);
     center->addChild(promptBg_, 20);
   }

@@ -61,6 +61,7 @@ class UIMailController : public UIController {
   bool markerShown(int tab) const;
   bool oneKeyShown() const { return oneKeyBtn_ && oneKeyBtn_->isVisible(); }
   bool emptyShown() const { return promptBg_ && promptBg_->isVisible(); }
+  engine::ui::ImageView* emptyPicture() const { return promptBg_.get(); }
   engine::ui::Button* tabButton(int tab) const { return tabOk(tab) ? tabBtns_[tab - 1].get() : nullptr; }
   engine::ui::Button* oneKeyButton() const { return oneKeyBtn_.get(); }
   engine::ui::Button* closeButton() const { return closeBtn_.get(); }

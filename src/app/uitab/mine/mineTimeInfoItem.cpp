@@ -65,11 +65,13 @@ void mineTimeInfoItem::build() {
 
   icon_ = engine::ui::ImageView::create(statusIcon(mineType_));
   icon_->setScale(0.7f);
+  icon_->setAnchorPoint({0.5f, 0.5f});
   icon_->setPosition({24, kHeight / 2});
   addChild(icon_);
 
   tick_ = engine::ui::ImageView::create(kTick);
   tick_->setScale(0.5f);
+  tick_->setAnchorPoint({0.5f, 0.5f});
   tick_->setPosition({kWidth - 18, kHeight / 2});
   tick_->setVisible(false);
   addChild(tick_, 2);

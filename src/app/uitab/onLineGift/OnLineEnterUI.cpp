@@ -78,10 +78,12 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   cell->setContentSize({kCell, kCell});
   auto bg = ui::ImageView::create(kCellBg);
   bg->setScale(kStripBgScale);
+  bg->setAnchorPoint({0.5f, 0.5f});
   bg->setPosition(kCell / 2, kCell / 2);
   cell->addChild(bg);
   auto pic = ui::ImageView::create(icon);
   pic->setName("icon");
+  pic->setAnchorPoint({0.5f, 0.5f});
   pic->setPosition(kCell / 2, kCell / 2 + kStripIconUp);
   cell->addChild(pic, 1);
 

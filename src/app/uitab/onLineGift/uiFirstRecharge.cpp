@@ -46,6 +46,7 @@ void uiFirstRecharge::build() {
   plate->setScale9Enabled(true);
   plate->setCapInsets({20, 20, 20, 20});
   plate->setContentSize({kPlateW, kPlateH});
+  plate->setAnchorPoint({0.5f, 0.5f});
   plate->setPosition(screen.width / 2, screen.height / 2);
   addChild(plate);
 
@@ -61,6 +62,7 @@ void uiFirstRecharge::build() {
   std::weak_ptr<Node> weak = weak_from_this();
   go_ = ui::Button::create(kButton, kButtonDown);
   go_->setName("goRecharge");
+  go_->setAnchorPoint({0.5f, 0.5f});
   go_->setPosition(kPlateW / 2, 50);
   go_->setTitleText(getLangTxt("去充值"));
   go_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType phase) {

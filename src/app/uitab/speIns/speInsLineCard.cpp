@@ -69,6 +69,7 @@ void speInsLineCard::build() {
 
   if (!con->lstItemIf.empty() && !con->lstItemIf.front().fontpath.empty()) {
     auto banner = ui::ImageView::create(kTexDir + con->lstItemIf.front().fontpath);
+    banner->setAnchorPoint({0.5f, 0.5f});
     banner->setPosition(kW / 2, kBannerY);
     const float bw = banner->getContentSize().width;
     if (bw > kW - 16) banner->setScale((kW - 16) / bw);

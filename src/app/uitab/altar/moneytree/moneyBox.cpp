@@ -20,11 +20,13 @@ moneyBox::moneyBox(std::weak_ptr<UIMoneyTreeController> screen, int num) : scree
   setAnchorPoint({0.5f, 0.5f});
   setTouchEnabled(true);
   glow_ = ui::ImageView::create(kGlowPic);
+  glow_->setAnchorPoint({0.5f, 0.5f});
   glow_->setPosition(kSide / 2, kSide / 2);
   glow_->setScale(kGlowScale);
   glow_->setVisible(false);
   addChild(glow_, 0);
   box_ = ui::ImageView::create(kClosedPic);
+  box_->setAnchorPoint({0.5f, 0.5f});
   box_->setPosition(kSide / 2, kSide / 2);
   box_->setScale(kBoxScale);
   addChild(box_, 1);

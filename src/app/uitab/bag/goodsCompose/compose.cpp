@@ -116,6 +116,7 @@ void baseGoodsIcon::initIcon(int64_t id) {
   addChild(icon_, 1);
   auto mask = LayerColor::create(Color4B{0, 0, 0, 130}, Size{side_, side_});
   auto plus = ui::ImageView::create(kMaskImage);
+  plus->setAnchorPoint({0.5f, 0.5f});
   plus->setPosition(side_ / 2, side_ / 2);
   mask->addChild(plus);
   mask_ = mask;
@@ -394,6 +395,7 @@ void compose::_initExplain() {
 
 void compose::_initTitle() {
   auto plate = ui::ImageView::create("res/common/texture/background/name_bg.png");
+  plate->setAnchorPoint({0.5f, 0.5f});
   plate->setPosition(kWidth / 2, kHeight - 30);
   bg()->addChild(plate, 1);
   LabelParams tp;

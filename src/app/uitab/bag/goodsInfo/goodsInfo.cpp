@@ -152,6 +152,7 @@ void infoLayout::build() {
   }
   y -= 16;
   auto divider = ui::ImageView::create(kDivider);
+  divider->setAnchorPoint({0.5f, 0.5f});
   divider->setPosition(kWidth / 2, y);
   addChild(divider);
   if (kind == 2) {

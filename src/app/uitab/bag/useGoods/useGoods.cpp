@@ -190,6 +190,7 @@ void heroBoard::build() {
   bg_ = ui::ImageView::create(kBg);
   bg_->setScale9Enabled(true);
   bg_->setContentSize({kWidth, kHeight});
+  bg_->setAnchorPoint({0.5f, 0.5f});
   bg_->setPosition(kWidth / 2, kHeight / 2);
   bg_->setTouchEnabled(true);
   std::weak_ptr<heroBoard> self = std::static_pointer_cast<heroBoard>(ptr());

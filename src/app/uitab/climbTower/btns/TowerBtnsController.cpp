@@ -88,6 +88,7 @@ void TowerBtnsController::build() {
   auto mark = engine::ui::ImageView::create(kRuleMark);
   mark->setScale(kStripRuleMarkScale);
   const engine::Size rs = rule_->getContentSize();
+  mark->setAnchorPoint({0.5f, 0.5f});
   mark->setPosition(rs.width / 2, rs.height / 2);
   rule_->addChild(mark, 1);
   exchange_ = titled(kTextureNormal2, kTextureNormal2, getLangTxt("兑换奖励"), kExchange);

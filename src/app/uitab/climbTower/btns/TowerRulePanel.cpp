@@ -91,6 +91,7 @@ void TowerRulePanel::createUI() {
   auto plate = ui::ImageView::create(kTitlePlate);
   plate->ignoreContentAdaptWithSize(false);
   plate->setContentSize({kTowerRuleTitlePlateW, kTowerRuleTitlePlateH});
+  plate->setAnchorPoint({0.5f, 0.5f});
   plate->setPosition(kPanelW / 2, kPanelH - kTowerRuleTitlePlateH / 2 - 5);
   panel_->addChild(plate, 2);
   auto title = MyLabel::create(getLangTxt("规则说明"), kTitleSize, kTowerRuleTitleColour);
@@ -99,6 +100,7 @@ void TowerRulePanel::createUI() {
   for (bool leftSide : {true, false}) {
     auto flower = ui::ImageView::create(kFlower);
     flower->setFlippedX(leftSide);
+    flower->setAnchorPoint({0.5f, 0.5f});
     flower->setPosition(leftSide ? 30.0f : kTowerRuleTitlePlateW - 30, kTowerRuleTitlePlateH / 2);
     plate->addChild(flower, 1);
   }

@@ -46,6 +46,7 @@ void TowerInfosController::createIcon() {
   iconBtn_ = engine::ui::Button::create(kIcon);
   iconBtn_->setScale(kIconScale);
   const float w = iconBtn_->getContentSize().width * kIconScale;
+  iconBtn_->setAnchorPoint({0.5f, 0.5f});
   iconBtn_->setPosition(w / 2, mainSize_.height / 2);
   std::weak_ptr<TowerInfosController> weak = weak_from_this();
   iconBtn_->addTouchEventListener([weak](engine::ui::Widget&, TouchEventType t) {

@@ -92,6 +92,7 @@ void EscortBtnController::wire() {
     } else {
       auto icon = engine::ui::ImageView::create(kBtnRuleIcon);
       icon->setScale(kBtnRuleIconScale);
+      icon->setAnchorPoint({0.5f, 0.5f});
       icon->setPosition(size.width / 2, size.height / 2);
       w->addChild(icon, 2);
     }

@@ -56,6 +56,7 @@ void EscortTimes::build() {
     lab->setPosition((s.width - kTimesAddInset) / 2, s.height / 2);
     title->addChild(lab, 2);
     auto add = engine::ui::ImageView::create(kTimesAddIcon);
+    add->setAnchorPoint({0.5f, 0.5f});
     add->setPosition(s.width - kTimesAddInset, s.height / 2);
     title->addChild(add, 2);
     // The count stays left of the plus on the plate: a longer line (the

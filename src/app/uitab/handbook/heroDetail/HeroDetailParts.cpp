@@ -50,6 +50,7 @@ std::shared_ptr<HeroIcon> HeroIcon::create() {
   v->frame_ = ui::ImageView::create();
   v->frame_->setScale9Enabled(true);
   v->frame_->setContentSize({222, 247});
+  v->frame_->setAnchorPoint({0.5f, 0.5f});
   v->frame_->setPosition(imgHero::kWidth / 2 - 3, imgHero::kHeight / 2 - 3);
   v->addChild(v->frame_, 1);
   v->badge_ = ui::ImageView::create();
@@ -180,13 +181,16 @@ std::shared_ptr<HeroSkillItem> HeroSkillItem::create() {
   auto bg = ui::ImageView::create(kSkillPlate);
   bg->setScale9Enabled(true);
   bg->setContentSize({kWidth, kHeight});
+  bg->setAnchorPoint({0.5f, 0.5f});
   bg->setPosition(kWidth / 2, kHeight / 2);
   v->addChild(bg);
   v->icon_ = ui::ImageView::create();
   v->icon_->setContentSize({78, 78});
+  v->icon_->setAnchorPoint({0.5f, 0.5f});
   v->icon_->setPosition(60, kHeight / 2);
   v->addChild(v->icon_, 1);
   v->frame_ = ui::ImageView::create();
+  v->frame_->setAnchorPoint({0.5f, 0.5f});
   v->frame_->setPosition(60, kHeight / 2);
   v->addChild(v->frame_, 2);
   v->type_ = ui::ImageView::create();

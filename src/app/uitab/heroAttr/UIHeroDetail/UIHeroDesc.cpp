@@ -191,6 +191,7 @@ void UIHeroDesc::buildReadOnlyStars(ui::Widget& base) {
       star->setVisible(false);
       const Size sz = star->getContentSize();
       s.mark = ui::ImageView::create(kHeroDescAwakenedMark);
+      s.mark->setAnchorPoint({0.5f, 0.5f});
       s.mark->setPosition(sz.width / 2, sz.height / 2);
       s.mark->setVisible(false);
       star->addChild(s.mark, 1);

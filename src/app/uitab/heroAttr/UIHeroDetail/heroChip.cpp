@@ -54,6 +54,7 @@ void heroChip::initCCS(ui::Widget& basePanel) {
     }
     const Size s = star->getContentSize();
     auto mark = ui::ImageView::create(kAwakenedMark);
+    mark->setAnchorPoint({0.5f, 0.5f});
     mark->setPosition(s.width / 2, s.height / 2);
     mark->setVisible(false);
     star->addChild(mark, 1);

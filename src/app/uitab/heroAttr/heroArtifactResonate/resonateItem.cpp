@@ -94,6 +94,7 @@ void resonateItem::build() {
   plate_->setAnchorPoint({0, 0});
   addChild(plate_, 0);
   line_ = ui::ImageView::create(kRsLine);
+  line_->setAnchorPoint({0.5f, 0.5f});
   line_->setPosition(kWidth / 2, 1);
   addChild(line_, 1);
   iconSlot_ = ui::Layout::create();
@@ -107,6 +108,7 @@ void resonateItem::build() {
   needLvl_ = rsGridLabel(*locked_, 19, resonate::kGrey, {kRsTextX, kRsTopY});
   count_ = rsGridLabel(*locked_, 19, resonate::kGrey, {kRsTextX + 36, kRsLowY});
   badge_ = ui::ImageView::create(kRsGridBadge);
+  badge_->setAnchorPoint({0.5f, 0.5f});
   badge_->setPosition(kWidth - 30, kHeight / 2);
   locked_->addChild(badge_, 3);
 

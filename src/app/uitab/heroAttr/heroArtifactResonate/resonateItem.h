@@ -57,6 +57,7 @@ class resonateItem : public engine::ui::Layout {
   engine::ui::Widget* unlockedFace() const { return unlocked_.get(); }
   engine::ui::Button* plusButton() const { return plus_.get(); }
   engine::ui::Widget* plusBadge() const;
+  const engine::ui::ImageView& bottomLine() const { return *line_; }
   myActorIcon* partnerIcon() const { return icon_.get(); }
   EncImg* goodsIcon() const { return goods_.get(); }
   HeroDetailController* catalogue() const { return catalogue_.get(); }

@@ -71,6 +71,7 @@ void resonateUpPanel::build(ui::Widget& node) {
   rank_ = rsBoxLabel(*offer_, 18, {0, 0.5f}, {20, s.height * 0.3f});
   count_ = rsBoxLabel(*offer_, 18, {0, 0.5f}, {s.width - 110, s.height * 0.3f});
   badge_ = ui::ImageView::create(kRsBoxBadge);
+  badge_->setAnchorPoint({0.5f, 0.5f});
   badge_->setPosition(s.width - 24, s.height / 2);
   offer_->addChild(badge_, 3);
   raised_ = MyArm::newArm(std::string(resonatePanel::kCeilingArm), std::string(resonatePanel::kAnimDir), true);

@@ -110,9 +110,11 @@ void skillView::build() {
   iconClip_->addChild(icon_);
 
   frame_ = ui::ImageView::create(kFrameActive);
+  frame_->setAnchorPoint({0.5f, 0.5f});
   frame_->setPosition(14 + kIconSize / 2, cy);
   addChild(frame_, 3);
   tick_ = ui::ImageView::create(kTick);
+  tick_->setAnchorPoint({0.5f, 0.5f});
   tick_->setPosition(14 + kIconSize - 8, cy - kIconSize / 2 + 10);
   tick_->setVisible(false);
   addChild(tick_, 4);

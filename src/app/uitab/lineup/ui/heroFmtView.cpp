@@ -84,8 +84,10 @@ void heroFmtView::buildRules(engine::Node& bar) {
   const float w = button->getContentSize().width;
   if (w > 0) button->setScale(kRulesWidth / w);
   auto mark = ui::ImageView::create(kRulesMark);
+  mark->setAnchorPoint({0.5f, 0.5f});
   mark->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
   button->addChild(mark);
+  button->setAnchorPoint({0.5f, 0.5f});
   button->setPosition({kRulesWidth / 2, bar.getContentSize().height / 2});
   std::weak_ptr<UIControl> screen = screen_;
   button->addTouchEventListener([screen](ui::Widget&, TouchEventType t) {

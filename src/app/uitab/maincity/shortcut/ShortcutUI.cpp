@@ -91,6 +91,7 @@ void ShortcutUI::build() {
   openFace_->setContentSize(bg);
   foldBtn_ = ui::ImageView::create(kFoldBtn);
   foldBtn_->setName("foldButton");
+  foldBtn_->setAnchorPoint({0.5f, 0.5f});
   foldBtn_->setPosition(bg.width - kBarFoldIn, bg.height / 2);
   openFace_->addChild(foldBtn_, 1);
   onBarRelease(*foldBtn_, weak, [](ShortcutUI& me) { me.toggle(0); });
@@ -114,6 +115,7 @@ void ShortcutUI::build() {
   onBarRelease(*closedBg, weak, [](ShortcutUI& me) { me.toggle(1); });
   auto unfold = ui::ImageView::create(kUnfoldBtn);
   unfold->setName("unfoldButton");
+  unfold->setAnchorPoint({0.5f, 0.5f});
   unfold->setPosition(kBarUnfoldX, closedBg->getContentSize().height / 2);
   closedFace_->addChild(unfold, 1);
   onBarRelease(*unfold, weak, [](ShortcutUI& me) { me.toggle(1); });

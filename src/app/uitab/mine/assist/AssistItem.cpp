@@ -123,6 +123,7 @@ void AssistItem::init(const ui::Widget& tmpl, const nlohmann::json& invitation, 
     frame->getParent()->addChild(name, 4);
     if (i == 0) {
       auto ribbon = ui::ImageView::create(kAssistRibbon);
+      ribbon->setAnchorPoint({0.5f, 0.5f});
       ribbon->setPosition({frame->getPosition().x, frame->getPosition().y - kAssistIconSide / 2 + 8});
       frame->getParent()->addChild(ribbon, 4);
       auto found = MyLabel::newOutline(getLangTxt("发掘者"), 14, Color3B::white());

@@ -116,6 +116,7 @@ bool uiAssist::build() {
   auto pager = [&](const char* name, const char* pic, float dx, bool next) {
     auto b = ui::Button::create(pic);
     b->setName(name);
+    b->setAnchorPoint({0.5f, 0.5f});
     b->setPosition({screen.width / 2 + 200 + dx, 40});
     b->addTouchEventListener(
         ui::Widget::TouchEventListener(guarded(alive_, [this, next](ui::Widget&, ui::TouchEventType t) {

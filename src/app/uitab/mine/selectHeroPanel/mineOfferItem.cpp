@@ -56,6 +56,7 @@ void mineOfferItem::buildCard(const std::string& title, Color3B titleColor) {
     icon->setPosition(kWidth / 2, kHeight - 100);
     addChild(icon, 1);
     auto ribbon = ui::ImageView::create(kOfferRibbon);
+    ribbon->setAnchorPoint({0.5f, 0.5f});
     ribbon->setPosition(kWidth / 2 + 40, kHeight - 60);
     addChild(ribbon, 2);
     auto ribbonText = MyLabel::newOutline(getLangTxt("推荐"), 16, Color3B::white());
@@ -78,6 +79,7 @@ void mineOfferItem::buildCard(const std::string& title, Color3B titleColor) {
   button_ = ui::Button::create(kOfferButton, kOfferButtonOn);
   button_->setTitleText(getLangTxt("开采"));
   button_->setTitleFontSize(22);
+  button_->setAnchorPoint({0.5f, 0.5f});
   button_->setPosition({kWidth / 2, 36});
   button_->addTouchEventListener(
       ui::Widget::TouchEventListener(guarded(alive_, [this](ui::Widget&, ui::TouchEventType t) {

@@ -88,6 +88,7 @@ void UnionInfoController::build(const rankUnion::UnionBoardRow& row) {
   logo_ = ui::ImageView::create(rankUnion::unionLogoPath(row.icon.value_or(0)));
   const float logoW = logo_->getContentSize().width;
   if (logoW > 0) logo_->setScale(kLogoW / logoW);
+  logo_->setAnchorPoint({0.5f, 0.5f});
   logo_->setPosition(kUnionInfoMargin + kLogoW / 2, kCardH - kUnionInfoMargin - kLogoW / 2);
   card_->addChild(logo_, 1);
 

@@ -167,6 +167,7 @@ void baseItem::addMoney(int currency, int64_t price) {
   if (!moneyIcon_) {
     moneyIcon_ = ui::ImageView::create();
     moneyIcon_->setScale(0.6f);
+    moneyIcon_->setAnchorPoint({0.5f, 0.5f});
     moneyIcon_->setPosition({getContentSize().width / 2 - 30, 26});
     addChild(moneyIcon_, kZContent);
     moneyLab_ = MyLabel::newOutline("", kMoneySize);

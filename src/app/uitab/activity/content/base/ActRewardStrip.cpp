@@ -52,6 +52,7 @@ std::shared_ptr<ActRewardStrip> ActRewardStrip::create(Params params) {
     strip->backdrop_->setScale9Enabled(true);
     strip->backdrop_->ignoreContentAdaptWithSize(false);
     strip->backdrop_->setContentSize(size);
+    strip->backdrop_->setAnchorPoint({0.5f, 0.5f});
     strip->backdrop_->setPosition({size.width / 2, size.height / 2});
     strip->backdrop_->setOpacity(strip->params_.backdropOpacity);
     strip->addChild(strip->backdrop_);
