@@ -27,6 +27,7 @@
 #include "app/uitab/altar/SoulsCallDialog.h"
 #include "app/uitab/altar/altarSummon.h"
 #include "app/uitab/altar/altarTimeDown.h"
+#include "app/uitab/altar/freeLab.h"
 #include "app/uitab/altar/callArm/callArmPanel.h"
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/button/PanelBackButton.h"
@@ -95,6 +96,25 @@ TEST_F(AltarScreen, TheClockShowsWholeHoursPastADay) {
                {3599, "00:59:59"},  {3600, "01:00:00"}, {82800, "23:00:00"},  {86399, "23:59:59"}, {86400, "24:00:00"},
                {90061, "25:01:01"}, {-5, "00:00:00"},   {360000, "100:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(altarTimeDown::clockText(c.secs), c.text) << c.secs;
+}
+
+TEST_F(AltarScreen, APriceWithItsPictureStaysInsideTheFreeLabel) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (int kind : {1, 2}) {  // coins (a five-figure price), diamonds
+    SCOPED_TRACE(kind);
+    auto label = altar::freeLab::create(kind);
+    director->getRunningScene()->addChild(label);
+    ObjNotificationM->postEvent(ALTAR_TIME_DOWN, EventData{{"tag", kind}, {"count", 0}});
+    ASSERT_FALSE(label->isFree());
+    const engine::Rect box = orv::test::worldBox(*label);
+    for (const auto& part : label->getChildren()) {
+      if (!part->isVisible()) continue;
+      const engine::Rect r = orv::test::worldBox(*part);
+      EXPECT_GE(r.minX(), box.minX()) << part->getName();
+      EXPECT_LE(r.maxX(), box.maxX()) << part->getName();
+    }
+    label->removeFromParent();
+  }
 }
 
 TEST_F(AltarScreen, TheCoinCountdownRunsToTheFreeSummonAndTheFreeLabelFollows) {

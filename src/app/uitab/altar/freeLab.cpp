@@ -1,5 +1,7 @@
 #include "app/uitab/altar/freeLab.h"
 
+#include <algorithm>
+
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
@@ -112,8 +114,14 @@ void freeLab::showPrice() {
   icon_->setVisible(true);
   price_->setString(std::to_string(kind_ == 1 ? row.CoinBuyOneCost : row.DmdBuyOneCost));
   price_->setColor(kFreeLabPrice);
+  // The picture and the price stand together in the middle of the label:
+  // hung from its middle, a five-figure price ran past the label's end.
+  const float iconW = icon_->getContentSize().width * icon_->getScaleX(), gap = 4;
+  const float left = std::max(0.0f, (kW - iconW - gap - price_->getContentSize().width) / 2);
+  icon_->setAnchorPoint(Vec2(0, 0.5f));
+  icon_->setPosition(left, kH / 2);
   price_->setAnchorPoint(Vec2(0, 0.5f));
-  price_->setPosition(kW / 2 - 2, kH / 2);
+  price_->setPosition(left + iconW + gap, kH / 2);
   stopUpEffect();
 }
 
