@@ -23,6 +23,7 @@
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -349,6 +350,24 @@ TEST_F(ClimbFamily, TheSealAndSparringLinesFollowTheOutcome) {
   runFor(5.0);
   EXPECT_EQ(f->noteTexts(),
             (std::vector<std::string>{getLangTxt("本次与 ") + "  切磋中 惜败！" + getLangTxt("再接再厉!")}));
+}
+
+TEST_F(ClimbFamily, TheSealsLongestLineStaysOnTheScreenInEnglish) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  ScopedBuildConfig en(withLanguage("en"));
+  ASSERT_NO_FATAL_FAILURE(fightOn());
+  auto c = show(std::make_shared<UIEvilSettlementController>(nlohmann::json{{"BRet", BLOSE}, {"ExRet", 0}}, twoHeroes()));
+  runFor(5.0);
+  ASSERT_EQ(c->notes().size(), 1u);
+  auto* line = dynamic_cast<SettleMsgLine*>(c->notes()[0].get());
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->labels().size(), 1u);
+  const engine::Size screen = director->getVisibleSize();
+  const engine::Rect text = orv::test::worldBox(*line->labels()[0]);
+  EXPECT_GE(text.minX(), 0) << line->text();
+  EXPECT_LE(text.maxX(), screen.width) << line->text();
+  c->onNext();
+  pump();
 }
 
 TEST_F(ClimbFamily, TheShopNotesFollowTheExtraResultAndTheLadderHasNoStatistics) {

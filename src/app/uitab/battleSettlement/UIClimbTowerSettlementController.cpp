@@ -341,7 +341,11 @@ void UIClimbTowerSettlementController::showFailBlock(std::shared_ptr<Node> note)
   if (note) {
     auto* plate = dynamic_cast<BaseInfoPanel*>(note.get());
     const float h = plate ? plate->getHeight() : note->getContentSize().height;
-    note->setPosition(kContentOffsetX, y - h);
+    // A message line stands centred, as the sparring's does: hung from its
+    // left end at the content's middle, a long one (the seal's failure in
+    // English) ran off the screen.
+    const float x = plate ? kContentOffsetX : -note->getContentSize().width / 2;
+    note->setPosition(x, y - h);
     content_->addChild(note);
     notes_.push_back(note);
     y -= h + kNoteGap;
