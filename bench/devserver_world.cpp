@@ -121,8 +121,11 @@ void BM_WorldMix(benchmark::State& state) {
   raiseDescriptorLimit();
   // The entries are not what is measured (see below): the world waits for
   // them as long as the load client does, and lets all of them wait at
-  // once, so that a busy machine's slow first entries close nobody.
-  World world(sessions, {"--entry-timeout", "240", "--max-pending", std::to_string(sessions + 100)});
+  // once, so that a busy machine's slow first entries close nobody. A
+  // session whose entry or first request waits behind them sends nothing
+  // meanwhile, so the world's idle deadline is as long.
+  World world(sessions, {"--entry-timeout", "240", "--idle-timeout", "240", "--max-pending",
+                         std::to_string(sessions + 100)});
   if (!world.up()) return state.SkipWithError("the server did not start");
   if (world.sessions.size() != static_cast<std::size_t>(sessions)) return state.SkipWithError("not every account logged in");
   std::string error;
