@@ -35,6 +35,7 @@
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -100,8 +101,9 @@ TEST_F(AltarScreen, TheClockShowsWholeHoursPastADay) {
 
 TEST_F(AltarScreen, APriceWithItsPictureStaysInsideTheFreeLabel) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
   for (int kind : {1, 2}) {  // coins (a five-figure price), diamonds
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE(language + " " + std::to_string(kind));
     auto label = altar::freeLab::create(kind);
     director->getRunningScene()->addChild(label);
     ObjNotificationM->postEvent(ALTAR_TIME_DOWN, EventData{{"tag", kind}, {"count", 0}});
@@ -115,6 +117,7 @@ TEST_F(AltarScreen, APriceWithItsPictureStaysInsideTheFreeLabel) {
     }
     label->removeFromParent();
   }
+  });
 }
 
 TEST_F(AltarScreen, TheCoinCountdownRunsToTheFreeSummonAndTheFreeLabelFollows) {

@@ -117,7 +117,11 @@ void freeLab::showPrice() {
   // The picture and the price stand together in the middle of the label:
   // hung from its middle, a five-figure price ran past the label's end.
   const float iconW = icon_->getContentSize().width * icon_->getScaleX(), gap = 4;
-  const float left = std::max(0.0f, (kW - iconW - gap - price_->getContentSize().width) / 2);
+  // A price wider than the room beside the picture is drawn smaller.
+  const float room = kW - iconW - gap;
+  price_->setFitWidth(room);
+  const float priceW = std::min(price_->getContentSize().width, room);
+  const float left = std::max(0.0f, (kW - iconW - gap - priceW) / 2);
   icon_->setAnchorPoint(Vec2(0, 0.5f));
   icon_->setPosition(left, kH / 2);
   price_->setAnchorPoint(Vec2(0, 0.5f));
