@@ -1,22 +1,15 @@
 #include "crawl/WorldProcess.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/FileSystem.h"
-
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace orv::crawl {
 namespace {
@@ -86,17 +79,8 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
                                    folder + "/state", "--fresh",    "--seed", "1",       "--mail-push-secs", "0",
                                    "--lang",          language};
   args.insert(args.end(), extra.begin(), extra.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
+  const pid_t pid = orv::test::spawnLogged(args, logFile_);
+  if (pid <= 0) {
     error = "the development server " + program + " could not be started";
     return false;
   }
@@ -108,8 +92,7 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
   // took more than 15 s, so it has a minute.
   for (int i = 0; i < 1200; ++i) {
     if (readReady(error)) return true;
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (orv::test::childEnded(pid_)) {
       pid_ = 0;
       error = "the development server stopped at start:\n" + log();
       return false;
@@ -127,15 +110,11 @@ bool WorldProcess::attach(const std::string& readyFile, std::string& error) {
 }
 
 bool WorldProcess::readReady(std::string& error) {
-  auto text = fs::readFile(readyFile_);
-  if (!text || text->empty()) {
+  ready_ = orv::test::readReadyFile(readyFile_);
+  if (ready_.empty()) {
     error = "no ready file at " + readyFile_;
     return false;
   }
-  ready_.clear();
-  std::istringstream in(*text);
-  for (std::string line; std::getline(in, line);)
-    if (auto eq = line.find('='); eq != std::string::npos) ready_[line.substr(0, eq)] = line.substr(eq + 1);
   if (!ready_.count("ORVANE_USER_CENTER") || !ready_.count("ORVANE_GAME_PORT")) {
     error = "the ready file " + readyFile_ + " names no user centre";
     return false;
@@ -146,10 +125,7 @@ bool WorldProcess::readReady(std::string& error) {
 }
 
 void WorldProcess::stop() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
-  int status = 0;
-  ::waitpid(pid_, &status, 0);
+  orv::test::stopChild(pid_);
   pid_ = 0;
 }
 
@@ -160,21 +136,10 @@ bool WorldProcess::control(const std::vector<std::string>& args, std::string& ou
   }
   std::vector<std::string> all = {program_, "ctl", "--ready", readyFile_};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
   const std::string outFile = readyFile_ + ".ctl";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (rc == 0) ::waitpid(pid, &status, 0);
+  const int code = orv::test::runToEnd(all, outFile);
   output = fs::readFile(outFile).value_or("");
-  return rc == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return code == 0;
 }
 
 int WorldProcess::sendCityPushes(const std::string& account, std::string& error) const {

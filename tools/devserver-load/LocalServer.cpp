@@ -1,8 +1,5 @@
 #include "LocalServer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace orv::devload {
 namespace {
@@ -67,31 +64,19 @@ LocalServer::LocalServer(const std::string& program, const std::string& fixtures
   std::vector<std::string> args = {program, "--fixtures", copy, "--ready", dir_ + "/ready", "--state",
                                    dir_ + "/state", "--fresh"};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const std::string log = dir_ + "/server.log";
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-  posix_spawn_file_actions_destroy(&actions);
+  pid_ = orv::test::spawnLogged(args, dir_ + "/server.log");
   if (pid_ <= 0) {
     error_ = "cannot run " + program;
     return;
   }
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartLimitSecs);
   while (std::chrono::steady_clock::now() < limit) {
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (orv::test::childEnded(pid_)) {
       pid_ = 0;
       error_ = "the server exited at start:\n" + this->log();
       return;
     }
-    std::istringstream in(readAll(dir_ + "/ready"));
-    for (std::string line; std::getline(in, line);)
-      if (auto eq = line.find('='); eq != std::string::npos) ready_[line.substr(0, eq)] = line.substr(eq + 1);
+    ready_ = orv::test::readReadyFile(dir_ + "/ready");
     if (ready_.count("ORVANE_CONTROL_TOKEN")) {
       up_ = true;
       return;
@@ -150,11 +135,9 @@ double LocalServer::cpuSecs() const {
 
 int LocalServer::stop() {
   if (pid_ <= 0) return -1;
-  ::kill(pid_, SIGTERM);
-  int status = 0;
-  ::waitpid(pid_, &status, 0);
+  const int status = orv::test::stopChild(pid_);
   pid_ = 0;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace orv::devload

@@ -5,11 +5,6 @@
 // (ORVANE_PACED_HEADLESS) against the started server, accepts every duel
 // invitation (ORVANE_AUTO_ACCEPT_DUELS), and is stopped by its PID; its log
 // lines are read from its own file.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <map>
 #include <string>
@@ -17,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -43,18 +39,7 @@ class SecondClient {
     env.push_back("ORVANE_WRITABLE_DIR=" + dir.file("second-client"));
     env.push_back("SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<std::string> args = {ORVANE_CLIENT_PROGRAM, "--headless", "--frames", "100000000"};
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = orv::test::spawnLogged({ORVANE_CLIENT_PROGRAM, "--headless", "--frames", "100000000"}, log_, env);
   }
   ~SecondClient() { stop(); }
   SecondClient(const SecondClient&) = delete;
@@ -67,21 +52,14 @@ class SecondClient {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(secs);
     while (std::chrono::steady_clock::now() < end) {
       if (log().find(text) != std::string::npos) return true;
-      if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = 0;  // it ended
+      if (orv::test::childEnded(pid_)) pid_ = 0;
       if (pid_ <= 0) return log().find(text) != std::string::npos;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
   }
   void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    orv::test::stopChildGracefully(pid_);
     pid_ = 0;
   }
 

@@ -5,24 +5,20 @@
 // did not write are copied. It can be stopped (SIGTERM), killed (SIGKILL)
 // and started again on the same folders, and driven through its control
 // path (`orvane-devserver ctl`).
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/FileSystem.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace orv::app {
 
@@ -89,14 +85,12 @@ class DevServerProcess {
                                      "--seed", "1"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     args.insert(args.end(), moreArgs.begin(), moreArgs.end());
-    pid_ = spawn(args, logFile());
+    pid_ = orv::test::spawnLogged(args, logFile());
   }
   // SIGTERM (or another signal) and the exit status; -1 when nothing ran.
   int stop(int sig = SIGTERM) {
     if (pid_ <= 0) return -1;
-    ::kill(pid_, sig);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    const int status = orv::test::stopChild(pid_, sig);
     pid_ = 0;
     return status;
   }
@@ -107,8 +101,8 @@ class DevServerProcess {
     if (pid_ <= 0) return -1;
     int status = 0;
     bool reaped = false;  // a reaped child answers no second waitpid
-    const bool ended = orv::test::pollUntil(
-        [&] { return reaped || (reaped = ::waitpid(pid_, &status, WNOHANG) == pid_); }, [] {}, secs);
+    const bool ended =
+        orv::test::pollUntil([&] { return reaped || (reaped = orv::test::childEnded(pid_, &status)); }, [] {}, secs);
     if (!ended) return -1;
     pid_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -122,12 +116,7 @@ class DevServerProcess {
     std::map<std::string, std::string> out;
     orv::test::pollUntil(
         [&] {
-          out.clear();
-          auto text = fs::readFile(readyFile());
-          if (!text || text->empty()) return false;
-          std::istringstream in(*text);
-          for (std::string line; std::getline(in, line);)
-            if (auto eq = line.find('='); eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 1);
+          out = orv::test::readReadyFile(readyFile());
           return out.count("ORVANE_GAME_PORT") > 0;
         },
         [] {}, 10.0);
@@ -145,27 +134,9 @@ class DevServerProcess {
     std::vector<std::string> all = {ORVANE_DEVSERVER_PROGRAM, "ctl", "--ready", ready.empty() ? readyFile() : ready};
     all.insert(all.end(), args.begin(), args.end());
     const std::string outFile = dir_.file("ctl.out");
-    const pid_t pid = spawn(all, outFile);
-    int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
+    const int code = orv::test::runToEnd(all, outFile);
     if (out) *out = fs::readFile(outFile).value_or("");
-    return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  // Starts `args` with its standard output and error written to `output`;
-  // its PID, or 0 when it could not be started.
-  static pid_t spawn(std::vector<std::string> args, const std::string& output) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return code;
   }
 
  private:

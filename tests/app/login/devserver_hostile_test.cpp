@@ -124,16 +124,15 @@ struct StartAttempt {
 StartAttempt startOn(const orv::test::TempDir& dir) {
   const std::string ready = dir.file("ready"), log = dir.file("out.log");
   std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir.file("fixtures"), "--ready", ready};
-  const pid_t pid = DevServerProcess::spawn(args, log);
+  const pid_t pid = orv::test::spawnLogged(args, log);
   StartAttempt out;
   if (pid <= 0) return out;
   int status = 0;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
+  while (!orv::test::childEnded(pid, &status)) {
     if (fs::readFile(ready) || std::chrono::steady_clock::now() > until) {
       out.started = fs::readFile(ready).has_value();
-      ::kill(pid, SIGTERM);
-      ::waitpid(pid, &status, 0);
+      status = orv::test::stopChild(pid);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
