@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/props/achievementprop.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/achieve/achieveM.h"
@@ -36,7 +36,7 @@ Json monumentEntry(int id, int64_t pid, const std::string& nick, int mid, int ms
           {"BaseIf", {{"PlayerID", pid}, {"Nickname", nick}, {"MID", mid}, {"MStar", mstar}}}};
 }
 
-class Monument : public MailFixture {
+class Monument : public ScreenFixture {
  protected:
   Monument() {
     connect();
@@ -138,9 +138,7 @@ TEST_F(Monument, TheBackArrowClosesTheScreen) {
     if (auto* b = dynamic_cast<PanelBackButton*>(n.get())) back = b;
   ASSERT_TRUE(back);
   engine::ui::Layout& area = back->touchLayout();
-  const engine::Size s = area.getContentSize();
-  const engine::Vec2 at = area.convertToWorldSpace({s.width / 2, s.height / 2});
-  tap(at.x, at.y);
+  tapNode(area);
   runFor(0.3);
   EXPECT_TRUE(ScenesM->realNamesOf(achiController::kScreenName).empty());
   EXPECT_TRUE(ACHI_UIC.expired());

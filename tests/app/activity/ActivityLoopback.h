@@ -10,7 +10,7 @@
 
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/activity/ActivityM.h"
 #include "support/ScriptedTcpPeer.h"
 

@@ -12,7 +12,7 @@
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/activity/ActivityObjBase.h"
 #include "app/uitab/activity/content/base/ActivityContentBase.h"
 #include "app/uitab/activity/content/base/ActivityPanelHost.h"

@@ -17,7 +17,7 @@
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/ClientConstants.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityObjBase.h"

@@ -71,9 +71,7 @@ class ActivityCommonPanels : public activity_test::ActivityPanelFixture {
 
   void release(engine::ui::Widget& w) {
     frame();
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 at = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
+    tapNode(w);
     frame();
   }
   std::vector<std::string> toasts() { return orv::test::toastsUnder(*scene); }

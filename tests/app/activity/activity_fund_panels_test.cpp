@@ -154,9 +154,7 @@ class FundPanels : public activity_test::ActivityPanelFixture {
     return out;
   }
   void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(n);
     frame();
   }
   // A tap on a row's right part, off its reward strip (which takes its own touches).

@@ -8,7 +8,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityHeroCard.h"
 

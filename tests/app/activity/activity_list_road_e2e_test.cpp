@@ -101,7 +101,7 @@ class ActivityListRoad : public ActivityRoadClient {
     return out;
   }
   void press(const engine::Node& n) {
-    tapMiddle(n);
+    tapNode(n);
     runFor(0.1);
   }
   // A recharge made elsewhere (VIP 6 and 6000 diamonds): its notice and the

@@ -9,7 +9,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/VipQuizConstants.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityLottoQuiz.h"

@@ -7,7 +7,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class MainCityActivities : public MailFixture {
+class MainCityActivities : public ScreenFixture {
  protected:
   MainCityActivities() {
     connect();

@@ -9,7 +9,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityM.h"

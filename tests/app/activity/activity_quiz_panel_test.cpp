@@ -131,11 +131,6 @@ class QuizPanel : public activity_test::ActivityPanelFixture {
 
   QuestionStartPage* start() const { return panel->startPage(); }
   QuestionItem* item() const { return panel->questionItem(); }
-  void press(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
   // The area (1 to 4) that shows the answer of index `idx`.
   int areaOf(int idx) const {
     const auto& q = item()->question();
@@ -256,7 +251,7 @@ TEST_F(QuizPanel, EachVerdictPaysItsExperienceAndTheNextQuestionFollows) {
     Json after = cond(answered + 1);
     after["CurDayExp"] = 40 + answered;
     reply(accepted(after));
-    press(*item()->area(areaOf(idx)));
+    tapNode(*item()->area(areaOf(idx)));
     EXPECT_EQ(item()->areaBg(areaOf(idx))->getTexture().name, QuestionItem::kAreaChosen);
     EXPECT_FALSE(item()->areasOpen());
     ASSERT_TRUE(waitSent(kAnswerReq, static_cast<size_t>(answered + 1)));
@@ -288,7 +283,7 @@ TEST_F(QuizPanel, ARefusedAnswerOpensTheSameQuestionAgain) {
   const auto shown = *item()->question();
   for (int i = 0; i < 6; ++i) second();
   reply({{"ErrCode", 58}});
-  press(*item()->area(areaOf(shown.RightAnswer)));
+  tapNode(*item()->area(areaOf(shown.RightAnswer)));
   ASSERT_TRUE(waitSent(kAnswerReq, 1));
   ASSERT_TRUE(waitPopup());
   EXPECT_EQ(popupText(), "提交失败！请稍候重试！");
@@ -309,7 +304,7 @@ TEST_F(QuizPanel, ARefusedAnswerOpensTheSameQuestionAgain) {
   EXPECT_TRUE(item()->clockRunning());
   EXPECT_EQ(item()->clockText(), "30");
   reply(accepted(cond(5)));
-  press(*item()->area(areaOf(shown.RightAnswer)));
+  tapNode(*item()->area(areaOf(shown.RightAnswer)));
   ASSERT_TRUE(waitSent(kAnswerReq, 2));
   EXPECT_EQ(sent(kAnswerReq).back().at("VipQueID"), shown.ID);
   ASSERT_TRUE(waitPopup());
@@ -324,7 +319,7 @@ TEST_F(QuizPanel, TheLastAnswerLeadsToTheFinishedStartView) {
   ASSERT_TRUE(item());
   EXPECT_EQ(item()->titleText(), "第10题:");
   reply(accepted(cond(10, 0, 10)));
-  press(*item()->area(1));
+  tapNode(*item()->area(1));
   ASSERT_TRUE(waitPopup());
   popupGone();
   ASSERT_TRUE(start());
@@ -334,7 +329,7 @@ TEST_F(QuizPanel, TheLastAnswerLeadsToTheFinishedStartView) {
   EXPECT_FALSE(start()->note()->isVisible());
   EXPECT_FALSE(start()->oneKeyButton()->isVisible());
   screen->warnings.clear();
-  press(*start()->mainButton());
+  tapNode(*start()->mainButton());
   EXPECT_EQ(screen->warnings, std::vector<std::string>{"vip_ans_com"});
   EXPECT_TRUE(start());
 }
@@ -372,7 +367,7 @@ TEST_F(QuizPanel, TheOneKeyAnswerIsOfferedToARecordHolderAndCostsFivePerQuestion
                      {"CurGold", 0},
                      {"ActLst", Json::array({progress(cond(10, 0, 10))})}}
                     .dump());
-    press(*start()->oneKeyButton());
+    tapNode(*start()->oneKeyButton());
     runFor(0.4);
     std::vector<ActivityOneKeyDB*> dialogs;
     for (const auto& n : layer->getChildren())
@@ -382,7 +377,7 @@ TEST_F(QuizPanel, TheOneKeyAnswerIsOfferedToARecordHolderAndCostsFivePerQuestion
     for (const auto& placed : dialogs[0]->text().childs())
       if (auto* piece = dynamic_cast<const BaseLabel*>(placed.node.get())) text += piece->getString();
     EXPECT_NE(text.find(" 35 "), std::string::npos) << text;
-    press(*dialogs[0]->sBtn());
+    tapNode(*dialogs[0]->sBtn());
     runFor(0.4);
     if (gold < 35) {
       EXPECT_EQ(screen->notEnough, std::vector<int>{2});
@@ -408,17 +403,17 @@ TEST_F(QuizPanel, BothRequestsNameTheQuizRowByTheServersIndex) {
   open(q);
   panel->doStartAnswer();
   reply(accepted(cond(4, 0, 10)));
-  press(*item()->area(1));
+  tapNode(*item()->area(1));
   ASSERT_TRUE(waitSent(kAnswerReq, 1));
   EXPECT_EQ(sent(kAnswerReq).front().at("Idx"), 4);
   ASSERT_TRUE(waitPopup());
   popupGone();
   leave();
   open(q);
-  press(*start()->oneKeyButton());
+  tapNode(*start()->oneKeyButton());
   runFor(0.4);
   for (const auto& n : layer->getChildren())
-    if (auto* d = dynamic_cast<ActivityOneKeyDB*>(n.get())) press(*d->sBtn());
+    if (auto* d = dynamic_cast<ActivityOneKeyDB*>(n.get())) tapNode(*d->sBtn());
   ASSERT_TRUE(waitSent(kOneKeyReq, 1));
   EXPECT_EQ(sent(kOneKeyReq).front(), (Json{{"ActID", kQuizActId}, {"Idx", 4}}));
 }
@@ -541,7 +536,7 @@ TEST_F(QuizPanel, BeforeTheStartTheClockReadsRedAndActionsAreRefused) {
   EXPECT_EQ(colourOf(*start()->timeTitle()), activityUi::ActivityContentBase::kRed);
   EXPECT_EQ(start()->timeValue()->getString(), "1小时0分0秒");
   screen->warnings.clear();
-  press(*start()->mainButton());
+  tapNode(*start()->mainButton());
   panel->doOnekeyAnswer();
   EXPECT_EQ(screen->warnings, (std::vector<std::string>{"ready_active", "ready_active"}));
   EXPECT_FALSE(item());
@@ -552,7 +547,7 @@ TEST_F(QuizPanel, BeforeTheStartTheClockReadsRedAndActionsAreRefused) {
   EXPECT_EQ(start()->timeTitle()->getString(), "剩余时间: ");
   EXPECT_EQ(colourOf(*start()->timeTitle()), activityUi::ActivityContentBase::kCyan);
   EXPECT_EQ(start()->timeValue()->getString(), panel->changeTimeToString());
-  press(*start()->mainButton());
+  tapNode(*start()->mainButton());
   EXPECT_TRUE(item());
   leave();
 
@@ -567,7 +562,7 @@ TEST_F(QuizPanel, RepliesAndPopUpsReachNoPanelThatWent) {
   panel->doStartAnswer();
   // A pop-up showing when the panel goes never shows a view again.
   reply({{"ErrCode", 58}});
-  press(*item()->area(1));
+  tapNode(*item()->area(1));
   ASSERT_TRUE(waitPopup());
   std::weak_ptr<ContentQuestion> gone = panel;
   leave();
@@ -578,7 +573,7 @@ TEST_F(QuizPanel, RepliesAndPopUpsReachNoPanelThatWent) {
   open(q);
   panel->doStartAnswer();
   peer.answer(kAnswerReq, kAnswerAck, accepted(cond(2)).dump(), 0.5);
-  press(*item()->area(1));
+  tapNode(*item()->area(1));
   ASSERT_TRUE(waitSent(kAnswerReq, 2));
   gone = panel;
   leave();
@@ -594,7 +589,7 @@ TEST_F(QuizPanel, RepliesAndPopUpsReachNoPanelThatWent) {
   // A one-key dialog confirmed after its panel went sends nothing.
   q->setReceivedData(progress(cond(3, 0, 10)));
   open(q);
-  press(*start()->oneKeyButton());
+  tapNode(*start()->oneKeyButton());
   runFor(0.4);
   ActivityOneKeyDB* dialog = nullptr;
   for (const auto& n : layer->getChildren())
@@ -603,7 +598,7 @@ TEST_F(QuizPanel, RepliesAndPopUpsReachNoPanelThatWent) {
   gone = panel;
   leave();
   EXPECT_TRUE(gone.expired());
-  press(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   runFor(0.4);
   for (int i = 0; i < 5; ++i) pump();
   EXPECT_TRUE(peer.framesNamed(kOneKeyReq).empty());

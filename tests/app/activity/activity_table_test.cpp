@@ -10,7 +10,7 @@
 #include "app/GameDataM.h"
 #include "app/TimeEventM.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

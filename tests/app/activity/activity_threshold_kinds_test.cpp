@@ -13,7 +13,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"

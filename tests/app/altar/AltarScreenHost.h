@@ -14,7 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/UIAltarController.h"
@@ -24,7 +24,7 @@
 
 namespace orv::app::altar_screen_host {
 
-class AltarScreenHost : public models_test::MailFixture {
+class AltarScreenHost : public models_test::ScreenFixture {
  protected:
   AltarScreenHost() {
     connect();

@@ -12,7 +12,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"
 #include "support/LogCapture.h"

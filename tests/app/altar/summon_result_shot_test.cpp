@@ -12,7 +12,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"

@@ -21,7 +21,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
@@ -110,9 +110,7 @@ class SummonResult : public models_test::ModelsFixture {
     }
   }
   void tapNode(engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 at = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
+    EngineFixture::tapNode(n);
     frame(0);
   }
   // Confirms a hero display once its buttons are in.

@@ -12,7 +12,7 @@
 #include "app/models/StandInModels.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/chatPanel/playerInfo/partnerFmtIcon.h"
 #include "app/uitab/common/ActorIcon.h"

@@ -11,7 +11,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

@@ -99,11 +99,11 @@ class ArenaScreenRoad : public SharedServerRoad<ArenaScreenRoad> {
   // battle screen stands.
   void challenge(int cardIndex) {
     ASSERT_TRUE(card(cardIndex) && card(cardIndex)->fightButton());
-    tapMiddle(*card(cardIndex)->fightButton());
+    tapNode(*card(cardIndex)->fightButton());
     ASSERT_TRUE(until([] { return lineup() && lineup()->built(); }, 30.0, 1.0 / 24));
     runFor(1.0, 1.0 / 24);
     ASSERT_TRUE(lineup()->okButton());
-    tapMiddle(*lineup()->okButton());
+    tapNode(*lineup()->okButton());
     // The versus layer has its answer and the fight stands on the field.
     ASSERT_TRUE(until([] { return shownBattleScreen() && shownBattleScreen()->player1(); }, 60.0, 1.0 / 24));
     EXPECT_EQ(BattleM->pvpType, EPVP_Arean);
@@ -149,7 +149,7 @@ TEST_F(ArenaScreenRoad, AWonChallengeTakesTheOpponentsPlaceAndComesBackWithOneCh
   runFor(0.5, 1.0 / 24);
   EXPECT_EQ(hub->item(1)->countLabel().getString(), "今日剩余次数: 5");
   EXPECT_GT(shots.keep("arena-hub.png", engine::Rect(0, 0, 1136, 640)), 4u);
-  tapMiddle(hub->item(1)->bg());
+  tapNode(hub->item(1)->bg());
   ASSERT_TRUE(until([] { return arena() && arena()->fullRefreshes() > 0; }, 30.0, 1.0 / 24));
   runFor(1.2, 1.0 / 24);
 
@@ -169,10 +169,10 @@ TEST_F(ArenaScreenRoad, AWonChallengeTakesTheOpponentsPlaceAndComesBackWithOneCh
   ASSERT_TRUE(until([&] { return r->rankLayer() && r->rankLayer()->isVisible() && r->rankPanel(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(r->rankPanel()->curRank(), 12);
   runFor(1.0, 1.0 / 24);
-  tapMiddle(*r->rankPanel()->confirmButton().getTarget());
+  tapNode(*r->rankPanel()->confirmButton().getTarget());
   ASSERT_TRUE(until([&] { return r->board() != nullptr; }, 30.0, 1.0 / 24));
   ASSERT_TRUE(until([&] { return r->nextButton() && r->nextButton()->isVisible(); }, 30.0, 1.0 / 24));
-  tapMiddle(*r->nextButton());
+  tapNode(*r->nextButton());
   ASSERT_TRUE(until([] { return !result(); }, 30.0, 1.0 / 24)) << "the result stays";
   ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24)) << "the battle stays";
 
@@ -209,7 +209,7 @@ TEST_F(ArenaScreenRoad, AQuitFightStartsTheCoolDownDuringWhichCardsToastAndTheSe
       },
       10.0, 1.0 / 24));
   runFor(0.5, 1.0 / 24);
-  tapMiddle(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   screen.reset();
   dialog.reset();
   ASSERT_TRUE(until([] { return !shownBattleScreen() && arena() && arena()->cdShown(); }, 30.0, 1.0 / 24));
@@ -221,7 +221,7 @@ TEST_F(ArenaScreenRoad, AQuitFightStartsTheCoolDownDuringWhichCardsToastAndTheSe
   EXPECT_TRUE(a->cdText() == "冷却：10:00" || a->cdText() == "冷却：9:59") << a->cdText();
 
   // A card only toasts; the server refuses a challenge of its own.
-  tapMiddle(*card(0)->fightButton());
+  tapNode(*card(0)->fightButton());
   runFor(0.3, 1.0 / 24);
   EXPECT_FALSE(lineup());
   const std::vector<std::string> shown = toasts();
@@ -238,7 +238,7 @@ TEST_F(ArenaScreenRoad, AQuitFightStartsTheCoolDownDuringWhichCardsToastAndTheSe
                     1.0 / 24));
   EXPECT_EQ(clear->price(), 50);
   runFor(0.5, 1.0 / 24);
-  tapMiddle(*clear->sBtn());
+  tapNode(*clear->sBtn());
   ASSERT_TRUE(until([&] { return Player->getGold() == diamonds - 50; }, 30.0, 1.0 / 24)) << "the clear dialog";
   runFor(1.5, 1.0 / 24);
   EXPECT_FALSE(arena()->cdShown());

@@ -16,7 +16,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Decimal.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -66,7 +66,7 @@ class LineupStandIn : public UIController {
   int mode;
 };
 
-class ArenaScreen : public models_test::MailFixture {
+class ArenaScreen : public models_test::ScreenFixture {
  protected:
   ArenaScreen() {
     models_test::ready::readyRoster({1, 2, 3});
@@ -94,9 +94,7 @@ class ArenaScreen : public models_test::MailFixture {
   }
   myArena::challengeEnemyItem& card(int i) { return *controller->cards()->card(i); }
   void tapWidget(engine::Node& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(w);
     frame(0.05);
   }
   engine::Node& layer() { return *screen->getLayer(); }

@@ -72,7 +72,7 @@ class ArtifactRoad : public HeroScreenRoad {
     if (!tab.resonatePanelObj()) {
       EXPECT_NE(tab.resonateButton(), nullptr);
       if (!tab.resonateButton()) return nullptr;
-      tapMiddle(*tab.resonateButton());
+      tapNode(*tab.resonateButton());
       runFor(0.5);
     }
     return tab.resonatePanelObj();
@@ -82,7 +82,7 @@ class ArtifactRoad : public HeroScreenRoad {
     auto* box = firstOn<unlockResonateBox>(*runningScene());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->dialogType(), dialogType);
-    tapMiddle(*box->sBtn());
+    tapNode(*box->sBtn());
   }
 
   // The detail screen of hero 19 on its artifact tab, chosen by its button.
@@ -92,7 +92,7 @@ class ArtifactRoad : public HeroScreenRoad {
     auto* button = detail_->tabButton(UIHeroAttrController::kArtifactTab);
     EXPECT_NE(button, nullptr);
     if (!button) return nullptr;
-    tapMiddle(*button);
+    tapNode(*button);
     runFor(0.5);
     return dynamic_cast<artifactPanel*>(detail_->artifactPanel());
   }
@@ -195,7 +195,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   // ---- one tap: one level, its gains floating, the power pop-up ----
   const int64_t power0 = hero().getPower();
   int64_t stones = *Player->getMagicStone();
-  tapMiddle(*tab->refineButton());
+  tapNode(*tab->refineButton());
   ASSERT_TRUE(until([&] { return af().getData().lvl == 10; }));
   frame(1.0 / 32);
   EXPECT_FALSE(gains(*tab).empty());
@@ -226,7 +226,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
     EXPECT_GT(shots.keep("resonance_panel_unlockable.png", engine::Rect(low.x, low.y, size.width, size.height)), 30u);
   }
   const int64_t stones38001 = BagM->getNumById(kUnlockStone);
-  tapMiddle(grid);
+  tapNode(grid);
   runFor(0.2);
   ASSERT_NO_FATAL_FAILURE(confirmResonance(unlockResonateBox::kGridUnlock));
   ASSERT_TRUE(until([&] { return af().getResGridInfo()[kPartnerGrid - 1].UnlockFlag != 0; }));
@@ -236,7 +236,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
 
   // The ceiling raise, and its toast half a second after the reply.
-  tapMiddle(panel->upPanel());
+  tapNode(panel->upPanel());
   runFor(0.2);
   ASSERT_NO_FATAL_FAILURE(confirmResonance(unlockResonateBox::kCeilingRaise));
   ASSERT_TRUE(until([&] { return af().getArtifactStar() == 1; }));
@@ -251,14 +251,14 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   const int partnerLvl = partnerAf().getData().lvl;
   stones = *Player->getMagicStone();
   ASSERT_NE(panel->item(kPartnerGrid).plusButton(), nullptr);
-  tapMiddle(*panel->item(kPartnerGrid).plusButton());
+  tapNode(*panel->item(kPartnerGrid).plusButton());
   ASSERT_TRUE(until([&] { return partnerAf().getData().lvl == partnerLvl + 1; }));
   runFor(0.5);
   stones -= need(partnerLvl + 1);
   EXPECT_EQ(Player->getMagicStone(), stones);
   EXPECT_EQ(af().getData().lvl, 10);  // the reply went to the partner, not the tab's artifact
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
-  tapMiddle(*tab->resonateButton());  // closes the panel
+  tapNode(*tab->resonateButton());  // closes the panel
   runFor(0.3);
   EXPECT_EQ(tab->resonatePanelObj(), nullptr);
 
@@ -299,7 +299,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
 
   // ---- "解": the dialog's rate, refund and price, then the break-down ----
   ASSERT_NE(tab->breakDownButton(), nullptr);
-  tapMiddle(*tab->breakDownButton());
+  tapNode(*tab->breakDownButton());
   runFor(0.3);
   artifactDialogBox* dlg = dialog();
   ASSERT_NE(dlg, nullptr);
@@ -317,7 +317,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   EXPECT_NE(body.find("50"), std::string::npos) << body;
   const int64_t gold = Player->getGold();
   const int64_t unlockStones = BagM->getNumById(kUnlockStone);
-  tapMiddle(*dlg->sBtn());
+  tapNode(*dlg->sBtn());
   ASSERT_TRUE(until([&] { return af().getData().lvl == 0; }));
   runFor(0.5);
   EXPECT_EQ(Player->getGold(), gold - price);
@@ -335,7 +335,7 @@ TEST_F(ArtifactRoad, RefineTappedAndHeldThenBrokenDownIsWhatTheServerKeepsAcross
   panel = openResonance(*tab);
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->item(kPartnerGrid).partnerIcon(), nullptr);
-  tapMiddle(*panel->item(kPartnerGrid).partnerIcon());
+  tapNode(*panel->item(kPartnerGrid).partnerIcon());
   runFor(0.5);
   // (The screen shows the hero's attribute tab: the artifact tab may be gone.)
   ASSERT_NE(detail_->heroObj(), nullptr);

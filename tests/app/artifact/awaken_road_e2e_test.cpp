@@ -107,7 +107,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   ASSERT_NE(s, nullptr);
   ASSERT_GT(s->awakenHeroNum(), 1);
   for (int i = 0; i < s->awakenHeroNum() && s->selectedHero() != kHero; ++i) {
-    tapMiddle(*s->arrow(true));
+    tapNode(*s->arrow(true));
     runFor(0.3);
   }
   ASSERT_EQ(s->selectedHero(), kHero);
@@ -117,7 +117,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   EXPECT_EQ(hero().getData().star, 5);
 
   // ---- the details panel, then "觉 醒" ----
-  tapMiddle(*area.detailsButton());
+  tapNode(*area.detailsButton());
   runFor(0.5);
   AwakenPanel* d = s->details();
   ASSERT_NE(d, nullptr);
@@ -126,8 +126,8 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   EXPECT_FALSE(d->awakenGrey());
   EXPECT_GT(shots.keep("awaken_details.png", boxOf(*d)), 30u);
   const int64_t shards = BagM->getNumById(kShards), runes = BagM->getNumById(kRune);
-  tapMiddle(*d->awakenButton());
-  tapMiddle(*d->awakenButton());  // a second tap while the first is out sends nothing
+  tapNode(*d->awakenButton());
+  tapNode(*d->awakenButton());  // a second tap while the first is out sends nothing
   ASSERT_TRUE(until([&] { return hero().getData().star == 6; }));
   frame(1.0 / 32);
   // The eight gains float, zeros included, beside the power pop-up.
@@ -146,12 +146,12 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   EXPECT_EQ(BagM->getNumById(kRune), runes - 20);
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
   runFor(2.0);
-  for (auto* panel : all<StarUpgradePanel>(*s->uiCPtr()->getLayer())) tapMiddle(*panel->getParent());
+  for (auto* panel : all<StarUpgradePanel>(*s->uiCPtr()->getLayer())) tapNode(*panel->getParent());
   runFor(0.5);
   if (AwakenPanel* open = s->details()) {
     auto* exit = engine::ui::seekWidgetByName(open, "Button_exit");
     ASSERT_NE(exit, nullptr);
-    tapMiddle(*exit);
+    tapNode(*exit);
     runFor(0.5);
   }
   ASSERT_EQ(s->details(), nullptr);
@@ -160,7 +160,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   AwakenRefinePanel& r = *s->refinePanel();
   ASSERT_EQ(r.heroId(), kHero);
   const int64_t soul = Player->getBsoul();
-  tapMiddle(*r.refineButton());
+  tapNode(*r.refineButton());
   ASSERT_TRUE(until([&] { return Player->getBsoul() < soul; }));
   runFor(0.3);
   EXPECT_EQ(Player->getBsoul(), soul - 50);
@@ -174,7 +174,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
   ASSERT_TRUE(r.saveEnabled());
   const Decimal kept[3] = {rolled.LWForza, rolled.LWAgility, rolled.LWWit};
-  tapMiddle(*r.saveButton());
+  tapNode(*r.saveButton());
   ASSERT_TRUE(until([&] { return !r.saving(); }));
   runFor(0.5);
   EXPECT_EQ(hero().getData().WForza, kept[0]);
@@ -185,7 +185,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
 
   // ---- the chooser: the awakened heroes first, then those waiting ----
   ASSERT_NE(area.figure(), nullptr);
-  tapMiddle(*area.figure()->touchPanel());
+  tapNode(*area.figure()->touchPanel());
   runFor(1.0);
   auto lists = all<AwakenHeroList>(*s->uiCPtr()->getLayer());
   ASSERT_EQ(lists.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(AwakenRoad, AwakenRefineAndSaveAreWhatTheServerKeepsAcrossALogin) {
   EXPECT_EQ(std::set<int>(firstRow.begin(), firstRow.end()), (std::set<int>{kHero, kAwakened}));
   EXPECT_FALSE(chooser.rows().back()->awakened);
   EXPECT_GT(shots.keep("awaken_chooser.png", boxOf(*chooser.plate())), 30u);
-  tapMiddle(*chooser.closeButton());
+  tapNode(*chooser.closeButton());
   runFor(0.5);
 
   // ---- a second login reads the same from the server ----

@@ -13,7 +13,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -39,7 +39,7 @@ inline Json heroBlock(int id, int colour, int star, int lvl, std::array<int, 3> 
               {"WWit", kept[2]},   {"LWForza", r[0]},     {"LWAgility", r[1]},   {"LWWit", r[2]}};
 }
 
-class AwakenFixture : public models_test::MailFixture {
+class AwakenFixture : public models_test::ScreenFixture {
  protected:
   explicit AwakenFixture(const std::string& language = "cn") {
     BuildConfig c;

@@ -15,7 +15,7 @@
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/uitab/bag/UIBag.h"
@@ -79,12 +79,6 @@ class BagFixture : public ModelsFixture {
   }
   UIBag& S() { return *screen.lock(); }
   void post(std::string_view name, nlohmann::json payload) { ObjNotificationM->postEvent(name, std::move(payload)); }
-  // A release in the middle of a widget (a real touch through the director).
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
 
   orv::test::ScriptedTcpPeer peer;
   std::vector<int> prompts;

@@ -376,7 +376,7 @@ TEST_F(BagCompose, TheRouterOpensTheDialogForTheBagsPanelAndTappingTheMaterialPl
   ui->getLayer()->addChild(node, 20);
   advance(0.4);
   posted.clear();
-  tapMiddle(*d->objIcon()->icon());
+  tapNode(*d->objIcon()->icon());
   advance(0.2);
   ASSERT_FALSE(posted.empty());
   EXPECT_EQ(posted.front().payload["eff"], 1);

@@ -37,7 +37,7 @@ TEST_F(BagScreen, OpensOnConsumablesWithOneTopTabAndLeavingItBringsTheOthersBack
   EXPECT_TRUE(bag.leftTab(3)->getSelected());
   EXPECT_EQ(bag.listDelegate()->listedIds(), (Ids{20001, 16001, 12001}));
 
-  tapMiddle(*bag.leftTab(1)->box());
+  tapNode(*bag.leftTab(1)->box());
   EXPECT_EQ(bag.rigCheckType(), 1);
   EXPECT_EQ(bag.topCheckType(), 1);
   for (int t = 1; t <= 3; ++t) EXPECT_TRUE(bag.topTab(t)->isVisible()) << t;
@@ -55,18 +55,18 @@ TEST_F(BagScreen, EntrySoundsAreSilentAndLaterTabTapsClickOnceOrTwice) {
   EXPECT_EQ(std::count(entry.begin(), entry.end(), "panel_2_open.mp3"), 0);  // the tab click's sound
   EXPECT_EQ(bag.doubleCount(), 2);
 
-  tapMiddle(*bag.leftTab(3)->box());  // the selected tab: nothing
+  tapNode(*bag.leftTab(3)->box());  // the selected tab: nothing
   EXPECT_EQ(bag.doubleCount(), 2);
   EXPECT_TRUE(sounds().empty());
 
-  tapMiddle(*bag.leftTab(1)->box());  // its own event and the forced top tab 1
+  tapNode(*bag.leftTab(1)->box());  // its own event and the forced top tab 1
   EXPECT_EQ(bag.doubleCount(), 4);
   EXPECT_EQ(sounds(), (std::vector<std::string>{"panel_2_open.mp3", "panel_2_open.mp3"}));
 
-  tapMiddle(*bag.topTab(2));
+  tapNode(*bag.topTab(2));
   EXPECT_EQ(bag.topCheckType(), 2);
   EXPECT_EQ(sounds(), (std::vector<std::string>{"panel_2_open.mp3"}));
-  tapMiddle(*bag.topTab(2));  // selected already
+  tapNode(*bag.topTab(2));  // selected already
   EXPECT_TRUE(sounds().empty());
   EXPECT_EQ(bag.doubleCount(), 5);
 }
@@ -102,8 +102,8 @@ TEST_F(BagScreen, AHundredItemsComeInPagesOfTwentyFiftyAndTheRest) {
   ASSERT_GE(items.size(), 100u) << "the catalogue has fewer scroll shards";
   fill(items);
   UIBag& bag = open();
-  tapMiddle(*bag.leftTab(4)->box());
-  tapMiddle(*bag.topTab(2));
+  tapNode(*bag.leftTab(4)->box());
+  tapNode(*bag.topTab(2));
   ASSERT_EQ(bag.listDelegate()->listedIds().size(), 100u);
   auto* grid = bag.listDelegate()->asyn();
   EXPECT_EQ(grid->hasShowItemNum(), 20u);
@@ -121,7 +121,7 @@ TEST_F(BagScreen, TheHighlightFollowsItsItemThroughARebuildAndMovesOnAnotherTap)
   UIBag& bag = open();
   auto* box = static_cast<uiBagGoodsIcon*>(bag.listDelegate()->icon(20001));
   ASSERT_NE(box, nullptr);
-  tapMiddle(*box);
+  tapNode(*box);
   EXPECT_EQ(bagIconSelectLight::heldId(), 20001);
   EXPECT_TRUE(glowing(box));
 
@@ -134,7 +134,7 @@ TEST_F(BagScreen, TheHighlightFollowsItsItemThroughARebuildAndMovesOnAnotherTap)
   EXPECT_TRUE(glowing(again));
 
   auto* pack = static_cast<uiBagGoodsIcon*>(bag.listDelegate()->icon(16001));
-  tapMiddle(*pack);
+  tapNode(*pack);
   EXPECT_EQ(bagIconSelectLight::heldId(), 16001);
   EXPECT_FALSE(glowing(again));
 }

@@ -48,9 +48,7 @@ class BattleControls : public BattleFixture {
   engine::Node* nodeIn(const char* parent, const char* name) { return node(parent)->seekByName(name); }
   void tapNode(engine::Node* n) {
     ASSERT_NE(n, nullptr);
-    const engine::Size s = n->getContentSize();
-    const engine::Vec2 c = n->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    EngineFixture::tapNode(*n);
   }
   std::vector<nlohmann::json> sent(int msgId) const {
     std::vector<nlohmann::json> out;

@@ -214,8 +214,7 @@ TEST_F(SettleRouter, TheCampaignAnswerOpensTheResultWithTheStatisticsAndAnErrorP
   ASSERT_TRUE(prompt && prompt->sBtn());
   runFor(0.35);
   auto* b = prompt->sBtn();
-  auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-  tap(c.x, c.y);
+  tapNode(*b);
   for (int i = 0; i < 4; ++i) pump();
   EXPECT_FALSE(screen());
 }
@@ -486,9 +485,7 @@ TEST_F(SettleRouter, AGuardFightOfThePlayerGuardUpdatesTheShopAndAStayOverShowsT
   EXPECT_EQ(notice->type(), 4);
   EXPECT_EQ(notice->uiC().lock(), screen()->uiCPtr());
   runFor(0.4);  // the notice pops in
-  const engine::Size okSize = notice->sBtn()->getContentSize();
-  const engine::Vec2 ok = notice->sBtn()->convertToWorldSpace({okSize.width / 2, okSize.height / 2});
-  tap(ok.x, ok.y);
+  tapNode(*(notice->sBtn()));
   for (int i = 0; i < 4; ++i) pump();
   EXPECT_FALSE(screen());
 }

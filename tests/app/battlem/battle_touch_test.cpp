@@ -276,9 +276,7 @@ TEST_F(BattleTouch, LeavingAnArenaBattleAsksFirstAndConfirmingLosesIt) {
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(screen());
   for (int i = 0; i < 8; ++i) pump();  // the dialog enters
-  const engine::Size size = dialog->sBtn()->getContentSize();
-  const engine::Vec2 c = dialog->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(c.x, c.y);
+  tapNode(*(dialog->sBtn()));
   for (int i = 0; i < 16; ++i) pump();
   EXPECT_EQ(byself, 1);
   EXPECT_FALSE(screen());

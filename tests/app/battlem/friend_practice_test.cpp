@@ -54,9 +54,7 @@ TEST_F(FriendPractice, AnAcceptedChallengeFightsTheFriendsSideOnThePracticeStage
     if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
   ASSERT_NE(ask, nullptr);
   EXPECT_NE(BattleM->pvpType, EPVP_Study);
-  const engine::Size size = ask->sBtn()->getContentSize();
-  const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(ok.x, ok.y);
+  tapNode(*(ask->sBtn()));
   for (int i = 0; i < 200 && BattleM->pvpType != EPVP_Study; ++i) pump();
   ASSERT_EQ(BattleM->pvpType, EPVP_Study);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{FRIEND_CHLG_INS_ID, 0}));

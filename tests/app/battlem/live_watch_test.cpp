@@ -172,9 +172,7 @@ TEST_F(LiveWatch, CancelDoesNothingAndConfirmStartsWatching) {
   ASSERT_TRUE(d);
   playFor(0.3);  // popped in
   auto tapOn = [&](engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(n);
     playFor(0.3);
   };
   tapOn(*d->cBtn());
@@ -221,9 +219,7 @@ TEST_F(LiveWatch, TheLaterFightsOfAnAgreedSeriesDoNotAskAgain) {
   auto d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
   ASSERT_TRUE(d);
   playFor(0.3);
-  const engine::Size sz = d->sBtn()->getContentSize();
-  const engine::Vec2 c = d->sBtn()->convertToWorldSpace({sz.width / 2, sz.height / 2});
-  tap(c.x, c.y);
+  tapNode(*(d->sBtn()));
   playFor(0.3);
   ASSERT_TRUE(BattleM->watchingLive());
 

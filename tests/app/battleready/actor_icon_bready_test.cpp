@@ -71,7 +71,7 @@ TEST_F(BReadyIcon, TheBubbleShowsWhileTouchedAndFollowsTheFinger) {
   blank->setPosition(500, 200);
   scene->addChild(blank);
   EXPECT_FALSE(blank->mid());
-  tapMiddle(*blank);
+  tapNode(*blank);
   EXPECT_TRUE(blank->showHeroInfo() == nullptr || !blank->showHeroInfo()->isShown());
 }
 

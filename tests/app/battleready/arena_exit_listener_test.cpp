@@ -11,7 +11,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaExitListener.h"
 #include "app/network/MsgID.h"
@@ -21,7 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class ArenaExit : public MailFixture {
+class ArenaExit : public ScreenFixture {
  protected:
   ArenaExit() { ModelsFixture::record({Battle_Save_BLog_Event}); }
   void notice(int64_t idx, int64_t price) {

@@ -19,7 +19,7 @@
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/host/CommandLine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroLineupMaxNum.h"
@@ -66,7 +66,7 @@ T* firstOn(engine::Node& layer) {
   return nullptr;
 }
 
-class BattleReadyScreen : public MailFixture {
+class BattleReadyScreen : public ScreenFixture {
  protected:
   BattleReadyScreen() {
     files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",

@@ -9,7 +9,7 @@
 #include "app/NetworkM.h"
 #include "app/common/GameplayConstants.h"
 #include "ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/uitab/battleReadyNew/campaignLineUp.h"
@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 constexpr const char* kFmtReq = "msgid_P_FMT_REQ";
 constexpr const char* kFmtAck = "msgid_P_FMT_ACK";
 
-class CampaignLineUp : public MailFixture {
+class CampaignLineUp : public ScreenFixture {
  protected:
   CampaignLineUp() {
     HeroM->init(Json::array({Json{{"ID", 7}, {"Color", 10}, {"Star", 1}, {"Lvl", 5}, {"Exp", 0},

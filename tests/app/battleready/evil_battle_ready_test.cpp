@@ -15,7 +15,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
 #include "ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -32,7 +32,7 @@ using Json = nlohmann::json;
 constexpr int kStage = luaDefine::EVIL_WUGONG_INS_ID;
 constexpr int64_t kFinder = 7007;
 
-class EvilReady : public MailFixture {
+class EvilReady : public ScreenFixture {
  protected:
   EvilReady() {
     ready::readyRoster({1, 2, 3});

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/instance/InsObj.h"
 #include "app/models/StandInModels.h"
 #include "support/CampaignProgress.h"

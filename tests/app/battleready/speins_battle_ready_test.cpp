@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -46,7 +46,7 @@ std::string saidBy(const baseDB& d) {
   return out;
 }
 
-class SpeInsReady : public MailFixture {
+class SpeInsReady : public ScreenFixture {
  protected:
   SpeInsReady() {
     ready::readyRoster({1, 2, 3});

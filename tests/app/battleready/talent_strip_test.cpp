@@ -8,7 +8,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/talentM.h"
 #include "app/uitab/battleReadyNew/talentStrip.h"

@@ -16,7 +16,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/union/UnionM.h"
@@ -52,7 +52,7 @@ UnionInsMonster unionMonster(double cur, double max, bool boss = false) {
   return m;
 }
 
-class UnionReady : public MailFixture {
+class UnionReady : public ScreenFixture {
  protected:
   UnionReady() {
     ready::readyRoster({1, 2, 3});

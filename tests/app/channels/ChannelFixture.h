@@ -153,8 +153,7 @@ class ChannelClient : public orv::test::EngineFixture {
   void click(UIMsg& box, size_t i) {
     auto b = box.buttons().at(i).target.lock();
     ASSERT_TRUE(b);
-    auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
   }
   size_t logCount(const std::string& fragment) const {
     size_t n = 0;

@@ -43,10 +43,6 @@ class ChannelExit : public ChannelClient {
     // The login screen installs the result listener with its first login.
     ASSERT_TRUE(until([&] { return login() && !sdk->logins.empty(); }));
   }
-  void tapButton(engine::ui::Widget& b) {
-    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
-    tap(at.x, at.y);
-  }
   size_t sdkCalls(const std::string& name) const {
     size_t n = 0;
     for (const auto& c : sdk->calls) n += c == name;
@@ -107,13 +103,13 @@ TEST_F(ChannelExit, OurOwnDialogOpensOnceAndAgainAfterCancel) {
     EXPECT_EQ(exitBoxes(), 1u);
     EXPECT_EQ(sdkCalls("exit"), 0u);
     runFor(0.5);
-    tapButton(*exitBox()->cBtn());
+    tapNode(*exitBox()->cBtn());
     runFor(0.5);
     EXPECT_EQ(exitBox(), nullptr);
     backKey();  // after cancel the next press opens a new one
     ASSERT_NE(exitBox(), nullptr);
     runFor(0.5);
-    tapButton(*exitBox()->sBtn());
+    tapNode(*exitBox()->sBtn());
     runFor(0.5);
     EXPECT_EQ(exitBox(), nullptr);
     // The confirm runs the plug-in's exit: its SDK page, or our message and quit.

@@ -8,7 +8,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"

@@ -21,7 +21,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/instance/InsM.h"
 #include "app/props/buildopenprop.h"
@@ -625,9 +625,7 @@ TEST_F(ChapterMap, TheStarBoxStandsAboveTheChatBarWhereAFingerReachesIt) {
   const engine::Size bar = chat->getWidget()->getContentSize();
   EXPECT_GE(box.convertToWorldSpace({0, 0}).y, chat->getWidget()->convertToWorldSpace({0, bar.height}).y - 0.5f);
   // Where the player puts the finger: the box's middle opens its dialog.
-  const engine::Size s = box.getContentSize();
-  const engine::Vec2 mid = box.convertToWorldSpace({s.width / 2, s.height / 2});
-  tap(mid.x, mid.y);
+  EngineFixture::tapNode(box);
   runFor(0.5);
   EXPECT_TRUE(map->starBox()->dialog());
 }

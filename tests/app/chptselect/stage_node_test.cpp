@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/common/GameplayConstants.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/instance/InsM.h"
 #include "app/uitab/ChptSelect/chapterInstView.h"

@@ -11,7 +11,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/instance/InsM.h"
 #include "app/network/MsgID.h"
@@ -27,7 +27,7 @@ using Json = nlohmann::json;
 using test::setCampaign;
 using test::winStage;
 
-class StarBox : public MailFixture {
+class StarBox : public ScreenFixture {
  protected:
   StarBox() {
     files.write(screens_test::kScreenLayout, screens_test::layoutJson());
@@ -44,9 +44,7 @@ class StarBox : public MailFixture {
   void tapBox() {
     ASSERT_TRUE(boxes->box() && boxes->box()->isVisible());
     auto* b = boxes->box()->box();
-    const engine::Size s = b->getContentSize();
-    const engine::Vec2 c = b->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
   }
   // The dialog's lines as "kind:goods:count", read back from what it collected.
   static std::vector<std::string> lines(const StarBoxOpenDialog& d) {

@@ -14,7 +14,7 @@
 
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/climbTower/UIClimbTowerController.h"
 
@@ -26,7 +26,7 @@ inline nlohmann::json towerHostRun(int floor, int step, nlohmann::json offer = n
           {"ResetNum", 0},       {"GetHBoxNum", 0},    {"HeroIf", nlohmann::json::array()}};
 }
 
-class TowerScreenHost : public models_test::MailFixture {
+class TowerScreenHost : public models_test::ScreenFixture {
  protected:
   TowerScreenHost() {
     models_test::ready::readyRoster({1, 2, 3});

@@ -119,9 +119,7 @@ class TowerEnemyPanel : public models_test::DialogHostFixture {
     return *info;
   }
   void pressFight() {
-    const engine::Size s = info->fightButton()->getContentSize();
-    const engine::Vec2 c = info->fightButton()->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(*(info->fightButton()));
     runFor(0.2);
   }
   static std::vector<int> heroIds(const std::vector<SlotRecord>& v) {

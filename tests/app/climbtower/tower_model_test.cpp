@@ -15,7 +15,7 @@
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"

@@ -8,12 +8,12 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::app::models_test {
 
-class DialogHostFixture : public MailFixture {
+class DialogHostFixture : public ScreenFixture {
  protected:
   // `name` names the host's screen and its layout file.
   explicit DialogHostFixture(const std::string& name) {
@@ -36,9 +36,7 @@ class DialogHostFixture : public MailFixture {
   }
   // A tap on the middle of a button, then a second for its effects.
   void press(engine::ui::Widget& button) {
-    const engine::Size s = button.getContentSize();
-    const engine::Vec2 c = button.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(button);
     runFor(1.0);
   }
   int64_t now() const { return TimeEventM->getTimes(); }

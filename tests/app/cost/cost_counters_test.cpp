@@ -6,7 +6,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ModDataHandlers.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"

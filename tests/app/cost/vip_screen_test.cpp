@@ -14,7 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/props/vipbuyprop.h"
@@ -28,7 +28,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class VipScreen : public MailFixture {
+class VipScreen : public ScreenFixture {
  protected:
   VipScreen() {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Gold", 50}, {"VipLvl", 2}, {"VipExp", 200}});
@@ -47,9 +47,7 @@ class VipScreen : public MailFixture {
   static bool contains(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
   void click(engine::ui::Widget* w) {
     ASSERT_NE(w, nullptr);
-    const engine::Size size = w->getContentSize();
-    const engine::Vec2 c = w->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*w);
     runFor(0.1);
   }
   // The requests the server saw, heartbeats left out.

@@ -42,7 +42,7 @@ class ActivityRoadClient : public DevServerClient {
     auto* bar = cityCtl->uiResMenu.lock()->getWidget();
     auto* button = dynamic_cast<engine::ui::Widget*>(bar->seekByName("SignIn"));
     if (!button) return nullptr;
-    tapMiddle(*button);
+    tapNode(*button);
     const char* name = activityUi::UIActivityController::kName;
     if (!until([&] { return !ScenesM->realNamesOf(name).empty(); }, 10.0, 1.0 / 32)) return nullptr;
     ui = ScenesM->screenOf(ScenesM->realNamesOf(name).back());

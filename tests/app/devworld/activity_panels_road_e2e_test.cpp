@@ -66,7 +66,7 @@ class ActivityPanelsRoad : public ActivityRoadClient {
     return panel;
   }
   void press(const engine::Node& n) {
-    tapMiddle(n);
+    tapNode(n);
     runFor(0.1);
   }
   ~ActivityPanelsRoad() override {

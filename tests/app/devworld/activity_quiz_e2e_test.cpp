@@ -78,7 +78,7 @@ TEST_F(QuizRoad, TheDaysTenQuestionsOnTheirClock) {
   openPanel(quiz);
   ASSERT_TRUE(panel->startPage());
   EXPECT_EQ(panel->startPage()->status(), ActivityObjQuestion::kQuizNotStarted);
-  tapMiddle(*panel->startPage()->mainButton());
+  tapNode(*panel->startPage()->mainButton());
   for (int n = 1; n <= MAX_VIPQUESTION_NUM; ++n) {
     SCOPED_TRACE(n);
     activityUi::QuestionItem* item = panel->questionItem();
@@ -88,7 +88,7 @@ TEST_F(QuizRoad, TheDaysTenQuestionsOnTheirClock) {
     if (n < MAX_VIPQUESTION_NUM) {
       const auto& q = *item->question();
       for (size_t i = 0; i < q.ansArr.size(); ++i)
-        if (q.ansArr[i].idx == q.RightAnswer) tapMiddle(*item->area(static_cast<int>(i) + 1));
+        if (q.ansArr[i].idx == q.RightAnswer) tapNode(*item->area(static_cast<int>(i) + 1));
     } else {
       // The last one is left to its clock: 30 seconds, then one more.
       for (int s = 0; s <= ActivityObjQuestion::kOneQuestMaxTime; ++s) second();
@@ -107,7 +107,7 @@ TEST_F(QuizRoad, TheDaysTenQuestionsOnTheirClock) {
   EXPECT_EQ(Player->getVipExp(), expBefore + paid);
   const Json rec = serverPlayer();
   EXPECT_EQ(rec["PlayerIf"].value("VipExp", int64_t{-1}), expBefore + paid);
-  tapMiddle(*panel->startPage()->mainButton());
+  tapNode(*panel->startPage()->mainButton());
   EXPECT_EQ(host->warnings, std::vector<std::string>{"vip_ans_com"});
   panel->onExit();
   panel->removeFromParent();

@@ -236,9 +236,7 @@ TEST_F(ActivityTradeRoad, AHeroRewardJoinsTheRosterWithItsDisplayThenComesAsShar
             played.end());
   // OK takes it away once the opening has played.
   ASSERT_TRUE(until([&] { return shown->phase() == 3; }, 5.0, 1.0 / 32));
-  const engine::Size b = shown->sure().getContentSize();
-  const engine::Vec2 at = shown->sure().convertToWorldSpace({b.width / 2, b.height / 2});
-  tap(at.x, at.y);
+  tapNode(shown->sure());
   runFor(0.1);
   EXPECT_EQ(shownSummon(), nullptr);
 

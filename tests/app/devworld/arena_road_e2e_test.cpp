@@ -68,11 +68,6 @@ class ArenaRoad : public DevServerClient {
         if (auto c = std::dynamic_pointer_cast<UIArenaSettlementController>(ui->controllerPtr())) return c;
     return nullptr;
   }
-  void tapOn(engine::ui::Widget& w) {
-    const engine::Size size = w.getContentSize();
-    const engine::Vec2 at = w.convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(at.x, at.y);
-  }
 
   UIControlPtr host;
   int successes = 0;
@@ -117,7 +112,7 @@ TEST_F(ArenaRoad, AChallengeFightsToTheArenaResultWhoseNextLeavesTheBoardsNote) 
   std::optional<MsgData> noteKept;
   NetworkM->regExtCB(MsgID::msgid_P_LVMSG_ACK, [&](MsgData& ack) { noteKept = ack; });
   ASSERT_TRUE(until([&] { return c->nextButton()->isVisible(); }, 10.0, 1.0 / 24));
-  tapOn(*c->nextButton());
+  tapNode(*c->nextButton());
   ASSERT_TRUE(until([&] { return noteKept.has_value() && !battleScreen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(noteKept->value("ErrCode", -1), 0);
   EXPECT_TRUE(c->board()->sent());

@@ -76,7 +76,7 @@ class BagItemsRoad : public DevServerClient {
   }
   // A tap, and the frames its answer takes.
   void tapSettled(const engine::Node& n) {
-    tapMiddle(n);
+    tapNode(n);
     runFor(0.1);
   }
   // Taps the left tab and then each top tab until the list shows the item,

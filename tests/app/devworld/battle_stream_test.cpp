@@ -2,7 +2,7 @@
 // live-watch start answer builds both sides, every batch reads, the batches
 // together give each notification once and in order, and the duel envelopes
 // pass the adapter's checks into a battle session's handlers.
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 
 #include "app/BattleLiveWatch.h"
 #include "app/battle/BattleFiles.h"

@@ -87,9 +87,7 @@ TEST_F(CampaignRoad, ThePreBattleScreenFightsTheInstanceAndTheReportsAnswerEndsT
     if (auto* d = dynamic_cast<LineupDB*>(c.get())) ask = d;
   ASSERT_NE(ask, nullptr);
   EXPECT_GT(shots.keep("battle_ready_not_full.png", engine::Rect(300, 150, 536, 340)), 8u);
-  const engine::Size size = ask->sBtn()->getContentSize();
-  const engine::Vec2 ok = ask->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(ok.x, ok.y);
+  tapNode(*(ask->sBtn()));
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
   EXPECT_FALSE(readyOpen());
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{1, 1}));
@@ -98,9 +96,7 @@ TEST_F(CampaignRoad, ThePreBattleScreenFightsTheInstanceAndTheReportsAnswerEndsT
   ASSERT_TRUE(until([&] { return resultScreen() && resultScreen()->nextButton()->isVisible(); }, 60.0, 1.0 / 24));
   EXPECT_EQ(successes, 0);
   engine::ui::Widget* next = resultScreen()->nextButton();
-  const engine::Size nextSize = next->getContentSize();
-  const engine::Vec2 nextAt = next->convertToWorldSpace({nextSize.width / 2, nextSize.height / 2});
-  tap(nextAt.x, nextAt.y);
+  tapNode(*next);
   ASSERT_TRUE(until([&] { return !battleScreen(); }, 60.0, 1.0 / 24));
   EXPECT_FALSE(resultScreen());
   EXPECT_EQ(successes, 1);

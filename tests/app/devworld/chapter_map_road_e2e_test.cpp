@@ -80,7 +80,7 @@ class ChapterMapRoad : public DevServerClient {
   // The city's campaign entry, tapped; the map it opens, both sides ready. A
   // city without its buildings is asked by the menu name a building tap posts.
   std::shared_ptr<UIChptSelectController> openMap() {
-    if (auto* button = named(*runningScene(), "instance")) tapMiddle(*button);
+    if (auto* button = named(*runningScene(), "instance")) tapNode(*button);
     else ObjNotificationM->postEvent("menu", EventData{{"name", "instance"}});
     std::shared_ptr<UIChptSelectController> map;
     EXPECT_TRUE(until([&] {
@@ -102,7 +102,7 @@ class ChapterMapRoad : public DevServerClient {
     return count;
   }
   void press(engine::ui::Widget& w, double settle = 0.5) {
-    tapMiddle(w);
+    tapNode(w);
     runFor(settle);
   }
   // A finger across the page's top, where no node stands.
@@ -279,7 +279,7 @@ TEST_F(ChapterMapRoad, TheCampaignRoadFromTheMapThroughAFightAndABoxToTheNextLog
   auto* ask = firstOn<LineupDB>(*runningScene());
   ASSERT_NE(ask, nullptr);
   events.clear();
-  tapMiddle(*ask->sBtn());
+  tapNode(*ask->sBtn());
   ASSERT_TRUE(until([&] { return battleScreen() != nullptr; }, 30.0, 1.0 / 24));
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{17, 0}));
   ASSERT_TRUE(until([&] { return battleScreen() && battleScreen()->result(); }, 240.0, 1.0 / 24));
@@ -297,7 +297,7 @@ TEST_F(ChapterMapRoad, TheCampaignRoadFromTheMapThroughAFightAndABoxToTheNextLog
   EXPECT_EQ(map->starBox()->box()->label()->getString(), uiStarBoxController::starText(3 + stars17, 21));
 
   // "Next" leaves the battle; the first clear's unlock shows over the map.
-  tapMiddle(*resultScreen()->nextButton());
+  tapNode(*resultScreen()->nextButton());
   ASSERT_TRUE(until([&] { return !battleScreen(); }, 60.0, 1.0 / 24));
   runFor(1.0);
   auto popups = popupsShown();

@@ -57,7 +57,7 @@ TEST_F(ChatScreenRoad, TheChatButtonOpensTheScreenWhereThePlayerChatsAndOpensCar
   ASSERT_TRUE(until([&] { return ticker() != nullptr; }, 30.0, 1.0 / 32));
   auto* button = ticker()->uiC()->getWidget()->seekByName(UIChatMenuController::kButtonName);
   ASSERT_NE(button, nullptr);
-  tapMiddle(*button);
+  tapNode(*button);
   ASSERT_TRUE(until([&] { return chatScreen() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(chatScreen()->shownIndex(), kChatChannelAll);
   // The screen's registration polls at once: the first scripted line is on the all tab.

@@ -59,9 +59,7 @@ class CoopReadyRoad : public DevServerClient {
     if (!ui || !ui->getLayer()) return;
     for (const auto& c : ui->getLayer()->getChildren())
       if (auto* d = dynamic_cast<LineupDB*>(c.get())) {
-        const engine::Size size = d->sBtn()->getContentSize();
-        const engine::Vec2 ok = d->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-        tap(ok.x, ok.y);
+        tapNode(*(d->sBtn()));
         return;
       }
   }

@@ -69,14 +69,14 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   const int64_t vit = Player->getVitM()->getVit();
   friendBase& bramble = *fs->friends()->rows()[0];
   ASSERT_TRUE(bramble.button()->isEnabled());
-  tapMiddle(*bramble.touchArea());
+  tapNode(*bramble.touchArea());
   ASSERT_TRUE(until([&] { return friendM->getAcceptNum() == 1; }, 30.0, 1.0 / 32));
   EXPECT_EQ(Player->getVitM()->getVit(), vit + 2);
   runFor(0.5);
   ASSERT_NE(dialog<friendBackSendVitDB>(), nullptr);
   EXPECT_EQ(dialog<friendBackSendVitDB>()->giverId(), 900201);
   // Declined: nothing is sent, and the one-key gift below still reaches Bramble.
-  tapMiddle(*dialog<friendBackSendVitDB>()->cBtn());
+  tapNode(*dialog<friendBackSendVitDB>()->cBtn());
   runFor(0.8);
   EXPECT_EQ(friendM->getSendNum(), 0);
 
@@ -85,7 +85,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   fs->oneKeyTap();
   runFor(0.5);
   ASSERT_NE(dialog<friendOneKeyVitDB>(), nullptr);
-  tapMiddle(*dialog<friendOneKeyVitDB>()->sBtn());
+  tapNode(*dialog<friendOneKeyVitDB>()->sBtn());
   ASSERT_TRUE(until([&] { return friendM->getSendNum() == 3; }, 30.0, 1.0 / 32));
   EXPECT_EQ(fs->oneKeyInfo().toSendNum, 0);
   EXPECT_EQ(fs->sendLeftText(), std::to_string(friendM->getSendLimit() - 3));
@@ -98,7 +98,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   auto* first = dynamic_cast<friendBaseWait*>(fs->morePanel()->requests()->rows()[0].get());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->nickname(), "霜叶");
-  tapMiddle(*first->acceptButton());
+  tapNode(*first->acceptButton());
   ASSERT_TRUE(until([&] { return friendM->getFriendNum() == 4; }, 30.0, 1.0 / 32));
   runFor(0.3);
   EXPECT_EQ(fs->friends()->rows().size(), 4u);
@@ -116,7 +116,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   for (auto& r : rows)
     if (r->id() == 900220) juniper = dynamic_cast<friendBaseRefer*>(r.get());
   ASSERT_NE(juniper, nullptr);
-  tapMiddle(*juniper->button());
+  tapNode(*juniper->button());
   ASSERT_TRUE(until([&] { return friendM->getFriendObjByID(900220) != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(friendM->getFriendNum(), 5);
   runFor(0.3);
@@ -131,7 +131,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   EXPECT_FALSE(found->canAdd());
   EXPECT_EQ(found->gradeName(), "tab_27");  // a ladder score of 1300
   runFor(0.5);  // the card's pop: until it ends the card is still growing from nothing
-  tapMiddle(*found->closeButton());
+  tapNode(*found->closeButton());
   ASSERT_TRUE(until([&] { return dialog<myAddFriend>() == nullptr; }, 30.0, 1.0 / 32));
 
   // Tansy's detail, from the server's profile; deleting her, confirmed.
@@ -149,10 +149,10 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   EXPECT_EQ(detail->headerValues()[0], "Tansy");
   EXPECT_EQ(detail->headerValues()[3], "310");
   runFor(0.5);
-  tapMiddle(*detail->button(myFriendDetail::kDelete));
+  tapNode(*detail->button(myFriendDetail::kDelete));
   runFor(0.3);
   ASSERT_NE(dialog<friendDelDB>(), nullptr);
-  tapMiddle(*dialog<friendDelDB>()->sBtn());
+  tapNode(*dialog<friendDelDB>()->sBtn());
   ASSERT_TRUE(until([&] { return friendM->getFriendObjByID(900203) == nullptr; }, 30.0, 1.0 / 32));
   ASSERT_TRUE(until([&] { return dialog<myFriendDetail>() == nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(friendM->getFriendNum(), 4);

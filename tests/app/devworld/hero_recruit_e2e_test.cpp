@@ -83,12 +83,12 @@ TEST_F(HeroRecruitRoad, HeroNineIsRecruitedFromTheRosterAndKeptAcrossALogin) {
   ASSERT_FALSE(grid->entries().empty());
   EXPECT_EQ(grid->entries().front().heroId, kRecruited);
   EXPECT_EQ(grid->entries().size(), static_cast<size_t>(owned + 1));
-  tapMiddle(*grid->card(1));
+  tapNode(*grid->card(1));
   runFor(0.5);
   heroSummonDB* dialog = firstOn<heroSummonDB>(*roster->getLayer());
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->needCoin(), 1000);
-  tapMiddle(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   ASSERT_TRUE(until([&] { return HeroM->isOwnHeroByID(kRecruited); }));
   runFor(0.3);
 

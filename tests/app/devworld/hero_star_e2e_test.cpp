@@ -82,13 +82,13 @@ TEST_F(HeroGrowthRoad, AStarUpAndAQualityUpAreWrittenAndKeptAcrossALogin) {
   EXPECT_DOUBLE_EQ(header->chipWidget()->percent(), 100.0);
 
   // The star-up button, its confirmation (kept as a picture), OK.
-  tapMiddle(*header->chipWidget()->starUpBtn());
+  tapNode(*header->chipWidget()->starUpBtn());
   runFor(0.6);
   starUpDB* confirm = firstOn<starUpDB>(*director->getRunningScene());
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(confirm->price(), star3->CostCoin);
   EXPECT_GT(shots.keep("hero_star_up_confirmation.png", engine::Rect(333, 190, 470, 260)), 20u);
-  tapMiddle(*confirm->sBtn());
+  tapNode(*confirm->sBtn());
   ASSERT_TRUE(until([&] { return HeroM->getHeroById(kStarHero)->getData().star == 3; }));
   EXPECT_EQ(BagM->getNumById(shard), shards - star3->ClipNum);
   EXPECT_EQ(Player->getCoin(), coins - star3->CostCoin);
@@ -96,7 +96,7 @@ TEST_F(HeroGrowthRoad, AStarUpAndAQualityUpAreWrittenAndKeptAcrossALogin) {
   runFor(3.0);  // the gains, the result panel and the blocker's end
   EXPECT_FALSE(header->blocking());
   ASSERT_NE(header->resultLayer(), nullptr);
-  tapMiddle(firstOn<StarUpgradePanel>(*director->getRunningScene())->confirmBtn());
+  tapNode(firstOn<StarUpgradePanel>(*director->getRunningScene())->confirmBtn());
   runFor(0.5);
 
   // Hero 5's quality step through its price dialog.
@@ -112,7 +112,7 @@ TEST_F(HeroGrowthRoad, AStarUpAndAQualityUpAreWrittenAndKeptAcrossALogin) {
   runFor(0.6);
   HeroColorUpDB* price = firstOn<HeroColorUpDB>(*director->getRunningScene());
   ASSERT_NE(price, nullptr);
-  tapMiddle(*price->sBtn());
+  tapNode(*price->sBtn());
   ASSERT_TRUE(until([&] { return HeroM->getHeroById(kColourHero)->getData().color == to; }));
   EXPECT_EQ(Player->getCoin(), before - step->CostCoin);
   EXPECT_EQ(BagM->getNumById(step->Item1ID), 0);

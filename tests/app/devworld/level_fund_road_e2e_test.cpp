@@ -92,7 +92,7 @@ class LevelFundRoad : public ActivityRoadClient {
     return out;
   }
   void press(const engine::Node& n) {
-    tapMiddle(n);
+    tapNode(n);
     runFor(0.1);
   }
 

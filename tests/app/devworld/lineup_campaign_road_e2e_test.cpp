@@ -256,7 +256,7 @@ TEST_F(LineupRoad, TheScreenPlacesSwapsSavesAndFightsAndASecondLoginShowsTheSave
   const Slots saved = slotsOf(FmtM->getNormal());
   ASSERT_EQ(saved.size(), 4u) << "the shipped record saves a campaign line-up of four";
   ASSERT_TRUE(ready->lineupButton());
-  tapMiddle(*ready->lineupButton());
+  tapNode(*ready->lineupButton());
   ASSERT_TRUE(until([&] { return lineupScreen() && lineupScreen()->built(); }, 30.0, 0.01));
   lineupController* ui = lineupScreen();
   ASSERT_TRUE(ui->fmtView() && ui->fmtView()->getStyleBox() && ui->selectView());
@@ -318,7 +318,7 @@ TEST_F(LineupRoad, TheScreenPlacesSwapsSavesAndFightsAndASecondLoginShowsTheSave
     ASSERT_NE(pick, nullptr) << "a hero off the saved line-up is in view";
     picked.push_back(pick->heroID());
     const Slots expected = arrangedWith(pick->heroID());
-    tapMiddle(*pick);
+    tapNode(*pick);
     ASSERT_TRUE(until([&] { return onGrid(grid).size() == picked.size() && !lineupIconMoving(); }, 30.0, 0.02))
         << "hero " << picked.back() << " model " << testing::PrintToString(inModel()) << " grid "
         << testing::PrintToString(onGrid(grid)) << " lock " << lineupIconMoving();
@@ -356,7 +356,7 @@ TEST_F(LineupRoad, TheScreenPlacesSwapsSavesAndFightsAndASecondLoginShowsTheSave
   // answer's handler, so the mark of the handled answer follows it within
   // the same frame.
   ASSERT_TRUE(ui->okButton());
-  tapMiddle(*ui->okButton());
+  tapNode(*ui->okButton());
   ASSERT_TRUE(until([&] { return battleOn(); }, 60.0, 1.0 / 24));
   const std::vector<Wired> traffic = lineupTraffic();
   ASSERT_EQ(idsOf(traffic),
@@ -378,7 +378,7 @@ TEST_F(LineupRoad, TheFightButtonStartsAFullLineUpAsksAboutAShortOneAndSendsAnEm
     ASSERT_NE(ready, nullptr);
     ASSERT_EQ(slotsOf(FmtM->getNormal()), c.saved);
     ASSERT_TRUE(ready->fightButton());
-    tapMiddle(*ready->fightButton());
+    tapNode(*ready->fightButton());
     runFor(0.5);
     if (c.launch == Launch::AtOnce) {
       EXPECT_FALSE(dialog()) << "a full line-up asks nothing";
@@ -386,7 +386,7 @@ TEST_F(LineupRoad, TheFightButtonStartsAFullLineUpAsksAboutAShortOneAndSendsAnEm
       LineupDB* ask = dialog();
       ASSERT_NE(ask, nullptr);
       EXPECT_FALSE(sent(MsgID::msgid_P_INSTP_REQ)) << "nothing is fought before the answer";
-      tapMiddle(*ask->sBtn());
+      tapNode(*ask->sBtn());
     }
     if (c.launch == Launch::ToTheScreen) {
       ASSERT_TRUE(until([&] { return lineupScreen() && lineupScreen()->built(); }, 30.0, 0.02));

@@ -196,7 +196,7 @@ TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBack
   want.erase(6);
   EXPECT_EQ(inModel(), want);
   EXPECT_EQ(shown(), want);
-  tapMiddle(*iconOf(newcomer));
+  tapNode(*iconOf(newcomer));
   settle();
   const Slots edited = inModel();
   EXPECT_EQ(edited.size(), 5u);
@@ -215,7 +215,7 @@ TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBack
   // closes and tells the arena.
   std::optional<MsgData> ack;
   NetworkM->regExtCB(MsgID::msgid_P_FMT_ACK, [&](MsgData& a) { ack = a; });
-  tapMiddle(*c->okButton());
+  tapNode(*c->okButton());
   ASSERT_TRUE(until([&] { return ack.has_value() && !isOpen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(ack->value("ErrCode", -1), 0);
   EXPECT_EQ(ack->value("FmtType", -1), FMT_ARENA_DES_INS);
@@ -268,7 +268,7 @@ TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLin
   EXPECT_GT(shots.keep("lineup-tower-bars.png", engine::Rect(710, 100, 350, 440)), 30u);
 
   // A tap on the fallen hero is refused with its message.
-  tapMiddle(*dead);
+  tapNode(*dead);
   settle();
   EXPECT_EQ(inModel(), saved);
   EXPECT_EQ(shown(), saved);
@@ -277,7 +277,7 @@ TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLin
   EXPECT_EQ(posted.back().second.value("type", 0), selectHero::heroIcon::kShowDead);
 
   // A hurt hero joins with its bar; back keeps the run's line-up.
-  tapMiddle(*iconOf(38));
+  tapNode(*iconOf(38));
   settle();
   const Slots edited = inModel();
   ASSERT_EQ(edited.size(), 4u);
@@ -290,7 +290,7 @@ TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLin
   std::optional<MsgData> ack;
   NetworkM->regExtCB(MsgID::msgid_P_FMT_ACK, [&](MsgData& a) { ack = a; });
   ASSERT_TRUE(c->backButton());
-  tapMiddle(*c->backButton());
+  tapNode(*c->backButton());
   ASSERT_TRUE(until([&] { return ack.has_value() && !isOpen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(ack->value("ErrCode", -1), 0);
   EXPECT_EQ(ack->value("FmtType", -1), FMT_CLIMB_INS);

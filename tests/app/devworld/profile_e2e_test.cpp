@@ -64,24 +64,24 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   const int64_t first = s->iconLst()->monsterIds().front();
   EXPECT_EQ(first, 10001);  // open from level 3; the shipped player is above it
   ASSERT_NE(s->iconLst()->iconOf(first), nullptr);
-  tapMiddle(*s->iconLst()->iconOf(first));
+  tapNode(*s->iconLst()->iconOf(first));
   ASSERT_TRUE(until([&] { return s->iconChanges() == 1; }));
   EXPECT_EQ(Player->getData()->mid, first);
   EXPECT_EQ(serverPlayer()["PlayerIf"]["MID"], first);
   runFor(0.5);
 
   // The rename for 100 diamonds.
-  tapMiddle(*s->btnSetName());
+  tapNode(*s->btnSetName());
   runFor(0.5);
   auto* box = firstOn<headAttrNameEditBox>(layer());
   ASSERT_NE(box, nullptr);
   box->editBox().setText("Quill");
-  tapMiddle(box->sureBtn());
+  tapNode(box->sureBtn());
   runFor(0.5);
   auto* price = firstOn<changeNameDialogBox>(layer());
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(price->price(), 100);
-  tapMiddle(*price->sBtn());
+  tapNode(*price->sBtn());
   ASSERT_TRUE(until([&] { return Player->getNickname() == "Quill"; }));
   EXPECT_EQ(Player->getGold(), gold - 100);
   EXPECT_EQ(serverPlayer()["PlayerIf"]["Gold"], gold - 100);
@@ -95,7 +95,7 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   auto* code = firstOn<ExchangeEditBox>(layer());
   ASSERT_NE(code, nullptr);
   code->editBox().setText("ORVANEGIFT");
-  tapMiddle(code->sureBtn());
+  tapNode(code->sureBtn());
   ASSERT_TRUE(until([&] { return firstOn<TowerBoxOpenInfo>(layer()) != nullptr; }));
   runFor(0.5);
   firstOn<TowerBoxOpenInfo>(layer())->confirm();
@@ -115,11 +115,11 @@ TEST_F(ProfileRoad, AvatarNameGiftCodeBlacklistAndTheWayBackToLogin) {
   runFor(0.5);
 
   // The account switch asks first, then goes back to the login screen.
-  tapMiddle(*s->button("Button_return"));
+  tapNode(*s->button("Button_return"));
   runFor(0.5);
   auto* confirm = firstOn<HeadAttrReturn>(layer());
   ASSERT_NE(confirm, nullptr);
-  tapMiddle(*confirm->sBtn());
+  tapNode(*confirm->sBtn());
   ASSERT_TRUE(until([&] { return c() && c()->loginPanel(); }));
   EXPECT_EQ(screen(UIHeadAttrController::kName), nullptr);
 }

@@ -85,7 +85,7 @@ class SweepResetRoad : public DevServerClient {
   void tapButton(UIBattleReadyControllerNew& s, const char* name) {
     auto* b = s.widget(name);
     ASSERT_NE(b, nullptr) << name;
-    tapMiddle(*b);
+    tapNode(*b);
     runFor(0.5);
   }
   // The result screen of an answered sweep, closed by its button.
@@ -94,7 +94,7 @@ class SweepResetRoad : public DevServerClient {
     auto result = UISweepController::current().lock();
     auto* close = result->uiWidget()->seekByName("Button_close");
     ASSERT_NE(close, nullptr);
-    tapMiddle(*close);
+    tapNode(*close);
     ASSERT_TRUE(until([] { return UISweepController::current().expired(); }, 10.0, 1.0 / 24));
   }
   static std::string saidBy(const costVipDB& d) { return d.shownText(); }
@@ -116,7 +116,7 @@ TEST_F(SweepResetRoad, AtVip2SeveralSweepsShowTheirLevelAndOneSweepGoes) {
   EXPECT_NE(saidBy(*notice).find("VIP4"), std::string::npos) << saidBy(*notice);
   EXPECT_GT(shots.keep("sweep_vip.png", engine::Rect(300, 160, 536, 320)), 20u);
   ASSERT_NE(notice->cBtn(), nullptr);
-  tapMiddle(*notice->cBtn());
+  tapNode(*notice->cBtn());
   ASSERT_TRUE(until([&] { return onLayer<costVipDB>() == nullptr; }, 10.0, 1.0 / 24));
 
   // One sweep takes a card and needs no VIP level.
@@ -141,7 +141,7 @@ TEST_F(SweepResetRoad, TheCardsShortOfTenSweepsAskTheRestsDiamondsAndAnEliteStag
   ASSERT_NE(price, nullptr);
   EXPECT_EQ(price->sweepCostGold(), (10 - cards) * row->CostGold);
   EXPECT_GT(shots.keep("sweep_price.png", engine::Rect(300, 160, 536, 320)), 20u);
-  tapMiddle(*price->sBtn());
+  tapNode(*price->sBtn());
   // The world took the six cards and the rest's diamonds.
   ASSERT_TRUE(until([&] { return Player->getGold() == gold - (10 - cards) * row->CostGold; }, 30.0, 1.0 / 24));
   ASSERT_NO_FATAL_FAILURE(closeResult());
@@ -157,18 +157,18 @@ TEST_F(SweepResetRoad, TheCardsShortOfTenSweepsAskTheRestsDiamondsAndAnEliteStag
   ASSERT_NE(e->resetButton(), nullptr);
   EXPECT_FALSE(e->resetButton()->isVisible());
   ASSERT_NO_FATAL_FAILURE(tapButton(*e, "Button_sweep_more"));
-  if (auto* rest = onLayer<costSweepDB>()) tapMiddle(*rest->sBtn());
+  if (auto* rest = onLayer<costSweepDB>()) tapNode(*rest->sBtn());
   ASSERT_NO_FATAL_FAILURE(closeResult());
   ASSERT_TRUE(until([&] { return e->timesLabel()->getString() == "0/3"; }, 10.0, 1.0 / 24));
   ASSERT_TRUE(e->resetButton()->isVisible());
   const int64_t before = Player->getGold();
-  tapMiddle(*e->resetButton());
+  tapNode(*e->resetButton());
   runFor(0.5);
   auto* reset = onLayer<costHeroIns>();
   ASSERT_NE(reset, nullptr);
   EXPECT_EQ(reset->restHeroCost(), 20);
   EXPECT_GT(shots.keep("elite_reset.png", engine::Rect(300, 160, 536, 320)), 20u);
-  tapMiddle(*reset->sBtn());
+  tapNode(*reset->sBtn());
   ASSERT_TRUE(until([&] { return e->timesLabel()->getString() == "3/3"; }, 30.0, 1.0 / 24));
   EXPECT_EQ(Player->getGold(), before - 20);
   EXPECT_FALSE(e->resetButton()->isVisible());
@@ -186,7 +186,7 @@ TEST_F(SweepResetRoad, ATrialLevelsSweepAsksTheVipLevelsPriceAndItsOkPaysIt) {
   ASSERT_NE(s, nullptr);
   auto* one = s->widget("Button_sweep_one");
   ASSERT_NE(one, nullptr);
-  tapMiddle(*one);
+  tapNode(*one);
   runFor(0.5);
   costSpeSweepDB* price = nullptr;
   for (const auto& c : ui->getLayer()->getChildren())
@@ -195,7 +195,7 @@ TEST_F(SweepResetRoad, ATrialLevelsSweepAsksTheVipLevelsPriceAndItsOkPaysIt) {
   // VIP 2 pays 20 diamonds a sweep of a special line; no sweep card.
   EXPECT_EQ(SweepHandle::speSweepPrice(), 20);
   EXPECT_GT(shots.keep("special_sweep_price.png", engine::Rect(300, 160, 536, 320)), 20u);
-  tapMiddle(*price->sBtn());
+  tapNode(*price->sBtn());
   ASSERT_TRUE(until([&] { return Player->getGold() == gold - 20; }, 30.0, 1.0 / 24));
   EXPECT_GE(BagM->getNumById(SWEEP_CARD_ID), cards);
 }

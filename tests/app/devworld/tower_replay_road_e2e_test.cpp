@@ -52,9 +52,7 @@ class TowerReplayRoad : public DevServerClient {
     return nullptr;
   }
   void tapNext(engine::ui::Widget* next) {
-    const engine::Size size = next->getContentSize();
-    const engine::Vec2 at = next->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(at.x, at.y);
+    tapNode(*next);
   }
   int count(std::string_view e) const { return static_cast<int>(std::count(posted.begin(), posted.end(), e)); }
 

@@ -155,7 +155,7 @@ TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
       },
       30.0));
   ASSERT_TRUE(card->btn() && card->btn()->isVisible());
-  tapMiddle(*card->btn());
+  tapNode(*card->btn());
   // His client accepts; both load, the server runs the duel, both see the end.
   ASSERT_TRUE(paced([&] { return shownBattleScreen() != nullptr; }, 60.0)) << rowan.log();
   EXPECT_EQ(BattleM->pvpType, EPVP_Ladder);

@@ -18,7 +18,7 @@
 #include "app/activity/ActivityLoopback.h"
 #include "app/common/ClientConstants.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/altar/discountShop/UIDiscountShopController.h"

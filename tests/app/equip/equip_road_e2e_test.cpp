@@ -92,7 +92,7 @@ class EquipRoad : public HeroScreenRoad {
   void confirm(EquipMaterialMsg& m) {
     auto* ok = engine::ui::seekWidgetByName(m.root().get(), "Button_pbi_confirm");
     ASSERT_NE(ok, nullptr);
-    tapMiddle(*ok);
+    tapNode(*ok);
   }
   int gainTexts(UIHeroAttrController& d) {
     int n = 0;
@@ -163,13 +163,13 @@ TEST_F(EquipRoad, TheSharedAndTheFullAccountsLeadTheirRosterWithADressedHero) {
     ASSERT_NE(detail, nullptr);
     ASSERT_EQ(detail->heroObj()->getData().id, lead);
     ASSERT_NE(strip(*detail).slotButton(3), nullptr);
-    tapMiddle(strip(*detail).slotButton(3)->uiBtn());
+    tapNode(strip(*detail).slotButton(3)->uiBtn());
     runFor(0.5);
     heroEquipSelector* t = tab(*detail);
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->curEquip()->getIsVisible());
     ASSERT_NE(t->curEquip()->icon(), nullptr);
-    tapMiddle(*t->curEquip()->icon());
+    tapNode(*t->curEquip()->icon());
     runFor(1.0);
     EXPECT_NE(screen("uiHeroEquip"), nullptr);
   }
@@ -195,7 +195,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   }
 
   // ---- slot 1: the lists, a held icon's comparison, the marked row's dress ----
-  tapMiddle(bar.slotButton(1)->uiBtn());
+  tapNode(bar.slotButton(1)->uiBtn());
   runFor(0.5);
   heroEquipSelector* t = tab(*detail);
   ASSERT_NE(t, nullptr);
@@ -220,7 +220,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   EXPECT_TRUE(detail->backButton()->isVisible());
 
   const int64_t power0 = hero().getPower();
-  tapMiddle(*all->selRow()->button());
+  tapNode(*all->selRow()->button());
   ASSERT_TRUE(until([&] { return hero().getEquipByDressPos(1) != nullptr; }));
   runFor(0.5);
   EXPECT_EQ(hero().getEquipByDressPos(1)->getId(), kAccessory);
@@ -234,12 +234,12 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   runFor(3.0);
 
   // ---- slot 3: the strengthening page, held, then the quick sheet ----
-  tapMiddle(bar.slotButton(3)->uiBtn());
+  tapNode(bar.slotButton(3)->uiBtn());
   runFor(0.5);
   ASSERT_EQ(t->getPosID(), 3);
   ASSERT_TRUE(t->curEquip()->getIsVisible());
   ASSERT_NE(t->curEquip()->strenButton(), nullptr);
-  tapMiddle(*t->curEquip()->strenButton());
+  tapNode(*t->curEquip()->strenButton());
   runFor(0.5);
   ASSERT_NE(t->strenPage(), nullptr);
   EquipStrenPanel* sp = t->strenPage()->strenPanel();
@@ -272,7 +272,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
 
   // The quick sheet: one request up to the team level.
-  tapMiddle(*sp->quickButton());
+  tapNode(*sp->quickButton());
   runFor(0.3);
   ASSERT_NE(sp->sheet(), nullptr);
   const int sentBefore = sp->requestsSent();
@@ -282,7 +282,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   EXPECT_EQ(sp->requestsSent(), sentBefore + 1);
   EXPECT_EQ(bar.slotButton(3)->strenLab().getString(), std::to_string(Player->getLvl()));
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
-  tapMiddle(*t->strenPage()->closeButton());
+  tapNode(*t->strenPage()->closeButton());
   runFor(0.5);
   EXPECT_EQ(t->strenPage(), nullptr);
 
@@ -291,7 +291,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   ASSERT_EQ(bar.slotButton(3)->getState(), 5);
   ASSERT_NE(t->curEquip()->thirdButton(), nullptr);
   ASSERT_TRUE(t->curEquip()->thirdButton()->isVisible());
-  tapMiddle(*t->curEquip()->thirdButton());
+  tapNode(*t->curEquip()->thirdButton());
   runFor(0.5);
   ASSERT_NE(t->comPage(), nullptr);
   EquipCompPanel* tree = t->comPage()->compPanel();
@@ -302,17 +302,17 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   for (size_t i = 0; i < tree->materials().size(); ++i)
     if (tree->materials()[i].ID == kScroll) scrollAt = i;
   ASSERT_LT(scrollAt, tree->materials().size());
-  tapMiddle(*tree->chart()->childs()[scrollAt].ui);
+  tapNode(*tree->chart()->childs()[scrollAt].ui);
   runFor(0.5);
   ASSERT_EQ(tree->depth(), 2);
   EXPECT_EQ(tree->targetId(), kScroll);
   EXPECT_GT(shots.keep("compose_tree_depth_2.png", engine::Rect(150, 60, 836, 520)), 20u);
-  tapMiddle(*tree->indicator()->crumb(1));
+  tapNode(*tree->indicator()->crumb(1));
   runFor(0.5);
   ASSERT_EQ(tree->depth(), 1);
   ASSERT_EQ(tree->targetId(), kBetterWeapon);
 
-  tapMiddle(*tree->confirmButton());
+  tapNode(*tree->confirmButton());
   runFor(0.3);
   ASSERT_NE(t->msg(), nullptr);  // the weapon was strengthened: its refund first
   const int level = hero().getEquipByDressPos(3)->getLvl();
@@ -329,7 +329,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   ASSERT_NO_FATAL_FAILURE(expectMirrored());
 
   // ---- slot 5: the panel of the armour with two gems, its take-off ----
-  tapMiddle(bar.slotButton(5)->uiBtn());
+  tapNode(bar.slotButton(5)->uiBtn());
   runFor(0.5);
   ASSERT_EQ(t->getPosID(), 5);
   ASSERT_TRUE(t->curEquip()->getIsVisible());
@@ -341,7 +341,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
   for (const auto& [id, n] : table.getStrenSubItems(kArmour, armourLvl)) refund.emplace_back(id, EncImg::countText(n));
   refund.emplace_back(10021, EncImg::countText(1));
   refund.emplace_back(10031, EncImg::countText(1));
-  tapMiddle(*t->curEquip()->undressButton());
+  tapNode(*t->curEquip()->undressButton());
   runFor(0.3);
   ASSERT_NE(t->msg(), nullptr);
   EXPECT_EQ(listedGoods(*t->msg()), refund);
@@ -384,13 +384,13 @@ TEST_F(EquipRoad, AReplacementCarriesTheLevelAndTheFirstGemAndReturnsTheRest) {
   UIHeroAttrController* detail = openHero(kHero);
   ASSERT_NE(detail, nullptr);
   equipPanel& bar = strip(*detail);
-  tapMiddle(bar.slotButton(5)->uiBtn());
+  tapNode(bar.slotButton(5)->uiBtn());
   runFor(0.5);
   heroEquipSelector* t = tab(*detail);
   ASSERT_NE(t, nullptr);
   ASSERT_TRUE(t->curEquip()->getIsVisible());
   const int lvl = hero().getEquipByDressPos(5)->getLvl();
-  tapMiddle(*t->curEquip()->replaceButton());
+  tapNode(*t->curEquip()->replaceButton());
   runFor(0.5);
   ASSERT_TRUE(t->lists()->isVisible());
   heroEquipLstAll* all = t->lists()->getLstAllPanel();
@@ -399,11 +399,11 @@ TEST_F(EquipRoad, AReplacementCarriesTheLevelAndTheFirstGemAndReturnsTheRest) {
   for (const auto& i : all->icons())
     if (i->getId() == kOneHoleArmour) icon = i.get();
   ASSERT_NE(icon, nullptr);
-  tapMiddle(*icon);
+  tapNode(*icon);
   runFor(0.3);
   ASSERT_TRUE(all->selRowShown());
   ASSERT_EQ(all->selRow()->getID(), kOneHoleArmour);
-  tapMiddle(*all->selRow()->button());
+  tapNode(*all->selRow()->button());
   runFor(0.3);
   ASSERT_NE(t->msg(), nullptr);  // one hole for two gems: the second comes back
   EXPECT_EQ(listedGoods(*t->msg()), (std::vector<std::pair<int64_t, std::string>>{{10031, EncImg::countText(1)}}));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/goods/Equip.h"
@@ -77,11 +77,6 @@ class EquipListFixture : public models_test::ModelsFixture {
     ASSERT_NE(w, nullptr);
     w->simulateTouch(engine::ui::TouchEventType::Began);
     w->simulateTouch(engine::ui::TouchEventType::Ended);
-  }
-  // A real tap at the middle of `w`: refused when it takes no touches.
-  void tapOn(engine::ui::Widget& w) {
-    const engine::Vec2 at = w.convertToWorldSpace({w.getContentSize().width / 2, w.getContentSize().height / 2});
-    tap(at.x, at.y);
   }
   size_t touchEnds() const {
     size_t n = 0;

@@ -41,9 +41,9 @@ TEST_F(EquipListPanelTest, TabsLookPressedRefuseTapsOnTheSelectedOneAndReportCha
   frame();
   EXPECT_TRUE(p.tab(1)->isSelected());
   EXPECT_FALSE(p.tab(2)->isSelected());
-  tapOn(*p.tab(1)->getTarget());  // the pressed tab takes no taps
+  tapNode(*p.tab(1)->getTarget());  // the pressed tab takes no taps
   EXPECT_TRUE(changes.empty());
-  tapOn(*p.tab(3)->getTarget());
+  tapNode(*p.tab(3)->getTarget());
   EXPECT_EQ(changes, std::vector<int>{3});
   EXPECT_EQ(p.getSelectedPageID(), 3);
   EXPECT_TRUE(p.list(3)->isVisible());

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/escort/EscortRecords.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"

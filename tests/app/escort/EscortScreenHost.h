@@ -24,7 +24,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/escort/EscortRecords.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"

@@ -15,7 +15,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/ModeExtraUnits.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"
@@ -50,7 +50,7 @@ props::VipNumProp escortVipTable() {
   return std::move(*loaded.table);
 }
 
-class Escort : public MailFixture {
+class Escort : public ScreenFixture {
  protected:
   Escort() {
     EscortM->setVipTable(&vip);

@@ -152,7 +152,7 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
 
   // The rob button: the robbery line-up, whose start runs the versus loading.
   const int64_t robsLeft = EscortM->getRobsLeft();
-  tapMiddle(*info->robButton());
+  tapNode(*info->robButton());
   std::shared_ptr<lineupController> lineup;
   ASSERT_TRUE(
       until([&] { return (lineup = shownScreen<lineupController>(lineupController::kScreenName)) && lineup->built(); },
@@ -160,7 +160,7 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
       << "no robbery line-up";
   runFor(1.0, 1.0 / 24);
   ASSERT_TRUE(lineup->okButton());
-  tapMiddle(*lineup->okButton());
+  tapNode(*lineup->okButton());
   lineup.reset();
   EXPECT_TRUE(until([&] { return onEscortLayer<escortUi::escortLoading>(*screen) != nullptr; }, 30.0, 1.0 / 24))
       << "no robbery loading";
@@ -186,7 +186,7 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
       60.0, 1.0 / 24))
       << "no robbery result screen";
   runFor(0.5, 1.0 / 24);
-  tapMiddle(*settled->nextButton());
+  tapNode(*settled->nextButton());
   settled.reset();
   ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(screen->playerInfo(), nullptr);
@@ -198,7 +198,7 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
   escortUi::EscortSel& sel = *screen->sel();
   auto* open = screen->buttons()->button(escortUi::EscortBtnController::kEscortButton);
   ASSERT_TRUE(open);
-  tapMiddle(*open);
+  tapNode(*open);
   ASSERT_TRUE(until([&] { return sel.isShown(); }, 10.0, 1.0 / 24));
   runFor(1.0, 1.0 / 24);
 
@@ -210,14 +210,14 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
   ASSERT_NE(offered, 5);
   auto* call = sel.button("Button_sel_call");
   ASSERT_TRUE(call);
-  tapMiddle(*call);
+  tapNode(*call);
   costNotEnough* shortage = nullptr;
   ASSERT_TRUE(until([&] { return (shortage = onEscortLayer<costNotEnough>(*screen)) != nullptr; }, 10.0, 1.0 / 24))
       << "no shortage dialog";
   EXPECT_EQ(shortage->kind(), costNotEnough::kDiamonds);
   runFor(0.5, 1.0 / 24);
   ASSERT_TRUE(shortage->sBtn());
-  tapMiddle(*shortage->sBtn());
+  tapNode(*shortage->sBtn());
   std::shared_ptr<UIVipController> vip;
   ASSERT_TRUE(
       until([&] { return (vip = shownScreen<UIVipController>(UIVipController::kName)) != nullptr; }, 10.0, 1.0 / 24));
@@ -239,7 +239,7 @@ TEST_F(EscortRoad, ARobberyALegendCallShortOfDiamondsAndAnEscortStartThroughTheS
   const int64_t escortsLeft = EscortM->getEscortsLeft();
   auto* start = sel.button("Button_sel_start");
   ASSERT_TRUE(start);
-  tapMiddle(*start);
+  tapNode(*start);
   ASSERT_TRUE(until([&] { return roads.getItemByPlayerID(Player->getID()).item != nullptr; }, 30.0, 1.0 / 24))
       << "the own caravan did not join the roads";
   EXPECT_TRUE(roads.getItemByPlayerID(Player->getID()).item->isOwn());

@@ -16,7 +16,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/escort/EscortRoadsHost.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"

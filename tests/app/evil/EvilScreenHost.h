@@ -18,14 +18,14 @@
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/evil/uiEvilController.h"
 
 namespace orv::app::evil_screen_host {
 
-class EvilScreenHost : public models_test::MailFixture {
+class EvilScreenHost : public models_test::ScreenFixture {
  protected:
   static constexpr int64_t kMe = 9001;
   // Above the invasion's unlock level.
@@ -101,9 +101,7 @@ class EvilScreenHost : public models_test::MailFixture {
 
   // A tap on the middle of a widget, then a moment for its effects.
   void pressMiddle(engine::ui::Widget& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(w);
     settle(0.5);
   }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }

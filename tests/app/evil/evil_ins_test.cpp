@@ -125,9 +125,7 @@ class EvilInsTest : public models_test::MineFixture {
     return c;
   }
   void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(n);
     pump();
   }
 

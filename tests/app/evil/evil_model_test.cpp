@@ -11,7 +11,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/talentM.h"
@@ -29,7 +29,7 @@ Json stage(int id, int64_t sealPID = 0, int sealF = 0, const std::string& who = 
   return s;
 }
 
-class Evil : public MailFixture {
+class Evil : public ScreenFixture {
  protected:
   Evil() {
     CostM->create();  // the day's counters, as the enter-game record makes them

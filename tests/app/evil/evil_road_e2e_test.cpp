@@ -129,7 +129,7 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
   auto* entry = firstOn<evilUi::EvilCityEntry>(*city->getLayer());
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(until([&] { return entry->isVisible(); }, 10.0, 1.0 / 24));
-  tapMiddle(*entry);
+  tapNode(*entry);
   ASSERT_TRUE(until([] { return evilScreen() && evilScreen()->rows().size() == 2; }, 30.0, 1.0 / 24));
   auto list = evilScreen();
   ASSERT_EQ(list->rows()[0]->triPID(), me);
@@ -142,7 +142,7 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
   // stage panel with the first stage free.
   auto* open = list->rows()[0]->seekByName(evilUi::EvilItem::kGuideNode);
   ASSERT_NE(open, nullptr);
-  tapMiddle(*open);
+  tapNode(*open);
   ASSERT_TRUE(until([&] { return list->panelTriPID() == me && panelStage(*list); }, 30.0, 1.0 / 24));
   runFor(0.5);
   auto* stage = panelStage(*list);
@@ -151,14 +151,14 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
 
   // Its enter button: the pre-battle screen; the fight button with no
   // line-up saved asks, and the answer opens the line-up screen.
-  tapMiddle(*stage->seekByName("Button_into"));
+  tapNode(*stage->seekByName("Button_into"));
   ASSERT_TRUE(until([] { return readyScreen() && readyScreen()->fightButton(); }, 30.0, 1.0 / 24));
   runFor(1.0);
-  tapMiddle(*readyScreen()->fightButton());
+  tapNode(*readyScreen()->fightButton());
   ASSERT_TRUE(until([&] { return lineupQuestion() && lineupQuestion()->sBtn(); }, 10.0, 1.0 / 24));
   EXPECT_FALSE(shownBattleScreen()) << "nothing is fought without heroes";
   runFor(0.5);
-  tapMiddle(*lineupQuestion()->sBtn());
+  tapNode(*lineupQuestion()->sBtn());
   ASSERT_TRUE(until([] { return lineupScreen() && lineupScreen()->built(); }, 30.0, 1.0 / 24));
   lineupController* ui = lineupScreen();
   ASSERT_TRUE(ui->selectView() && lineupModel());
@@ -188,7 +188,7 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
     if (!pick) break;
     placed.push_back(pick->heroID());
     const int before = lineupModel()->getHeroNum().first;
-    tapMiddle(*pick);
+    tapNode(*pick);
     ASSERT_TRUE(
         until([&] { return lineupModel()->getHeroNum().first > before && !lineupIconMoving(); }, 30.0, 1.0 / 24))
         << "hero " << placed.back() << " is not placed";
@@ -200,7 +200,7 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
   auto pushed = std::make_shared<bool>(false);
   NetworkM->regExtCB(MsgID::msgid_P_EVIL_INSTANCE_NTF, [pushed](MsgData&) { *pushed = true; });
   ASSERT_TRUE(ui->okButton());
-  tapMiddle(*ui->okButton());
+  tapNode(*ui->okButton());
   ASSERT_TRUE(until([] { return shownBattleScreen() && BattleM->session().running(); }, 60.0, 1.0 / 24))
       << "the stage battle did not start";
   EXPECT_EQ(BattleM->BattleInsID.ID, kEvilRoadStage);
@@ -245,7 +245,7 @@ TEST_F(EvilRoad, AFreeStageOfTheOwnInvasionIsFoughtThroughTheLineUpAndSealed) {
       60.0, 1.0 / 24))
       << "no stage result screen";
   runFor(0.5);
-  tapMiddle(*result->nextButton());
+  tapNode(*result->nextButton());
   ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
   result.reset();
   runFor(0.5);

@@ -7,7 +7,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/DyStatM.h"

@@ -6,7 +6,7 @@
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

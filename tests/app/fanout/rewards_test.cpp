@@ -7,7 +7,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/PanelStandIns.h"
@@ -124,8 +124,7 @@ TEST_F(Rewards, ASquadLevelUpReportsAtOnceAndPostsOnlyWhenThePlayerDismissesTheP
   EXPECT_EQ(count(PLAYER_LEVEL_UP), 0u);
 
   // A touch on the panel itself does nothing; one on the dimming layer ends it.
-  auto c = p->convertToWorldSpace({p->getContentSize().width / 2, p->getContentSize().height / 2});
-  tap(c.x, c.y);
+  tapNode(*p);
   EXPECT_EQ(count(PLAYER_LEVEL_UP), 0u);
   ASSERT_NE(panel(), nullptr);
   tap(3, 3);

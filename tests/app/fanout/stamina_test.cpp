@@ -6,7 +6,7 @@
 
 #include "app/Orvane.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "native/QzTime.h"
 

@@ -19,7 +19,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/friend/FriendNetwork.h"
@@ -56,7 +56,7 @@ Json fullBlock(Json base) {
                                                             {{"HeroID", 10002}, {"Lvl", 9}, {"Star", 1}, {"Color", 2}}})}}}};
 }
 
-class FriendDetail : public models_test::MailFixture {
+class FriendDetail : public models_test::ScreenFixture {
  protected:
   FriendDetail() {
     connect();

@@ -12,7 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/VitM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/friend/FriendNetwork.h"
@@ -34,7 +34,7 @@ Json entry(int64_t id, const std::string& name, int lvl, int online = FRIEND_OFF
   return {{"OnlineFlag", online}, {"GVFlag", gift}, {"FriIf", {{"LstGiveVitT", lastGift}}}, {"PlayerIf", base(id, name, lvl)}};
 }
 
-class FriendModelTest : public MailFixture {
+class FriendModelTest : public ScreenFixture {
  protected:
   FriendModelTest() {
     record({FRIEND_MARKER_SHOW, SEND_OR_ACCEPT, FRIEND_INC_OR_CUT, FRIEND_ADD_SUCCESS, FRIEND_NEW_WAIT,

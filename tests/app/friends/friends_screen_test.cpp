@@ -15,7 +15,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/friend/FriendNetwork.h"
 #include "app/models/talentM.h"
@@ -40,7 +40,7 @@ Json fentry(int64_t id, const std::string& name, int lvl, int online = FRIEND_OF
   return {{"OnlineFlag", online}, {"GVFlag", gift}, {"FriIf", {{"LstGiveVitT", lastGift}}}, {"PlayerIf", fbase(id, name, lvl)}};
 }
 
-class FriendsScreen : public MailFixture {
+class FriendsScreen : public ScreenFixture {
  protected:
   FriendsScreen() {
     connect();

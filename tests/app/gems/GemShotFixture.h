@@ -7,7 +7,7 @@
 
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "engine/backend/sdl/TtfTextService.h"
 

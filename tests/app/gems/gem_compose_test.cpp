@@ -151,7 +151,7 @@ TEST_F(GemCompose, ARowShortOfThreeIsRedMaskedAndUntouchable) {
     EXPECT_EQ(row.icon2()->maskLayer()->isVisible(), !c.live) << c.gem;
   }
   // A tap on the grey button sends nothing.
-  tapMiddle(*p->itemLst()[rowOf(10003)]->comBtn());
+  tapNode(*p->itemLst()[rowOf(10003)]->comBtn());
   EXPECT_EQ(bodies("msgid_P_COMPITEM_REQ").size(), 0u);
 }
 

@@ -82,7 +82,7 @@ TEST_F(GemRoad, UpgradeFitAndOneKeysAreWrittenOnTheServer) {
   UIHeroAttrController* detail = openHero(kGemHero);
   ASSERT_NE(detail, nullptr);
   ASSERT_NE(detail->tabButton(UIHeroAttrController::kInlayTab), nullptr);
-  tapMiddle(*detail->tabButton(UIHeroAttrController::kInlayTab));
+  tapNode(*detail->tabButton(UIHeroAttrController::kInlayTab));
   runFor(0.5);
   auto* tab = dynamic_cast<HeroInlayPanel*>(detail->inlayPanel());
   ASSERT_NE(tab, nullptr);
@@ -122,7 +122,7 @@ TEST_F(GemRoad, UpgradeFitAndOneKeysAreWrittenOnTheServer) {
   ASSERT_TRUE(tapped);
   ASSERT_EQ(p->gemState(), EquipInlayMain::kReplace);
   ASSERT_TRUE(p->gemCard()->buttonBright());
-  tapMiddle(*p->gemCard()->button());
+  tapNode(*p->gemCard()->button());
   ASSERT_TRUE(until([&] { return holeViewWith(*detail, {kTopGem, 0, 0, 0}); }));
   runFor(1.0);
   ASSERT_NO_FATAL_FAILURE(expectMirrored());

@@ -14,7 +14,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -55,7 +55,7 @@ inline void expectKindIconLeftOfText(engine::Node& row, const engine::Rect& rowB
 
 inline constexpr const char* kOwnerLayout = "res/uitab/test/owner.json";
 
-class GoodsPopupFixture : public models_test::MailFixture {
+class GoodsPopupFixture : public models_test::ScreenFixture {
  protected:
   GoodsPopupFixture() {
     files.write(kOwnerLayout, R"({"version": 1, "root": {"type": "Layout", "name": "root", "anchor": [0, 0],

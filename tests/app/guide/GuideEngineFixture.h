@@ -11,7 +11,7 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/guide/GuideTableRows.h"
 #include "app/props/guideprop.h"

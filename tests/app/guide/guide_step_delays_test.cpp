@@ -6,7 +6,7 @@
 
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/guide/GuideStepFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"

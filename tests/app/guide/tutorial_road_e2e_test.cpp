@@ -59,7 +59,7 @@ class TutorialRoad : public DevServerClient {
   // Does what the step asks: taps its target, or anywhere on a message step.
   void playStep() {
     auto* d = display();
-    if (d->currentStep()->isTarget()) tapMiddle(*d->targetArea());
+    if (d->currentStep()->isTarget()) tapNode(*d->targetArea());
     else tap(568, 320);
     runFor(0.1);
   }
@@ -93,7 +93,7 @@ class TutorialRoad : public DevServerClient {
       dialog = city && city->getLayer() ? firstOn<playerNickname>(*city->getLayer()) : nullptr;
       return dialog && !dialog->editBox().getText().empty();
     }));
-    tapMiddle(dialog->sureBtn());
+    tapNode(dialog->sureBtn());
   }
   // A guide that lost its target ends without its steps being played: the
   // engine logs it so. None may.
@@ -357,7 +357,7 @@ TEST_F(LevelGuideRoad, TheFormationGuideSendsTheNewTeamIntoItsNextStageFromTheLi
     ask = runningScene() ? firstOn<LineupDB>(*runningScene()) : nullptr;
     return ask != nullptr;
   }, 30.0, 1.0 / 32)) << state();
-  tapMiddle(*ask->sBtn());
+  tapNode(*ask->sBtn());
   EXPECT_TRUE(until([&] { return shownBattleScreen() != nullptr; }, 60.0, 1.0 / 32)) << state();
 }
 

@@ -13,7 +13,7 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/uikit/KitTestSupport.h"
 #include "app/uitab/common/text/BaseLabel.h"
@@ -133,15 +133,9 @@ class HeroDialogFixture : public models_test::ModelsFixture {
     runFor(0.4);
     return d;
   }
-  // A release in the middle of a button (a real touch through the director).
-  void press(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
   // Presses a button of the dialog and lets it close.
   void pressAndClose(const engine::Node& button) {
-    press(button);
+    tapNode(button);
     runFor(0.4);
   }
   template <class T>

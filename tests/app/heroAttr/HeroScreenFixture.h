@@ -14,7 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/uitab/common/CacheM.h"
@@ -75,9 +75,9 @@ class LoggedHeader : public LoggedPart<HeroHeaderPart> {
   void onLevelUp() override { log_->push_back(name_ + " level-up"); }
 };
 
-class HeroScreenFixture : public models_test::MailFixture {
+class HeroScreenFixture : public models_test::ScreenFixture {
  protected:
-  explicit HeroScreenFixture(engine::HeadlessOptions options = {}) : MailFixture(options) {
+  explicit HeroScreenFixture(engine::HeadlessOptions options = {}) : ScreenFixture(options) {
     BuildConfig c;
     c.ORVANE_LANGUAGE = "en";
     cfg_ = std::make_unique<ScopedBuildConfig>(c);

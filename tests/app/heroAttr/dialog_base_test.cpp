@@ -45,8 +45,8 @@ TEST_F(DialogBase, ABareDialogRunsItsOpenFirstClosesOnOkWithItsSoundAndItsCloseC
   EXPECT_FLOAT_EQ(d->len(), 380);
   EXPECT_FLOAT_EQ(d->text().getRectWidth(), 380);
   shown(d);
-  press(*d->sBtn());
-  press(*d->sBtn());  // closing: no second run
+  tapNode(*d->sBtn());
+  tapNode(*d->sBtn());  // closing: no second run
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(sounds(), (std::vector<std::string>{"stone_close.mp3"}));
   runFor(0.4);

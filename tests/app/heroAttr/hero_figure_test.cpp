@@ -93,9 +93,7 @@ class HeroFigure : public HeroScreenFixture {
   // A player's tap on the middle of the figure's touch area.
   void tapFigure() {
     engine::ui::Layout& area = *ani->touch();
-    const engine::Size s = area.getContentSize();
-    const engine::Vec2 mid = area.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(mid.x, mid.y);
+    tapNode(area);
   }
   // The motions the figure starts over `frames` frames (a restart of the
   // same motion counts again).

@@ -323,9 +323,7 @@ TEST_F(SkillTab, TheDaysLastPurchaseMadeOpensTheVipNoticeAndAPurchaseReplyCounts
                    {"CurGold", 40},
                    {"SkillPIf", {{"CurSkillP", 30}, {"RefrCD", 0}, {"Num", *limit}, {"Time", TimeEventM->getTimes()}}}}
                   .dump());
-  const engine::Size size = dialog->sBtn()->getContentSize();
-  const engine::Vec2 at = dialog->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(at.x, at.y);
+  tapNode(*(dialog->sBtn()));
   ASSERT_TRUE(until([&] { return panel->points().curPoint() == 30; }));
   EXPECT_EQ(Player->getGold(), 40);
   EXPECT_EQ(CostM->getNum(EVF_BuySkillP), *limit);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/heroCard/heroArm.h"
 #include "engine/armature/Bone.h"
 #include "engine/render/Texture.h"
@@ -68,9 +68,7 @@ class HeroArmFigure : public ModelsFixture {
   }
   void tapOn(heroArm& arm) {
     engine::ui::Layout& p = *arm.touchPanel();
-    const engine::Size s = p.getContentSize();
-    const engine::Vec2 mid = p.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(mid.x, mid.y);
+    tapNode(p);
   }
   // The movements the figure starts over `seconds` (a restart counts again),
   // until its sequence is over.

@@ -17,7 +17,7 @@
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivityM.h"
@@ -132,15 +132,9 @@ class HeroCardHost : public models_test::ModelsFixture {
   }
   // Releases the start button and runs frames until the deal begins (its t = 0).
   bool startAndDeal() {
-    tapWidget(*grid().startBtn());
+    tapNode(*grid().startBtn());
     const int before = grid().deals();
     return settleUntil([&] { return grid().deals() > before; }, 3);
-  }
-  // A release on the middle of a widget.
-  void tapWidget(engine::Node& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 mid = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(mid.x, mid.y);
   }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }
   std::vector<Json> bodies(const std::string& name) const {

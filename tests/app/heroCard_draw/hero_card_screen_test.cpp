@@ -125,7 +125,7 @@ TEST_F(HeroCardScreen, TheStartWaitsHalfASecondAndTheDealPlaysEachStepAtItsSecon
   Random fixed(2026);
   grid().setRandom(&fixed);
   serveDeal(kIni, kEnd);
-  tapWidget(*grid().startBtn());
+  tapNode(*grid().startBtn());
   EXPECT_FALSE(grid().startBtn()->isTouchEnabled());
   settle(0.44);
   EXPECT_EQ(requests("msgid_P_OPEN_HEROCARD_REQ"), 0u);
@@ -229,7 +229,7 @@ TEST_F(HeroCardScreen, ThreeHeroesInTheFirstThreeTurnsEndTheGameForFree) {
     opened.push_back(slot);
     serveTurn(opened, shards);
     const size_t sent = requests("msgid_P_EXTRACT_HEROCARD_REQ");
-    tapWidget(atSlot(slot));
+    tapNode(atSlot(slot));
     ASSERT_TRUE(settleUntil([&] { return atSlot(slot).getIsOpen(); }, 1));
     EXPECT_EQ(bodies("msgid_P_EXTRACT_HEROCARD_REQ").back(),
               (Json{{"ActID", kActId}, {"Idx", kPropIdx}, {"ExtractIdx", slot}}));
@@ -250,7 +250,7 @@ TEST_F(HeroCardScreen, ThreeHeroesInTheFirstThreeTurnsEndTheGameForFree) {
   EXPECT_TRUE(atSlot(1).isTouchEnabled());
   for (int slot : {2, 4, 7}) EXPECT_FALSE(atSlot(slot).isTouchEnabled()) << slot;
   const size_t sent = requests("msgid_P_EXTRACT_HEROCARD_REQ");
-  tapWidget(atSlot(4));
+  tapNode(atSlot(4));
   settle(0.2);
   EXPECT_EQ(requests("msgid_P_EXTRACT_HEROCARD_REQ"), sent);
 }
@@ -282,7 +282,7 @@ TEST_F(HeroCardScreen, TheFourthTurnCostsFiveAndTheNinthFifty) {
     }
     const size_t before = requests("msgid_P_EXTRACT_HEROCARD_REQ");
     peer.drop("msgid_P_EXTRACT_HEROCARD_REQ");
-    tapWidget(atSlot(c.tapSlot));
+    tapNode(atSlot(c.tapSlot));
     settle(0.2);
     EXPECT_EQ(requests("msgid_P_EXTRACT_HEROCARD_REQ"), before + (c.sent ? 1 : 0));
     EXPECT_EQ(countOnLayer<costNotEnough>(), c.sent ? 0u : 1u);
@@ -295,7 +295,7 @@ TEST_F(HeroCardScreen, ADealThatCannotBeShownDealsNothingAndGivesTheStartButtonB
   open();
   orv::test::LogCapture log;
   serveDeal(Json::array({12, 3, 12, 4, 5, 12, 6, 7}), Json::array({5, 12, 6, 12, 3, 7, 12, 8}));
-  tapWidget(*grid().startBtn());
+  tapNode(*grid().startBtn());
   ASSERT_TRUE(settleUntil([&] { return requests("msgid_P_OPEN_HEROCARD_REQ") == 1; }, 1));
   settle(0.3);
   EXPECT_TRUE(log.contains("deals nothing"));
@@ -356,7 +356,7 @@ TEST_F(HeroCardScreen, TheScreenBuildsItsHeroAndResultPanelsAndACollectPutsTheGr
                    {"ActInfo", {{"ActType", 54}, {"ActCond", {{"IniHCNum", 0}, {"PrayNum", 0}}}}},
                    {"EncLst", {{"EncNum", 1}, {"EncInfo", Json::array({stones})}}}}
                   .dump());
-  tapWidget(*result->receiveBtn());
+  tapNode(*result->receiveBtn());
   ASSERT_TRUE(settleUntil([&] { return !result->isVisible(); }));
   EXPECT_EQ(BagM->getNumById(16001), 2);
   EXPECT_TRUE(grid().startBtn()->isVisible());
@@ -376,13 +376,13 @@ TEST_F(HeroCardScreen, GamesAreBoughtUpToTheDaysLimit) {
   ASSERT_EQ(obj()->getLeftOpenNum(), 7);
   Player->setGold(49, false);
   open();
-  tapWidget(*controller->add_Panel());
+  tapNode(*controller->add_Panel());
   settle(0.4);
   auto* dialog = orv::test::firstChildOf<heroCardDialog>(screen->getLayer().get());
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->price(), 50);
   EXPECT_EQ(dialog->shownText(), "可再购买 1 场翻牌游戏\n需要花费: 50\n是否继续？（本日已经购买3次）");
-  tapWidget(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   settle(0.4);
   EXPECT_EQ(countOnLayer<costNotEnough>(), 1u);
   EXPECT_EQ(requests("msgid_P_BUY_OPEN_HC_NUM_REQ"), 0u);
@@ -391,11 +391,11 @@ TEST_F(HeroCardScreen, GamesAreBoughtUpToTheDaysLimit) {
   Player->setGold(50, false);
   peer.answer("msgid_P_BUY_OPEN_HC_NUM_REQ", "msgid_P_BUY_OPEN_HC_NUM_ACK",
               Json{{"ErrCode", 0}, {"CurGold", 0}, {"CurBuyOHCNum", 4}, {"LstBuyOHCT", now()}, {"ExOHCNum", 4}}.dump());
-  tapWidget(*controller->add_Panel());
+  tapNode(*controller->add_Panel());
   settle(0.4);
   dialog = orv::test::firstChildOf<heroCardDialog>(screen->getLayer().get());
   ASSERT_TRUE(dialog);
-  tapWidget(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   ASSERT_TRUE(settleUntil([&] { return obj()->getCurBuyOHCNum() == 4; }, 1));
   EXPECT_EQ(bodies("msgid_P_BUY_OPEN_HC_NUM_REQ"), (std::vector<Json>{{{"ActID", kActId}, {"Idx", kPropIdx}}}));
   EXPECT_EQ(Player->getGold(), 0);
@@ -412,7 +412,7 @@ TEST_F(HeroCardScreen, GamesAreBoughtUpToTheDaysLimit) {
   for (engine::Node* opener :
        {static_cast<engine::Node*>(grid().startBtn()), static_cast<engine::Node*>(controller->add_Panel())}) {
     ASSERT_TRUE(settleUntil([&] { return toasts().empty(); }, 5));
-    tapWidget(*opener);
+    tapNode(*opener);
     settle(0.2);
     EXPECT_EQ(toasts(), (std::vector<std::string>{"购买次数已达每日上限"}));
     EXPECT_EQ(countOnLayer<heroCardDialog>(), 0u);
@@ -448,7 +448,7 @@ TEST_F(HeroCardScreen, TheCityStripOffersTheDrawWhileItRuns) {
   ASSERT_TRUE(strip->cell(OnLineEnterUI::HeroCard));
   EXPECT_TRUE(strip->cell(OnLineEnterUI::HeroCard)->isVisible());
   frame(kFrame);
-  tapWidget(*strip->cell(OnLineEnterUI::HeroCard));
+  tapNode(*strip->cell(OnLineEnterUI::HeroCard));
   settle(0.1);
   ASSERT_TRUE(screenOpen());
   screen = ScenesM->screenOf(ScenesM->realNamesOf(UIHeroCardController::kName).back());

@@ -16,7 +16,7 @@
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivityM.h"

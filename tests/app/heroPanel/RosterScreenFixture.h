@@ -82,11 +82,6 @@ class RosterScreenFixture : public RosterFixture {
     for (const auto& c : g.getChildren()) n += dynamic_cast<HeroImg*>(c.get()) ? 1 : 0;
     return n;
   }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
   std::vector<std::string> toasts() const {
     std::vector<std::string> out;
     collectToasts(*scene, out);

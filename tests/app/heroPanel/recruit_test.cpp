@@ -16,7 +16,7 @@
 #include "app/common/EventNames.h"
 #include "app/config/BuildConfig.h"
 #include "app/guide/GuideM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
@@ -47,7 +47,7 @@ class RecruitOwnerScreen : public UIController {
   void onUpdate(double) override {}
 };
 
-class Recruit : public models_test::MailFixture {
+class Recruit : public models_test::ScreenFixture {
  protected:
   static constexpr const char* kLayout = "res/uitab/test/recruitOwner.json";
 
@@ -82,9 +82,7 @@ class Recruit : public models_test::MailFixture {
     return d;
   }
   void press(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(n);
     runFor(0.4);
   }
   template <class T>

@@ -148,7 +148,7 @@ TEST_F(RosterGrids, AnOwnedCardOfAnAttributeTabOpensTheDetailScreenOnThatHeroOve
   build();
   const RosterGrid& strength = owned(2);
   ASSERT_EQ(idsOf(strength), (std::vector<int>{3, 4, 2, 1}));
-  tapMiddle(*strength.cards()[2]);
+  tapNode(*strength.cards()[2]);
   frame(0);
   UIHeroAttrController* d = detail();
   ASSERT_NE(d, nullptr);
@@ -184,7 +184,7 @@ TEST_F(RosterGrids, ARecruitableCardAsksForTheRecruitAndOpensNoDetailScreen) {
   roster()->recruitHook = [&asked](int id) { asked.push_back(id); };
   build();
   ASSERT_EQ(idsOf(owned()), (std::vector<int>{9, 20, 1}));
-  tapMiddle(*owned().cards()[0]);
+  tapNode(*owned().cards()[0]);
   frame(0);
   EXPECT_EQ(asked, (std::vector<int>{9}));
   EXPECT_EQ(detail(), nullptr);

@@ -36,7 +36,7 @@ TEST_F(RosterScreen, OpensOnTheAllTabWithOneTabSoundAndBuildsAnAttributeTabOnlyO
   EXPECT_FALSE(r->tabBox(1)->isTouchEnabled());  // the shown tab takes no tap
 
   // A tap on the strength tab shows it and builds its grids.
-  tapMiddle(*r->tabBox(2));
+  tapNode(*r->tabBox(2));
   frame(0);
   EXPECT_EQ(r->tabs()->selected(), 2);
   EXPECT_EQ(count(sounds(), UIHeroPanelController::kTabSound), 1u);
@@ -52,7 +52,7 @@ TEST_F(RosterScreen, OpensOnTheAllTabWithOneTabSoundAndBuildsAnAttributeTabOnlyO
   EXPECT_EQ(idsOf(*strength), (std::vector<int>{3, 2, 1}));  // the strength heroes only, by level
 
   // The shown tab again: nothing happens, not even the sound.
-  tapMiddle(*r->tabBox(2));
+  tapNode(*r->tabBox(2));
   r->tabs()->select(2);
   frame(0);
   EXPECT_TRUE(sounds().empty());

@@ -63,9 +63,7 @@ class HeroObtained : public RosterFixture {
   static engine::Vec2 onSure(summonHero& d, float x, float y) { return d.sure().convertToWorldSpace({x, y}); }
   // A finger on the middle of the display's Catalogue button, then a frame.
   void tapCatalogue(summonHero& d) {
-    const engine::Size hb = d.handbook().getContentSize();
-    const engine::Vec2 at = d.handbook().convertToWorldSpace({hb.width / 2, hb.height / 2});
-    tap(at.x, at.y);
+    tapNode(d.handbook());
     frame(0);
   }
   std::vector<std::string> sounds() {

@@ -47,9 +47,7 @@ TEST_F(SummonHeroDisplay, ANewHeroShowsTheMarkAndOkTakesTheDisplayAway) {
   scene->addChild(shown, 1000);
   runFor(2.0);  // the opening plays before OK can be touched
   ASSERT_EQ(shown->phase(), 3);
-  const engine::Size s = shown->sure().getContentSize();
-  const engine::Vec2 at = shown->sure().convertToWorldSpace({s.width / 2, s.height / 2});
-  tap(at.x, at.y);
+  tapNode(shown->sure());
   frame(0);
   EXPECT_EQ(shown->getParent(), nullptr);
 }

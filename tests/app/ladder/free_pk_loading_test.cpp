@@ -156,8 +156,7 @@ TEST_F(FreePkLoading, AnInvitedSideThatTheServerNeverStartsLeavesWithTheTimeOutP
   ASSERT_EQ(prompt->box()->buttons().size(), 1u);
   auto ok = prompt->box()->buttons()[0].target.lock();
   ASSERT_TRUE(ok);
-  const engine::Vec2 c = ok->convertToWorldSpace({ok->getContentSize().width / 2, ok->getContentSize().height / 2});
-  tap(c.x, c.y);
+  tapNode(*ok);
   runFor(0.5);
   for (const auto& n : director->getRunningScene()->getChildren()) EXPECT_FALSE(dynamic_cast<PromptPanel*>(n.get()));
 }

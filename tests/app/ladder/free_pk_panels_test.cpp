@@ -352,8 +352,7 @@ TEST_F(FreePkPanels, ARankRowsTapOpensThePlayersDetailWithHisDuelRecord) {
   ObjNotificationM->addEventListener(
       PLAYER_PK_DETAIL, [&](EventData* p) { details.push_back(p ? *p : Json()); }, ListenerKey("panels_test"));
   engine::ui::Widget& bg = panel->row(0)->bg();
-  const engine::Vec2 at = bg.convertToWorldSpace({bg.getContentSize().width / 2, bg.getContentSize().height / 2});
-  tap(at.x, at.y);
+  tapNode(bg);
   ObjNotificationM->removeEventListener(PLAYER_PK_DETAIL, ListenerKey("panels_test"));
   ASSERT_EQ(details.size(), 1u);
   EXPECT_EQ(details[0]["PlayerIf"]["BaseIf"]["PlayerID"], 40001);

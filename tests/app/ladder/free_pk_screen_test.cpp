@@ -16,7 +16,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/ladder/ladderM.h"
@@ -80,7 +80,7 @@ Json openReply(const Json& enemies, int64_t myScore = 1230) {
           {"EnemyIf", enemies}};
 }
 
-class FreePkScreen : public models_test::MailFixture {
+class FreePkScreen : public models_test::ScreenFixture {
  protected:
   FreePkScreen() {
     models_test::ready::readyRoster({1, 2, 3});
@@ -417,9 +417,7 @@ TEST_F(FreePkScreen, ClosingTheWaitingCardStopsWaitingAndALaterAcceptanceLoadsNo
   ASSERT_TRUE(wait.cancel().isVisible());
   EXPECT_EQ(wait.btnlabel(0).getString(), getLangTxt("取消"));
   settle(0.5);  // the card has popped in
-  const engine::Size size = wait.cancel().getContentSize();
-  const engine::Vec2 at = wait.cancel().convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(at.x, at.y);
+  tapNode(wait.cancel());
   settle(0.1);
   EXPECT_TRUE(wait.closed());
   EXPECT_FALSE(s.inviting());

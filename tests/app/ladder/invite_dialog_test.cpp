@@ -13,7 +13,7 @@
 
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/common/uiBaseSuper/CenterLayout.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "support/ChineseText.h"
@@ -32,12 +32,6 @@ class InviteDialog : public ModelsFixture {
     d->callBcakRefuse([this] { ++refusals; });
     scene->addChild(d, 1000);
     return d;
-  }
-  // A completed tap at the middle of a button, through the touch system.
-  void tapOn(engine::ui::Widget& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 at = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
   }
   // Frames of a quarter second: whole ticks land on the frame after each second.
   void seconds(double s) { runFor(s, 0.25); }
@@ -67,8 +61,8 @@ TEST_F(InviteDialog, AnUnansweredInvitationRefusesOnceWhenTheCountReachesZero) {
   EXPECT_FALSE(d->counting());
   // Later ticks and taps answer nothing more; the owner closes it.
   seconds(5);
-  tapOn(d->sure());
-  tapOn(d->cancel());
+  tapNode(d->sure());
+  tapNode(d->cancel());
   EXPECT_EQ(refusals, 1);
   EXPECT_EQ(accepts, 0);
   EXPECT_TRUE(onStage(*d));
@@ -139,7 +133,7 @@ TEST_F(InviteDialog, AWaitWithoutAnswerTurnsIntoTheRefusalAfterTwelveTicks) {
   EXPECT_EQ(refusals, 0);  // nobody is told of a wait running out
   // "返回" closes it.
   seconds(0.5);
-  tapOn(d->cancel());
+  tapNode(d->cancel());
   EXPECT_TRUE(d->closed());
 }
 
@@ -166,7 +160,7 @@ TEST_F(InviteDialog, AWaitWithAWayOutOffersCancelWhichClosesTheCardAndWithdrawsO
       EXPECT_FALSE(button.intersects(orv::test::worldBox(*line))) << line->getString();
     seconds(3.5);
     EXPECT_TRUE(d->counting());
-    tapOn(d->cancel());
+    tapNode(d->cancel());
     EXPECT_TRUE(d->closed());
     EXPECT_FALSE(d->counting());
     EXPECT_EQ(withdrawals, 1);
@@ -242,15 +236,15 @@ TEST_F(InviteDialog, AcceptingStopsTheCountAndBothButtonsUntilTheOwnerCloses) {
   auto d = open();
   d->initBeFight(rook);
   seconds(3.5);
-  tapOn(d->sure());
+  tapNode(d->sure());
   EXPECT_EQ(accepts, 1);
   EXPECT_TRUE(d->accepted());
   EXPECT_FALSE(d->counting());
   seconds(15);
   EXPECT_EQ(d->secondsLeft(), 7);
   EXPECT_EQ(refusals, 0);  // no time-out after an acceptance
-  tapOn(d->sure());
-  tapOn(d->cancel());
+  tapNode(d->sure());
+  tapNode(d->cancel());
   d->pressAccept();
   d->pressRefuse();
   EXPECT_EQ(accepts, 1);

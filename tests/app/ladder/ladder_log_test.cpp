@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/TimeEventM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/ladder/ladderRecordScreen.h"
 #include "app/uitab/ladder/ladderText.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/common/LadderTierLook.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/common/pvp/SectionGradePanel.h"

@@ -107,7 +107,7 @@ class LadderRoad : public SharedServerRoad<LadderRoad> {
     freePKPlayer* c = cardOf(s, id);
     ASSERT_TRUE(c) << id;
     ASSERT_TRUE(c->btn() && c->btn()->isVisible()) << id;
-    tapMiddle(*c->btn());
+    tapNode(*c->btn());
   }
   UIImageMsg* dialogOnScene() { return firstOn<UIImageMsg>(*director->getRunningScene()); }
   // Matching is switched on at each opening, so Morrow invites again 20 s
@@ -156,7 +156,7 @@ class LadderRoad : public SharedServerRoad<LadderRoad> {
             return r->nextButton() && r->nextButton()->isVisible();
           },
           20.0));
-      if (r->nextButton()) tapMiddle(*r->nextButton());
+      if (r->nextButton()) tapNode(*r->nextButton());
       EXPECT_TRUE(paced([&] { return ladderResult() == nullptr && shownBattleScreen() == nullptr; }, 20.0));
     }
     return won;
@@ -190,7 +190,7 @@ TEST_F(LadderRoad, TheScreenOpensWithTheScoreTierOnlineCountAndSixOpponentsAndIt
   EXPECT_GT(shots.keep("free_pk_screen.png", engine::Rect(200, 130, 736, 345)), 8u);
 
   // A tap on Vesper's card opens the popup with his tier.
-  tapMiddle(*cardOf(*s, kVesper)->bg());
+  tapNode(*cardOf(*s, kVesper)->bg());
   ASSERT_TRUE(paced([&] { return s->detail() && s->detail()->isVisible(); }, 5.0));
   pacedFor(0.6);
   EXPECT_GT(shots.keep("free_pk_popup.png", engine::Rect(300, 100, 536, 440)), 8u);

@@ -16,7 +16,7 @@
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/arena/challenger.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/arenarankenc.h"

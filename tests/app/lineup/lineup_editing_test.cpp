@@ -9,7 +9,7 @@
 
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/GameplayConstants.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/union/UnionM.h"
@@ -49,7 +49,7 @@ struct SortCase {
   Slots out;
 };
 
-class LineupSort : public models_test::MailFixture {};
+class LineupSort : public models_test::ScreenFixture {};
 
 TEST_F(LineupSort, HeroesTakeTheirTypesPatternInSlotOrderAndMoveOnFromATakenSlot) {
   const SortCase cases[] = {
@@ -101,7 +101,7 @@ TEST_F(LineupSort, OfTwoMiddleHeroesTheHigherHateStandsInFourAndTheOtherInSix) {
   EXPECT_EQ(slotsOf(l), (Slots{{4, kMiddle[1]}, {6, kMiddle[0]}}));
 }
 
-class LineupEditing : public models_test::MailFixture {
+class LineupEditing : public models_test::ScreenFixture {
  protected:
   LineupEditing() {
     models_test::ready::readyRoster({1, 2, 4, 5, 6, 7, 8, 10});

@@ -13,7 +13,7 @@
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/props/skillheroprop.h"
@@ -125,7 +125,7 @@ TEST(LineupHeroPos, SlotsStandInTheTableAndTheWorldPointFollowsTheOrigin) {
 constexpr int64_t kMe = 9001;  // the mail fixture's player
 
 // The open screen's record over a roster, with the grid's events recorded.
-class LineupParts : public models_test::MailFixture {
+class LineupParts : public models_test::ScreenFixture {
  protected:
   LineupParts() {
     models_test::ready::readyRoster({1, 2, 4, 5, 6, 7, 8, 10});

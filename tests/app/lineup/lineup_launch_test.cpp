@@ -21,7 +21,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -81,7 +81,7 @@ T* firstOn(engine::Node& layer) {
   return nullptr;
 }
 
-class LineupLaunch : public models_test::MailFixture {
+class LineupLaunch : public models_test::ScreenFixture {
  protected:
   LineupLaunch() {
     files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
@@ -119,15 +119,11 @@ class LineupLaunch : public models_test::MailFixture {
     for (int i = 0; i < 5; ++i) pump();
   }
   void tapOk(ConfirmDB& db) {
-    const engine::Size size = db.sBtn()->getContentSize();
-    const engine::Vec2 c = db.sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*(db.sBtn()));
     runFor(0.4);
   }
   void tapCancel(ConfirmDB& db) {
-    const engine::Size size = db.cBtn()->getContentSize();
-    const engine::Vec2 c = db.cBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*(db.cBtn()));
     runFor(0.4);
   }
 

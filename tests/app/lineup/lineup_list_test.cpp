@@ -19,7 +19,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -50,7 +50,7 @@ using Keys = std::vector<std::string>;
 constexpr int64_t kMe = 9001;  // the mail fixture's player
 constexpr int64_t kLender = 7001, kLender2 = 7002;
 
-class LineupTabs : public models_test::MailFixture {
+class LineupTabs : public models_test::ScreenFixture {
  protected:
   struct Tab {
     std::shared_ptr<engine::ui::CheckBox> box;
@@ -152,7 +152,7 @@ Json mercenary(int64_t owner, int hero, std::optional<double> power = 1234.5) {
   return m;
 }
 
-class LineupList : public models_test::MailFixture {
+class LineupList : public models_test::ScreenFixture {
  protected:
   LineupList() {
     LINEUP_DEF.install(&def);
@@ -194,12 +194,7 @@ class LineupList : public models_test::MailFixture {
   inSideLineup& model() { return *def.FMT; }
   void chooseTab(int tab) {
     ASSERT_NE(view->tab(tab), nullptr) << tab;
-    tapCentre(*view->tab(tab)->box());
-  }
-  void tapCentre(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(*view->tab(tab)->box());
   }
   heroIcon& icon(int tab, const FmtSlot& value) {
     const SlotRecord* r = value.record();
@@ -208,7 +203,7 @@ class LineupList : public models_test::MailFixture {
     return *i;
   }
   // A tap on the icon as the player makes it.
-  void tapIcon(int tab, const FmtSlot& value) { tapCentre(icon(tab, value)); }
+  void tapIcon(int tab, const FmtSlot& value) { tapNode(icon(tab, value)); }
   // The screen's part of a placement or a removal: the model follows and
   // the flight lands.
   void land() {

@@ -18,7 +18,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/lineup/LineupHost.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -48,7 +48,7 @@ using lineup_support::LineupHost;
 FmtSlot own(int hero) { return SlotRecord{kMe, hero}; }
 FmtSlot hired(int hero, int64_t owner = kLender) { return SlotRecord{owner, hero}; }
 
-class LineupModel : public models_test::MailFixture {
+class LineupModel : public models_test::ScreenFixture {
  protected:
   LineupModel() {
     files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
@@ -75,9 +75,7 @@ class LineupModel : public models_test::MailFixture {
   static Json health(int hero, double hp) { return {{"Idx", hero}, {"CurHP", hp}, {"MaxHP", 100}, {"MP", 0}}; }
   engine::Node& layer() { return *host->getLayer(); }
   void tapButton(engine::ui::Widget* b) {
-    const engine::Size size = b->getContentSize();
-    const engine::Vec2 c = b->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
     runFor(1.0);
   }
 

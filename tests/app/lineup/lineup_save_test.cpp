@@ -9,7 +9,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/lineup/LineupHost.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -54,7 +54,7 @@ LineUp lineUp(std::initializer_list<std::pair<int, FmtSlot>> slots) {
   return l;
 }
 
-class LineupSave : public models_test::MailFixture {
+class LineupSave : public models_test::ScreenFixture {
  protected:
   LineupSave() {
     files.write("res/uitab/test/host.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
@@ -103,9 +103,7 @@ class LineupSave : public models_test::MailFixture {
   void answerSave(const std::string& body) { peer.answer("msgid_P_FMT_REQ", "msgid_P_FMT_ACK", body); }
   bool open() const { return ScenesM->screenOf(host->getRealName()) != nullptr; }
   void tapButton(engine::ui::Widget* b) {
-    const engine::Size size = b->getContentSize();
-    const engine::Vec2 c = b->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
     runFor(1.0);
   }
   static int64_t powerOf(int hero) { return HeroM->getHeroById(hero)->getPower(); }

@@ -15,8 +15,8 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
-#include "app/mail/MailFixture.h"
+#include "support/ModelsFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/props/buildopenprop.h"
@@ -130,7 +130,7 @@ TEST_F(LineupMessages, KindsReadTheirTextsAndTheLevelLimitNamesTheNextStep) {
 constexpr int64_t kMe = 9001;  // the mail fixture's player
 using Slots = std::map<int, int>;
 
-class LineupScreen : public models_test::MailFixture {
+class LineupScreen : public models_test::ScreenFixture {
  protected:
   LineupScreen() {
     models_test::ready::readyRoster({1, 2, 4, 5});

@@ -9,7 +9,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/core/ShippedTable.h"

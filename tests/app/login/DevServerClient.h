@@ -126,12 +126,6 @@ class DevServerClient : public orv::test::EngineFixture {
       if (auto* t = firstOn<T>(*child)) return t;
     return nullptr;
   }
-  // A tap on the middle of a node, where the player would put a finger.
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 mid = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(mid.x, mid.y);
-  }
 
   // Confirms the error prompts on the running scene (the entry's, a
   // refusal's), as the player would; how many were confirmed.
@@ -142,7 +136,7 @@ class DevServerClient : public orv::test::EngineFixture {
       for (const auto& ch : director->getRunningScene()->getChildren())
         if (auto* p = dynamic_cast<PromptDB*>(ch.get())) prompt = p;
       if (!prompt || !prompt->sBtn()) break;
-      tapMiddle(*prompt->sBtn());
+      tapNode(*prompt->sBtn());
       ++confirmed;
       runFor(0.5);
     }

@@ -266,8 +266,7 @@ class LoginRoad : public orv::test::EngineFixture {
     runFor(0.5);
     auto& b = c()->zoneEntryPanel()->enterBtn();
     ASSERT_TRUE(b.isTouchEnabled());
-    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
-    tap(at.x, at.y);
+    tapNode(b);
     ASSERT_FALSE(b.isTouchEnabled());  // locked while the request runs
   }
   template <typename T>
@@ -464,8 +463,7 @@ TEST_F(LoginRoad, NoticeTypesTwoGoesOnOneAndThreeStop) {
       ASSERT_NE(layout, nullptr);
       runFor(0.5);
       auto& b = layout->confirmBtn();
-      auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
-      tap(at.x, at.y);
+      tapNode(b);
       auto* blocked = notice<noticeBlocked>();
       ASSERT_NE(blocked, nullptr);
       EXPECT_NE(blocked->message().find("C"), std::string::npos);
@@ -531,8 +529,7 @@ TEST_F(LoginRoad, TheStoreAddressOpensOnlyWhenHttpsAndTheBoxLeavesTheGameEitherW
     ASSERT_TRUE(until([&] { return c() && c()->versionBox(); }));
     auto b = c()->versionBox()->buttons().at(0).target.lock();
     ASSERT_TRUE(b);
-    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    tap(at.x, at.y);
+    tapNode(*b);
     runFor(0.5);
     EXPECT_EQ(opened, std::string(url).rfind("https://", 0) == 0 ? std::vector<std::string>{url}
                                                                  : std::vector<std::string>{});
@@ -589,8 +586,7 @@ TEST_F(LoginRoad, AnAnnouncedVersionUpdatesThroughThePromptsAndTheLoginGoesOn) {
   uc.route("/cliup/1.230/res/props/heroprop.json", orv::test::HttpRoute().withBody(heroText));
   auto press = [&](engine::ui::Button& b) {
     runFor(0.3);
-    auto at = b.convertToWorldSpace({b.getContentSize().width / 2, b.getContentSize().height / 2});
-    tap(at.x, at.y);
+    tapNode(b);
   };
   for (bool wifi : {false, true}) {
     SCOPED_TRACE(wifi);
@@ -927,8 +923,7 @@ TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
     ASSERT_NE(box, nullptr);
     auto b = box->buttons().at(0).target.lock();
     ASSERT_TRUE(b);
-    auto at = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    tap(at.x, at.y);
+    tapNode(*b);
     settle();
   };
 
@@ -1371,8 +1366,7 @@ TEST_F(LoginRoad, TheEmptyFieldNoticeOpensInFrontAndTypingKeepsThePassword) {
   panel->setAccount("");
   runFor(0.5);
   auto& enter = panel->enterBtn();
-  auto at = enter.convertToWorldSpace({enter.getContentSize().width / 2, enter.getContentSize().height / 2});
-  tap(at.x, at.y);
+  tapNode(enter);
   auto* shown = notice<noticeNull>();
   ASSERT_NE(shown, nullptr);
   for (const auto& sibling : shown->getParent()->getChildren()) {
@@ -1382,8 +1376,7 @@ TEST_F(LoginRoad, TheEmptyFieldNoticeOpensInFrontAndTypingKeepsThePassword) {
   }
   runFor(0.5);
   auto& ok = shown->sureBtn();
-  auto okAt = ok.convertToWorldSpace({ok.getContentSize().width / 2, ok.getContentSize().height / 2});
-  tap(okAt.x, okAt.y);
+  tapNode(ok);
   EXPECT_TRUE(shown->closing());
 }
 

@@ -341,7 +341,7 @@ TEST_F(MailboxModel, AClaimReplyWithoutItsRewardsStillUpdatesTheMail) {
 TEST_F(MailboxModel, PushedMailsArriveWhileTheirOwnerLives) {
   ASSERT_NO_FATAL_FAILURE(connect());
   {
-    MailTestOwner city;
+    ScreenTestOwner city;
     MailM->init(Json::array());
     MailM->receiveFromServer(&city);
     peer.push("msgid_P_MAIL_NOTIFY", Json{{"MailIf", rewardEnvelope(77, 5, 10, 0)}}.dump());

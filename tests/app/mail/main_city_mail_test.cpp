@@ -81,9 +81,7 @@ TEST_F(MainCityMail, TheMailboxOnTheCitysLayerClosesAloneOnItsX) {
   ASSERT_TRUE(mailUi);
   runFor(0.5);
   ASSERT_TRUE(mail->closeButton());
-  const engine::Size s = mail->closeButton()->getContentSize();
-  const engine::Vec2 at = mail->closeButton()->convertToWorldSpace({s.width / 2, s.height / 2});
-  tap(at.x, at.y);
+  tapNode(*(mail->closeButton()));
   runFor(0.5);
   EXPECT_TRUE(ScenesM->realNamesOf("uiMail").empty());
   // The city and its layer stay, and its layer is the one that is shown.

@@ -660,9 +660,7 @@ TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTa
   ASSERT_TRUE(bar->isOpen());
   auto* fold = bar->foldButton();
   ASSERT_TRUE(fold && fold->isVisible());
-  const engine::Size size = fold->getContentSize();
-  const engine::Vec2 at = fold->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(at.x, at.y);
+  tapNode(*fold);
   EXPECT_FALSE(bar->isOpen());
 }
 

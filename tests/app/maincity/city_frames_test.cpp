@@ -9,7 +9,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "engine/backend/sdl/SdlRenderer.h"

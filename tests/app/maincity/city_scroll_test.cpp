@@ -11,7 +11,7 @@
 
 #include "app/common/GlobalDefine.h"
 #include "app/common/MyArm.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "app/uitab/maincity/view/mainCreateFloatMist.h"
 #include "engine/nodes/Layer.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 
 namespace orv::app::city_view_test {
 namespace {

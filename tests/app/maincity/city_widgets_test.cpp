@@ -14,7 +14,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/chat/ScrollFontPanel.h"
 #include "app/uitab/common/text/BaseLabel.h"

@@ -69,7 +69,7 @@ TEST_F(FirstNicknameRoad, ANewPlayerIsNamedAndSentIntoTheFirstBattle) {
   EXPECT_EQ(serverPlayer(kNewPlayer)["PlayerIf"]["Nickname"], "");
 
   dialog()->editBox().setText(offered);
-  tapMiddle(dialog()->sureBtn());
+  tapNode(dialog()->sureBtn());
   ASSERT_TRUE(until([&] { return dialog() == nullptr; }));
   EXPECT_EQ(Player->getNickname(), offered);
   EXPECT_EQ(serverPlayer(kNewPlayer)["PlayerIf"]["Nickname"], offered);
@@ -105,7 +105,7 @@ TEST_F(ZoneChoiceRoad, BackFromTheFirstNamingLeadsToTheZonesAndEachStartComesBac
   EXPECT_EQ(sessionGlobals().ZoneID, 5);
   ASSERT_TRUE(until([&] { return dialog() != nullptr; }));
   EXPECT_TRUE(dialog()->returnBtn().isEnabled());
-  tapMiddle(dialog()->returnBtn());
+  tapNode(dialog()->returnBtn());
   ASSERT_TRUE(atZoneChoice(5));
   EXPECT_TRUE(screenGlobals().MaincityUIC.expired());
 

@@ -11,7 +11,7 @@
 #include "app/ScenesM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/UIMsg.h"
@@ -32,7 +32,7 @@ class CityStandIn : public UIController {
   void onUpdate(double) override {}
 };
 
-class FirstNickname : public MailFixture {
+class FirstNickname : public ScreenFixture {
  protected:
   FirstNickname() {
     connect();

@@ -20,7 +20,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/DyStatM.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityObjBase.h"
@@ -63,7 +63,7 @@ BuildConfig giftChineseBuild() {
   return c;
 }
 
-class OnlineGift : public MailFixture {
+class OnlineGift : public ScreenFixture {
  protected:
   ScopedBuildConfig chinese{giftChineseBuild()};
   OnlineGift() {

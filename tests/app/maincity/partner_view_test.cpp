@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/common/MyArm.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/lineup/upHero/herobBones.h"
 #include "app/uitab/maincity/partner/IrregularArea.h"
 #include "app/uitab/maincity/partner/PartnerView.h"

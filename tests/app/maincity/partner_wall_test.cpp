@@ -17,7 +17,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"

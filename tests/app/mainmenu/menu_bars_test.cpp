@@ -19,7 +19,7 @@
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -72,8 +72,7 @@ class MenuBars : public ModelsFixture {
   // A finger on the toggle's centre.
   void tapToggle() {
     auto* t = bars.lock()->toggle();
-    const auto at = t->convertToWorldSpace({t->getContentSize().width / 2, t->getContentSize().height / 2});
-    tap(at.x, at.y);
+    tapNode(*t);
   }
   std::vector<std::string> menus() {
     std::vector<std::string> out;
@@ -157,8 +156,7 @@ TEST_F(MenuBars, ARealFingerOnABarButtonReachesItsTouchArea) {
   menuButton* hero = b.vertical()->button("Fendohero");
   ASSERT_NE(hero, nullptr);
   auto* area = hero->touchArea();
-  const auto at = area->convertToWorldSpace({area->getContentSize().width / 2, area->getContentSize().height / 2});
-  tap(at.x, at.y);
+  tapNode(*area);
   EXPECT_EQ(menus(), std::vector<std::string>{"Fendohero"});
   EXPECT_EQ(hero->getButton()->getName(), "Fendohero");
 }

@@ -13,7 +13,7 @@
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
 #include "app/props/core/ShippedTable.h"

@@ -81,11 +81,6 @@ class MineRecordsFixture : public models_test::MineFixture {
     for (const auto& r : list->rows()) out.push_back(r->empty() ? "" : r->enemyName().getString());
     return out;
   }
-  void tapWidget(engine::ui::Widget& w) {
-    const engine::Size size = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
-  }
 
   UIControlPtr host;
   std::shared_ptr<mineUi::mineRecordScreen> list;

@@ -46,11 +46,6 @@ class MineWidgetsHost : public models_test::MineFixture {
       pump();
     }
   }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
   template <class T>
   T* firstOn(engine::Node& parent) {
     for (const auto& c : parent.getChildren())

@@ -74,8 +74,8 @@ TEST_F(MineBoxesTest, ConfirmingPostsTheMinesFinishOrTheRobsEndAndCloses) {
     posted.clear();
     auto& b = box(c.payload);
     ASSERT_NE(b.confirmButton(), nullptr);
-    tapMiddle(*b.confirmButton());
-    tapMiddle(*b.confirmButton());
+    tapNode(*b.confirmButton());
+    tapNode(*b.confirmButton());
     EXPECT_EQ(count(MINE_FINISH) + count(MINE_PLUNDER_ENC), 1u);
     EXPECT_EQ(count(c.event), 1u);
     if (c.payloadSeen.is_object()) {
@@ -164,7 +164,7 @@ TEST_F(MineBoxesTest, TheEnergyPriceStepsWithTheDaysPurchasesAndConfirmAsksTheSe
     EXPECT_NE(text.find(getLangTxt("本日已经购买") + std::to_string(c.bought) + getLangTxt("次）")), std::string::npos)
         << text;
     EXPECT_TRUE(d.cBtn()->isVisible());
-    tapMiddle(*d.sBtn());
+    tapNode(*d.sBtn());
     settle(0.5);
   }
   ASSERT_TRUE(until([&] { return bodies("msgid_P_BUY_ENERGY_REQ").size() == 3; }));
@@ -189,7 +189,7 @@ TEST_F(MineBoxesTest, GivingUpTheRobNamesItsOwnerInChineseAndAsksPlainlyInEnglis
     posted.clear();
     auto& d = dialog(mineDialogBox::kGiveUpRob);
     EXPECT_EQ(d.shownText(), c.text);
-    tapMiddle(*d.sBtn());
+    tapNode(*d.sBtn());
     EXPECT_EQ(count(REMOVE_PLUNDER_MINE), 1u);
     settle(0.5);
   }

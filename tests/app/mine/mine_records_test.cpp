@@ -108,7 +108,7 @@ TEST_F(mineRecordScreenTest, OnlyAHeldUnclaimedDefenceOffersItsEnergyAndAClaimHi
                    {"NERCD", 65535},
                    {"LogLst", {log(4, 5004, 10, 0, 1)}}}
                   .dump());
-  tapWidget(list->rows()[0]->energyButton());
+  tapNode(list->rows()[0]->energyButton());
   ASSERT_TRUE(until([&] { return count(MINE_GET_ENERGY) == 1; }));
   EXPECT_EQ(bodies(kClaimReq), (std::vector<Json>{Json{{"Idx", 4}}}));
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));

@@ -116,7 +116,7 @@ class MineScreenRoad : public SharedServerRoad<MineScreenRoad> {
     EXPECT_TRUE(until([] { return lineup() && lineup()->built(); }, 30.0, 1.0 / 24)) << "no rob line-up";
     runFor(1.0, 1.0 / 24);
     if (!lineup() || !lineup()->okButton()) return false;
-    tapMiddle(*lineup()->okButton());
+    tapNode(*lineup()->okButton());
     const bool started = until([] { return shownBattleScreen() && BattleM->session().running(); }, 30.0, 1.0 / 24);
     if (!started) return false;
     shownBattleScreen()->sendSpeedUp(3);
@@ -133,7 +133,7 @@ class MineScreenRoad : public SharedServerRoad<MineScreenRoad> {
         << "no rob result screen";
     if (!result) return false;
     runFor(0.5);
-    tapMiddle(*result->nextButton());
+    tapNode(*result->nextButton());
     frame();
     EXPECT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
     return true;
@@ -180,7 +180,7 @@ TEST_F(MineScreenRoad, CollectOpenInviteJoinAndRobTwoDefendersWithARefusedStart)
   EXPECT_TRUE(ended->getIsFinish());
   ASSERT_TRUE(ended->award());
   ASSERT_TRUE(ended->award()->box());
-  tapMiddle(*ended->award()->box());
+  tapNode(*ended->award()->box());
   const Json ack = nth(MINE_ENC_ACK, 1);
   EXPECT_EQ(ack.value("Idx", int64_t{-1}), 1);
   EXPECT_EQ(ack["data"]["EncInfo"][0]["CurValue"], 503000);
@@ -193,7 +193,7 @@ TEST_F(MineScreenRoad, CollectOpenInviteJoinAndRobTwoDefendersWithARefusedStart)
       },
       30.0, 1.0 / 24));
   runFor(0.5);
-  tapMiddle(*box->confirmButton());
+  tapNode(*box->confirmButton());
   EXPECT_TRUE(until([&] { return screen->pageCount() == 2 + robPages; }, 30.0, 1.0 / 24));
   EXPECT_EQ(Player->getCoin(), 503000);
   EXPECT_EQ(mineM->getMnum(), 1);

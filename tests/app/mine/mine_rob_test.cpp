@@ -15,7 +15,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/mine/MineM.h"
@@ -69,7 +69,7 @@ Json robMine(const std::vector<Json>& entries, int type = 1) {
   return {{"MineType", type}, {"TimeType", 1}, {"ZoneID", 4}, {"MinePNum", entries.size()}, {"MinePLst", entries}};
 }
 
-class MineRob : public models_test::MailFixture {
+class MineRob : public models_test::ScreenFixture {
  protected:
   MineRob() {
     record({MINE_OPEN_REWARD, MINE_LIST_UPDATE, MINE_ENERGY_UPDATE, plunderMineInfo::kRemoveEvent,
@@ -108,11 +108,6 @@ class MineRob : public models_test::MailFixture {
     choose(pos);
     mineM->setIsPlundering(true);
     ObjNotificationM->postEvent(MINE_OPEN_REWARD, EventData{{"value", won ? 1 : 0}});
-  }
-  void tapWidget(engine::Node& n) {
-    const engine::Size size = n.getContentSize();
-    const engine::Vec2 c = n.convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
   }
   size_t count(std::string_view name) const {
     size_t n = 0;
@@ -337,11 +332,11 @@ TEST_F(MineRob, plunderMineInfoSearchingAgainNeedsThePriceAndSearchesWithoutATar
   const int64_t price = p.searchGold();
   EXPECT_GT(price, 0);
   Player->setCoin(price - 1);
-  tapWidget(*p.searchButton());
+  tapNode(*p.searchButton());
   EXPECT_EQ(toast(), getLangTxt("金币不足，无法探索"));
   // With the rob running, the give-up dialog asks first and nothing is sent.
   Player->setCoin(price);
-  tapWidget(*p.searchButton());
+  tapNode(*p.searchButton());
   mineDialogBox* ask = nullptr;
   for (const auto& n : screen->getLayer()->getChildren())
     if (auto* d = dynamic_cast<mineDialogBox*>(n.get())) ask = d;
@@ -353,7 +348,7 @@ TEST_F(MineRob, plunderMineInfoSearchingAgainNeedsThePriceAndSearchesWithoutATar
   EXPECT_TRUE(bodies(kSearchReq).empty());
   // The target gone (given up): the search goes out at once at the exact price.
   mineM->dropPlunderTarget();
-  tapWidget(*p.searchButton());
+  tapNode(*p.searchButton());
   ASSERT_TRUE(until([&] { return bodies(kSearchReq).size() == 1; }));
   EXPECT_EQ(bodies(kSearchReq)[0], (Json{{"Ext", 0}}));
 }

@@ -140,9 +140,7 @@ TEST_F(UIMineControllerTest, TheDotOfThePageOnShowTakesATapOnlyForAnOwnMine) {
   };
   for (const Case& c : {Case{3, {true, true, true, false}}, Case{1, {true, true, true, true}}}) {
     SCOPED_TRACE(c.page);
-    const engine::Size s = controller->statusItems()[c.page]->getContentSize();
-    const engine::Vec2 at = controller->statusItems()[c.page]->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
+    tapNode(*(controller->statusItems()[c.page]));
     settle(1);
     EXPECT_EQ(controller->currentIndex(), c.page);
     EXPECT_EQ(takes(), c.takes);

@@ -9,7 +9,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/instance/BoneGuard.h"

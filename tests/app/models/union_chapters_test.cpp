@@ -12,7 +12,7 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/props/instanceprop.h"
 #include "platform/FileSystem.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/union/UnionM.h"

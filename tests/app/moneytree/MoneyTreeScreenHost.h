@@ -14,7 +14,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityMoneyTree.h"
 #include "app/uitab/altar/moneytree/UIMoneyTreeController.h"
@@ -28,11 +28,11 @@ inline BuildConfig treeLanguage(const char* language) {
   return c;
 }
 
-class MoneyTreeScreenHost : public models_test::MailFixture {
+class MoneyTreeScreenHost : public models_test::ScreenFixture {
  protected:
   static constexpr int64_t kActId = 8, kDay = 86400;
 
-  explicit MoneyTreeScreenHost(engine::HeadlessOptions options = {}) : MailFixture(options) {
+  explicit MoneyTreeScreenHost(engine::HeadlessOptions options = {}) : ScreenFixture(options) {
     connect();
     now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
     ActivityM->init(nlohmann::json::object());

@@ -13,7 +13,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/EventNames.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/models/privateShop/priShopM.h"
@@ -44,7 +44,7 @@ inline props::InstanceProp shopInstancesWithGuard() {
   return std::move(*loaded.table);
 }
 
-class PrivateShopFixture : public MailFixture {
+class PrivateShopFixture : public ScreenFixture {
  protected:
   PrivateShopFixture() {
     record({PRIVATE_SHOP_SHOW, PRIVATE_SHOP_LEFT, PRIVATE_SHOP_CLGGOLD_CHANGE, PRIVATE_SHOP_CWATCH,

@@ -32,16 +32,11 @@ class ShopPanelsFixture : public models_test::PrivateShopFixture {
                              "shopPanelsHost");
   }
   engine::Node& layer() { return *host->getLayer(); }
-  void settle(double seconds) { MailFixture::settle(seconds, 0.05); }
+  void settle(double seconds) { ScreenFixture::settle(seconds, 0.05); }
   // Waits for the server to have seen `count` requests of that name, then lets the replies in.
   void served(const std::string& request, size_t count = 1) {
     ASSERT_TRUE(until([&] { return peer.framesNamed(request).size() >= count; })) << request;
     settle(0.3);
-  }
-  void tapWidget(engine::ui::Widget& w) {
-    const engine::Size size = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
   }
   static void scrollToBottom(engine::ui::ListView& lst) {
     lst.jumpToTop();

@@ -95,9 +95,7 @@ class ShopBottom : public models_test::PrivateShopFixture {
     return bar;
   }
   void tapWidget(engine::ui::Widget& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(w);
     runFor(0.1);
   }
   static bool shown(const engine::Node* n) { return n && n->isVisible(); }

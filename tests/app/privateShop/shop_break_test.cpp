@@ -84,13 +84,13 @@ class ShopBreak : public BagFixture {
   }
   // A real tap on the grid icon, and the frame after it.
   void tapStone(int64_t id) {
-    tapMiddle(stone(id));
+    tapNode(stone(id));
     frame();
     frame();
   }
   // The minus tag opens the count dialog; the dialog is set to n and confirmed.
   void countTo(int64_t id, int64_t n, double settle = 0.6) {
-    tapMiddle(stone(id).tag());
+    tapNode(stone(id).tag());
     auto* d = dynamic_cast<bagGoodsSell*>(view->countDialog());
     ASSERT_TRUE(d) << "no count dialog for " << id;
     EXPECT_EQ(d->type(), 5);
@@ -104,7 +104,7 @@ class ShopBreak : public BagFixture {
   void tapEntry(int64_t id) {
     auto* entry = view->chosenPanel()->iconOf(id);
     ASSERT_TRUE(entry) << id;
-    tapMiddle(*entry);
+    tapNode(*entry);
     frame();
     frame();
   }
@@ -115,7 +115,7 @@ class ShopBreak : public BagFixture {
     return out;
   }
   void pressBreak() {
-    tapMiddle(*view->valuePanel()->button());
+    tapNode(*view->valuePanel()->button());
     frame();
     runFor(0.3);  // the confirmation's pop-up
   }
@@ -278,7 +278,7 @@ TEST_F(ShopBreak, ABagLoweredUnderAChoiceLowersItAndTheRequestAsksForNoMoreThanI
 
   pressBreak();
   ASSERT_TRUE(dialog());
-  tapMiddle(*dialog()->sBtn());
+  tapNode(*dialog()->sBtn());
   ASSERT_TRUE(until([&] { return bodies("msgid_P_BREAK_DOWN_HC_REQ").size() == 1; }));
   EXPECT_EQ(bodies("msgid_P_BREAK_DOWN_HC_REQ")[0], (Json{{"Num", 1}, {"GoodsLst", {{{"ID", 30001}, {"Num", 2}}}}}));
 
@@ -297,7 +297,7 @@ TEST_F(ShopBreak, ACountConfirmedAfterTheBagDroppedChoosesNoMoreThanIsHeld) {
   fill({{30005, 6}});
   openView();
   tapStone(30005);
-  tapMiddle(stone(30005).tag());
+  tapNode(stone(30005).tag());
   auto* d = dynamic_cast<bagGoodsSell*>(view->countDialog());
   ASSERT_TRUE(d);
   for (int i = 0; i < 4; ++i) d->plusPressed();
@@ -354,7 +354,7 @@ TEST_F(ShopBreak, TenKindsGoInOneRequestAndTheReplyEmptiesTheChoiceAndShowsTheSt
   for (int id = 30001; id <= 30010; ++id) left.push_back({{"ID", id}, {"Num", 0}});
   peer.answer("msgid_P_BREAK_DOWN_HC_REQ", "msgid_P_BREAK_DOWN_HC_ACK",
               Json{{"ErrCode", 0}, {"CurHeroChip", 400}, {"LeftIf", left}}.dump());
-  tapMiddle(*dialog()->sBtn());
+  tapNode(*dialog()->sBtn());
   ASSERT_TRUE(until([&] { return Player->getHeroChip() == 400; }));
   runFor(0.5);
   const Json sent = bodies("msgid_P_BREAK_DOWN_HC_REQ").at(0);
@@ -383,7 +383,7 @@ TEST_F(ShopBreak, ARefusedReplyShowsNoPromptKeepsTheBagAndStillEndsTheChoice) {
   tapStone(30001);
   pressBreak();
   peer.answer("msgid_P_BREAK_DOWN_HC_REQ", "msgid_P_BREAK_DOWN_HC_ACK", R"({"ErrCode": 9, "CurHeroChip": 7})");
-  tapMiddle(*dialog()->sBtn());
+  tapNode(*dialog()->sBtn());
   ASSERT_TRUE(until([&] { return count(TALENT_BAG_DONATE_BAG_UPDATE) == 1; }));
   EXPECT_TRUE(prompts.empty());
   EXPECT_EQ(Player->getHeroChip(), 100);
@@ -408,7 +408,7 @@ TEST_F(ShopBreak, TheScreensOwnReplyHandlerIsKeptAndTheViewsEndsWithTheScreen) {
   tapStone(30001);
   pressBreak();
   peer.answer("msgid_P_BREAK_DOWN_HC_REQ", "msgid_P_BREAK_DOWN_HC_ACK", R"({"ErrCode": 0, "CurHeroChip": 130})");
-  tapMiddle(*dialog()->sBtn());
+  tapNode(*dialog()->sBtn());
   ASSERT_TRUE(until([&] { return calls == 1; }));
   EXPECT_EQ(value(), 0);
 
@@ -433,7 +433,7 @@ TEST_F(ShopBreak, NothingChosenSendsNothingAndCancelMakesTheButtonUsableAgain) {
   pressBreak();
   ASSERT_TRUE(dialog());
   EXPECT_TRUE(view->valuePanel()->button()->isBlocked());
-  tapMiddle(*dialog()->cBtn());
+  tapNode(*dialog()->cBtn());
   runFor(0.5);
   EXPECT_FALSE(view->valuePanel()->button()->isBlocked());
   EXPECT_EQ(value(), 30);

@@ -10,7 +10,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/uitab/privateShop/ellipse/privateShopEllipse.h"
 #include "engine/ui/Widget.h"
 

@@ -47,7 +47,7 @@ class ShopDialogs : public shop_panels_host::ShopPanelsFixture {
     return d;
   }
   void pressOk(priShopDialongBox& d) {
-    tapWidget(*d.sBtn());
+    tapNode(*d.sBtn());
     settle(0.4);
   }
 };

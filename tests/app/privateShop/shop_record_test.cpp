@@ -69,7 +69,7 @@ class ShopRecordPanel : public shop_panels_host::ShopPanelsFixture {
     return *panel;
   }
   void tapTab(const char* name) {
-    tapWidget(*panel->tab(name));
+    tapNode(*panel->tab(name));
     settle(0.1);
   }
   std::optional<int64_t> savedIdx() {
@@ -279,7 +279,7 @@ TEST_F(ShopRecordPanel, TheReplayButtonPlaysTheAttackersStoredFightOfTheShopsKin
   ASSERT_TRUE(row->setData(shopReplies::readLogs(recReply(Json::array({recPublic(1, serverAt(-60), 501, 0)})))[0],
                            ShopLogKind::Public));
   layer().addChild(row);
-  tapWidget(row->mv());
+  tapNode(row->mv());
   ASSERT_EQ(BattleM->replayRequests().size(), 1u);
   EXPECT_EQ(BattleM->replayRequests()[0].challengerId, 501);
   EXPECT_EQ(BattleM->replayRequests()[0].logIdx, serverAt(-60));
@@ -382,7 +382,7 @@ TEST_F(ShopRecordPanel, ARepliesAfterThePanelClosedChangesNothing) {
   panel = privateShopRecord::create(host, [this] { ++markerHidden; });
   layer().addChild(panel, privateShopRecord::kZ);
   settle(0.4);  // grown to full size
-  tapWidget(*panel->closeButton());
+  tapNode(*panel->closeButton());
   EXPECT_TRUE(panel->closed());
   EXPECT_EQ(panel->getParent(), nullptr);
   EXPECT_EQ(firstOn<privateShopRecord>(layer()), nullptr);

@@ -109,12 +109,12 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
     priShop::goodsItem* item = front();
     ASSERT_TRUE(item);
     ASSERT_FALSE(item->sellState());
-    tapMiddle(*item);
+    tapNode(*item);
     ASSERT_TRUE(until([&] { return shop()->buyBox() != nullptr; }, 10.0, 1.0 / 24)) << "no buy box";
     runFor(0.4);
     auto* box = dynamic_cast<baseBuy*>(shop()->buyBox().get());
     ASSERT_TRUE(box && box->sBtn());
-    tapMiddle(*box->sBtn());
+    tapNode(*box->sBtn());
     ASSERT_TRUE(until([&] { return front() && front()->sellState(); }, 10.0, 1.0 / 24)) << "no purchase";
   }
 
@@ -126,18 +126,18 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
     runFor(1.5);
     auto* other = bar<priShop::otherBottom>();
     ASSERT_TRUE(other && other->challengeButton());
-    tapMiddle(*other->challengeButton());
+    tapNode(*other->challengeButton());
     ASSERT_TRUE(until([&] { return shownAnywhere<priShop::priShopPlayerInfo>() != nullptr; }, 10.0, 1.0 / 24))
         << "no guard panel";
     runFor(0.6);
     auto* panel = shownAnywhere<priShop::priShopPlayerInfo>();
     auto* next = panel ? engine::ui::seekWidgetByName(panel, "Button_next") : nullptr;
     ASSERT_TRUE(next);
-    tapMiddle(*next);
+    tapNode(*next);
     ASSERT_TRUE(until([] { return lineup() && lineup()->built(); }, 30.0, 1.0 / 24)) << "no attack line-up";
     runFor(1.0, 1.0 / 24);
     ASSERT_TRUE(lineup()->okButton());
-    tapMiddle(*lineup()->okButton());
+    tapNode(*lineup()->okButton());
     ASSERT_TRUE(until([] { return shownBattleScreen() && BattleM->session().running(); }, 60.0, 1.0 / 24))
         << "no guard fight";
     shownBattleScreen()->sendSpeedUp(3);
@@ -157,7 +157,7 @@ class ShopScreenRoad : public SharedServerRoad<ShopScreenRoad> {
       EXPECT_TRUE(until([&] { return priShopM->isSelf() == true; }, 30.0, 1.0 / 24));
     }
     runFor(0.5);
-    tapMiddle(*result->nextButton());
+    tapNode(*result->nextButton());
     frame();
     ASSERT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
     ASSERT_TRUE(until([&] { return shop() != nullptr && shop()->guardBar() != nullptr; }, 30.0, 1.0 / 24));
@@ -205,12 +205,12 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   const int64_t gold = Player->getGold();
   auto* refresh = titleButton(priShop::uiPrivateShopController::kRefreshButton);
   ASSERT_TRUE(refresh);
-  tapMiddle(*refresh);
+  tapNode(*refresh);
   ASSERT_TRUE(until([&] { return shownAnywhere<priShop::priShopDialongBox>() != nullptr; }, 10.0, 1.0 / 24));
   runFor(0.4);
   auto* box = shownAnywhere<priShop::priShopDialongBox>();
   ASSERT_TRUE(box && box->sBtn());
-  tapMiddle(*box->sBtn());
+  tapNode(*box->sBtn());
   ASSERT_TRUE(until([&] { return priShopM->getRefreshCount() == 1; }, 10.0, 1.0 / 24)) << "no refresh";
   EXPECT_EQ(Player->getGold(), gold - 50);
   runFor(0.5);
@@ -221,7 +221,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   ASSERT_EQ(shop()->sType(), priShop::SHOP_HEROCHIP);
   auto* breakButton = titleButton(priShop::uiPrivateShopController::kBreakButton);
   ASSERT_TRUE(breakButton);
-  tapMiddle(*breakButton);
+  tapNode(*breakButton);
   ASSERT_TRUE(until([&] { return shop()->breakdown() != nullptr; }, 10.0, 1.0 / 24)) << "no break-down";
   runFor(0.6);
   auto* view = dynamic_cast<priShop::uiBreak*>(shop()->breakdown().get());
@@ -229,7 +229,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   for (int64_t id : {30001, 30002, 30003}) {
     auto* icon = view->iconOf(id);
     ASSERT_TRUE(icon) << id;
-    tapMiddle(*icon);
+    tapNode(*icon);
     frame();
     frame();
   }
@@ -237,11 +237,11 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   EXPECT_EQ(view->valuePanel()->getDonateVal(), 90);
   EXPECT_GT(shots.keep("shop_break_three.png", engine::Rect(0, 0, 1136, 640)), 16u);
   const int64_t chips = Player->getHeroChip().value_or(0);
-  tapMiddle(*view->valuePanel()->button());
+  tapNode(*view->valuePanel()->button());
   frame();
   runFor(0.3);
   ASSERT_TRUE(view->valuePanel()->dialog() && view->valuePanel()->dialog()->sBtn());
-  tapMiddle(*view->valuePanel()->dialog()->sBtn());
+  tapNode(*view->valuePanel()->dialog()->sBtn());
   ASSERT_TRUE(until([&] { return Player->getHeroChip() == chips + 90; }, 10.0, 1.0 / 24)) << "no break-down reply";
   EXPECT_EQ(BagM->getNumById(30003), 2);
   runFor(1.0);
@@ -281,7 +281,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   ASSERT_TRUE(until([&] { return shop()->recordMarkerShown(); }, 10.0, 1.0 / 24)) << "no record marker";
   auto* records = titleButton(priShop::uiPrivateShopController::kRecordButton);
   ASSERT_TRUE(records);
-  tapMiddle(*records);
+  tapNode(*records);
   ASSERT_TRUE(until(
       [&] {
         auto* p = shownAnywhere<priShop::privateShopRecord>();
@@ -295,7 +295,7 @@ TEST_F(ShopScreenRoad, BuyRefreshBreakDownASoulBuyTheGuardFightsAndTheRecordMark
   auto* panel2 = shownAnywhere<priShop::privateShopRecord>();
   auto* own = panel2 ? panel2->tab(priShop::privateShopRecord::kOneselfTab) : nullptr;
   ASSERT_TRUE(own);
-  tapMiddle(*own);
+  tapNode(*own);
   ASSERT_TRUE(until([&] { return !shop()->recordMarkerShown(); }, 10.0, 1.0 / 24)) << "the marker stays";
   runFor(0.8);
   EXPECT_FALSE(shownAnywhere<priShop::privateShopRecord>()->rows().empty());

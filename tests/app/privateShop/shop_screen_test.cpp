@@ -247,9 +247,7 @@ TEST_F(ShopScreenTest, ASoldOutCellGivesTheNoticeAndTheChipsConfirmOpensTheBreak
   ASSERT_TRUE(dlg);
   ASSERT_TRUE(dlg->sBtn());
   EXPECT_EQ(s.breakdownAsks(), 0);
-  const engine::Size size = dlg->sBtn()->getContentSize();
-  const engine::Vec2 c = dlg->sBtn()->convertToWorldSpace({size.width / 2, size.height / 2});
-  tap(c.x, c.y);
+  tapNode(*(dlg->sBtn()));
   settle(0.5);
   EXPECT_EQ(requests(kBuyReq), 0u);
   EXPECT_EQ(s.breakdownAsks(), 1) << "the break-down opens after the dialog's own step";

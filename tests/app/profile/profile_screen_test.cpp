@@ -16,7 +16,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/DyStatM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -40,7 +40,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class ProfileScreen : public MailFixture {
+class ProfileScreen : public ScreenFixture {
  protected:
   ProfileScreen() {
     connect();
@@ -59,9 +59,7 @@ class ProfileScreen : public MailFixture {
   }
   void click(engine::Node* w) {
     ASSERT_NE(w, nullptr);
-    const engine::Size size = w->getContentSize();
-    const engine::Vec2 c = w->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*w);
     runFor(0.4);
   }
   // The first node of a type on the screen's layer.

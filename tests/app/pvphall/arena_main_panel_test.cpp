@@ -17,7 +17,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Decimal.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
@@ -74,7 +74,7 @@ Json arenaMainReply(int64_t rank, Json list, int64_t chlgNum = 5, int64_t refrCD
 
 Json arenaMainThree() { return Json::array({entry(20033, 33, 900), entry(20012, 12, 1200), entry(20025, 25, 1000)}); }
 
-class ArenaMainPanel : public models_test::MailFixture {
+class ArenaMainPanel : public models_test::ScreenFixture {
  protected:
   ArenaMainPanel() {
     models_test::ready::readyRoster({1, 2, 3});
@@ -112,9 +112,7 @@ class ArenaMainPanel : public models_test::MailFixture {
   }
   challengeEnemyInfo& card(int i) { return *host->panel->card(i); }
   void tapWidget(engine::Node& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(w);
     frame(0.05);
   }
   engine::Node& layer() { return *screen->getLayer(); }

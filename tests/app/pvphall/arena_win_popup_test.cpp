@@ -11,7 +11,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"

@@ -13,7 +13,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
 #include "app/props/laddersectiongradeprop.h"
@@ -131,7 +131,7 @@ Json mainOpening() {
          {{"PlayerID", kCorwen}, {"MID", 5}, {"Nickname", "Corwen"}, {"Lvl", 48}, {"UnionNi", "Ashfold"}}}}}};
 }
 
-class LadderMainPanel : public models_test::MailFixture {
+class LadderMainPanel : public models_test::ScreenFixture {
  protected:
   LadderMainPanel() { connect(); }
 
@@ -181,11 +181,6 @@ class LadderMainPanel : public models_test::MailFixture {
     for (const auto& c : layer().getChildren())
       if (auto* d = dynamic_cast<UIImageMsg*>(c.get()); d && !d->closed()) out.push_back(d);
     return out;
-  }
-  void tapOn(engine::Node& n) {
-    const auto s = n.getContentSize();
-    const auto at = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
   }
 
   std::shared_ptr<MainTestHall> hall;
@@ -460,7 +455,7 @@ TEST_F(LadderMainPanel, ABestPlayerWithoutAModelIdTakesNoTap) {
   ladderMainScreen& s = open(reply);
   EXPECT_EQ(s.king()->name().getString(), getLangTxt("暂无信息"));
   EXPECT_FALSE(s.king()->isTouchEnabled());
-  tapOn(*s.king());
+  tapNode(*s.king());
   settle(0.5);
   EXPECT_EQ(s.intro(), nullptr);
   EXPECT_FALSE(s.rankLayerOn());
@@ -470,7 +465,7 @@ TEST_F(LadderMainPanel, ABestPlayerWithoutAModelIdTakesNoTap) {
 
 TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTakesItAway) {
   ladderMainScreen& s = open();
-  tapOn(*s.king());
+  tapNode(*s.king());
   settle(0.4);
   ASSERT_NE(s.intro(), nullptr);
   EXPECT_EQ(s.introFor(), ladderMainScreen::Best::King);
@@ -481,7 +476,7 @@ TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTake
   auto* kingCard = s.intro();
 
   // The tap reaches the dismiss layer and the god's card.
-  tapOn(*s.god());
+  tapNode(*s.god());
   settle(0.05);
   ASSERT_NE(s.intro(), nullptr);
   EXPECT_NE(s.intro(), kingCard);
@@ -559,7 +554,7 @@ TEST_F(LadderMainPanel, TheWaitingCardsCancelStopsWaitingAndALaterAcceptanceOpen
   ASSERT_EQ(wait.state(), UIImageMsg::State::Waiting);
   ASSERT_TRUE(wait.cancel().isVisible());
   EXPECT_EQ(wait.btnlabel(0).getString(), getLangTxt("取消"));
-  tapOn(wait.cancel());
+  tapNode(wait.cancel());
   settle(0.1);
   EXPECT_TRUE(wait.closed());
   EXPECT_EQ(s.invite(), nullptr);
@@ -626,7 +621,7 @@ TEST_F(LadderMainPanel, TheInvitedSideAnswersWithoutAnIdAndHostsTheRoom) {
 }
 
 TEST_F(LadderMainPanel, WhileTheHallIsOpenItsPanelTakesTheInvitations) {
-  models_test::MailTestOwner city;
+  models_test::ScreenTestOwner city;
   int cityHeard = 0;
   NetworkM->registerMsg(
       MsgID::msgid_P_BT_INVT_NTF, [&](int32_t, uint32_t, int32_t, MsgData&) { ++cityHeard; }, &city);

@@ -19,7 +19,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/host/CommandLine.h"
 #include "app/host/DevOpen.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/models/ladder/ladderM.h"
@@ -80,7 +80,7 @@ class HallTestCity : public UIController {
   void onUpdate(double) override {}
 };
 
-class PvpHall : public models_test::MailFixture {
+class PvpHall : public models_test::ScreenFixture {
  protected:
   PvpHall() {
     models_test::ready::readyRoster({1, 2, 3});

@@ -18,7 +18,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/config/BuildConfig.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/arena/arenaRuleScreen.h"

@@ -178,7 +178,7 @@ TEST_F(PvpHallRoad, TheLadderModelMatchesMorrowIntoADuelThatRefreshesTheHall) {
   EXPECT_TRUE(paced([&] { return ladderResult() != nullptr; }, 30.0)) << "no result screen";
   if (auto r = ladderResult()) {
     EXPECT_TRUE(paced([&] { return r->nextButton() && r->nextButton()->isVisible(); }, 20.0));
-    if (r->nextButton()) tapMiddle(*r->nextButton());
+    if (r->nextButton()) tapNode(*r->nextButton());
   }
   // The hall asked for the ladder again; the applied reply settles it.
   EXPECT_TRUE(paced([&] { return saw(LADDER_BATTLE_SETTLE); }, 20.0));

@@ -95,9 +95,7 @@ class BoardsFixture : public battlem_test::BattleFixture {
   }
   // A completed tap on the middle of a row shown in its list.
   void tapRow(engine::ui::Widget& row) {
-    const engine::Size s = row.getContentSize();
-    const engine::Vec2 c = row.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(row);
     settle();
   }
 

@@ -15,7 +15,7 @@
 
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/uitab/rankList/RankBoardRegistry.h"
 #include "app/uitab/rankList/UIRankListController.h"
 #include "engine/ui/ListView.h"
@@ -56,7 +56,7 @@ class RecordingBoard : public RankBoard {
   std::vector<std::string>& log_;
 };
 
-class RankListFixture : public models_test::MailFixture {
+class RankListFixture : public models_test::ScreenFixture {
  protected:
   RankListFixture() {
     models_test::ready::readyRoster({1, 2, 3});

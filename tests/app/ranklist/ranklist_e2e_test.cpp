@@ -91,7 +91,7 @@ class RankListRoad : public SharedServerRoad<RankListRoad> {
     const auto at = std::find(order.begin(), order.end(), classId);
     ASSERT_NE(at, order.end()) << "no button for class " << classId;
     CustomRadioButton& b = *c.classButtons()->buttons().at(static_cast<size_t>(at - order.begin()));
-    tapMiddle(b);
+    tapNode(b);
     ASSERT_TRUE(until([&] { return c.classId() == classId; })) << "class " << classId << " did not open";
     EXPECT_TRUE(b.isSelected());
   }
@@ -139,7 +139,7 @@ TEST_F(RankListRoad, TheTopKeyOpensTheArenaThenTheHeroBoardsWithTheOwnPlaceAndTh
   auto* row = dynamic_cast<BestHeroItem*>(best->rankPanel()[0].get());
   ASSERT_TRUE(row);
   rest(0.3);
-  tapMiddle(*row);
+  tapNode(*row);
   ASSERT_TRUE(until([] { return screen(UIHeroAttrController::kScreenName) != nullptr; })) << "the detail did not open";
   ScenesM->destroyCCSUI(ScenesM->realNamesOf(UIHeroAttrController::kScreenName).back());
   rest(0.2);
@@ -188,7 +188,7 @@ TEST_F(RankListRoad, GuardsUnionsInvasionAndTheClosedWorldBossWithTheirBottomLin
   ASSERT_GE(unions->rankPanel().size(), 3u);
   auto* third = dynamic_cast<UnionRankItem*>(unions->rankPanel()[2].get());
   ASSERT_TRUE(third);
-  tapMiddle(*third);
+  tapNode(*third);
   ASSERT_TRUE(until([&] { return third->unionInfo() && third->unionInfo()->isOpen(); }));
   ASSERT_TRUE(third->unionInfo()->nameLab());
   EXPECT_EQ(third->unionInfo()->nameLab()->getString(), "Lantern Hall");

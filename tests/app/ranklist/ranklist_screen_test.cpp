@@ -27,9 +27,7 @@ using Calls = std::vector<std::string>;
 class UIRankListControllerTest : public ranklist_host::RankListFixture {
  protected:
   void tapOn(engine::Node& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(w);
     settle(0.05);
   }
   CustomRadioButton& classButton(int i) { return *screen->classButtons()->buttons().at(static_cast<size_t>(i - 1)); }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroLinks.h"

@@ -136,9 +136,7 @@ TEST_F(ScreenBars, TheGodStoneAndBattleSoulButtonsOpenTheirResourcesCardUntilThe
     SCOPED_TRACE(c.button);
     auto* button = bar(p->uiResMenu)->seekByNameAs<engine::ui::Widget>(c.button);
     ASSERT_NE(button, nullptr);
-    const engine::Size size = button->getContentSize();
-    const engine::Vec2 mid = button->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(mid.x, mid.y);
+    tapNode(*button);
     auto* card = dynamic_cast<ResourceCard*>(scene->getChildByName(ResourceCard::kName));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->kind(), c.kind);

@@ -12,7 +12,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/network/MsgID.h"
 #include "app/props/buildopenprop.h"
@@ -70,14 +70,10 @@ class CostDialogs : public ModelsFixture {
   bool screenOpen(const UIControlPtr& ui) const { return ui && ScenesM->screenOf(ui->getRealName()) == ui; }
   // A release on a dialog's OK, as the finger does it.
   void pressOk(baseDB& d) {
-    const engine::Size s = d.sBtn()->getContentSize();
-    const engine::Vec2 c = d.sBtn()->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(*(d.sBtn()));
   }
   void pressCancel(baseDB& d) {
-    const engine::Size s = d.cBtn()->getContentSize();
-    const engine::Vec2 c = d.cBtn()->convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    tapNode(*(d.cBtn()));
   }
   template <class T>
   std::shared_ptr<T> shown(std::shared_ptr<T> d) {

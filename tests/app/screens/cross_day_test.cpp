@@ -13,7 +13,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "support/LogCapture.h"

@@ -79,7 +79,7 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
     auto* hub = dynamic_cast<uiArenaEntranceController*>(hubUi->getControler());
     EXPECT_TRUE(hub && hub->item(arenaItem::kPeerless));
     if (!hub || !hub->item(arenaItem::kPeerless)) return nullptr;
-    tapMiddle(hub->item(arenaItem::kPeerless)->bg());
+    tapNode(hub->item(arenaItem::kPeerless)->bg());
     std::shared_ptr<UIWushuangController> s;
     EXPECT_TRUE(until([&] {
       if (auto ui = screen(UIWushuangController::kName))
@@ -93,10 +93,10 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
     ASSERT_TRUE(s.card(0));
     auto* fight = s.card(0)->seekByNameAs<engine::ui::Button>("Button_fight");
     ASSERT_TRUE(fight);
-    tapMiddle(*fight);
+    tapNode(*fight);
     frame();
     ASSERT_TRUE(s.shown("Panel_vs"));
-    tapMiddle(*s.button(watch ? "Button_watch_fight" : "Button_skip_fight"));
+    tapNode(*s.button(watch ? "Button_watch_fight" : "Button_skip_fight"));
     frame();
   }
   static UIWushuangMidSellementController* midPanel() {
@@ -111,7 +111,7 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
     auto d = std::dynamic_pointer_cast<dialogBoxNew>(BattleM->liveConfirm());
     if (!d || !d->sBtn()) return false;
     runFor(0.3);  // popped in
-    tapMiddle(*d->sBtn());
+    tapNode(*d->sBtn());
     frame();
     return true;
   }
@@ -213,7 +213,7 @@ TEST_F(SeriesRoad, APeersSeriesAgainstTheDefenceIsWatchedLiveAndPlaysAgain) {
   ASSERT_EQ(server->ctl({"series-peer", kAccount, "peerless"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return s->shown("Button_watch"); }, 30.0)) << "no watch button";
   EXPECT_TRUE(wushuangM->getIsBeChChlg());
-  tapMiddle(*s->button("Button_watch"));
+  tapNode(*s->button("Button_watch"));
   frame();
   // Still running on the server: the client asks before it watches.
   ASSERT_TRUE(until([] { return BattleM->liveConfirm() != nullptr || BattleM->watchingLive(); }, 30.0));
@@ -232,7 +232,7 @@ TEST_F(SeriesRoad, APeersSeriesAgainstTheDefenceIsWatchedLiveAndPlaysAgain) {
   EXPECT_TRUE(fights == 2 || fights == 3) << fights;
 
   // "重播": the same series from its first fight.
-  tapMiddle(*result->replayButton());
+  tapNode(*result->replayButton());
   frame();
   result.reset();
   EXPECT_TRUE(until(

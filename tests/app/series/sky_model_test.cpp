@@ -14,7 +14,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/sky/skyM.h"
 #include "app/network/MsgID.h"

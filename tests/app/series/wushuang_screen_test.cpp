@@ -14,7 +14,7 @@
 #include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/Player.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
@@ -62,7 +62,7 @@ Json wsRecord(Json opponents, int64_t left = 5, int64_t failCD = 0) {
 
 Json threeOpponents() { return Json::array({wsOpponent(20033, 33), wsOpponent(20012, 12), wsOpponent(20025, 25)}); }
 
-class WushuangScreen : public models_test::MailFixture {
+class WushuangScreen : public models_test::ScreenFixture {
  protected:
   WushuangScreen() {
     models_test::ready::readyRoster({1, 2, 3});

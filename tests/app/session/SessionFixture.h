@@ -93,8 +93,7 @@ class SessionFixture : public orv::test::EngineFixture {
     ASSERT_NE(box, nullptr) << node.getName() << " is not a message box";
     auto b = box->buttons().at(i).target.lock();
     ASSERT_TRUE(b);
-    auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
   }
   // The message boxes on the running scene.
   std::vector<UIMsg*> boxes() const {

@@ -104,8 +104,7 @@ class Recovery : public orv::test::EngineFixture {
   void click(UIMsg& box, size_t i) {
     auto b = box.buttons().at(i).target.lock();
     ASSERT_TRUE(b);
-    auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-    tap(c.x, c.y);
+    tapNode(*b);
   }
 
   // The login screen's part: the cached request and the session globals, the

@@ -10,7 +10,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/EventNames.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "support/LogCapture.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/TimeEventM.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/sign/SignM.h"
 #include "support/LogCapture.h"

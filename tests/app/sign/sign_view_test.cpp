@@ -12,7 +12,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/config/BuildConfig.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/sign/SignM.h"
 #include "app/props/signgoodsprop.h"
@@ -45,7 +45,7 @@ class SignHostScreen : public UIController {
   std::shared_ptr<uiSignInController> view;
 };
 
-class SignView : public MailFixture {
+class SignView : public ScreenFixture {
  protected:
   SignView() {
     TimeEventM->syncSevTime(at(10));

@@ -15,7 +15,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
 #include "app/props/buildopenprop.h"
@@ -33,7 +33,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class SpeInsHub : public MailFixture {
+class SpeInsHub : public ScreenFixture {
  protected:
   SpeInsHub() {
     ready::readyRoster({1, 2, 3});
@@ -53,9 +53,7 @@ class SpeInsHub : public MailFixture {
   }
   uiSpeInsController& hub() { return *dynamic_cast<uiSpeInsController*>(hubUi->getControler()); }
   void tapNode(engine::ui::Widget& w) {
-    const engine::Size s = w.getContentSize();
-    const engine::Vec2 c = w.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
+    EngineFixture::tapNode(w);
     runFor(0.3);
   }
   bool readyOpen() const { return !ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).empty(); }

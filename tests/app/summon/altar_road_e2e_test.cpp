@@ -66,7 +66,7 @@ class AltarRoad : public DevServerClient {
   // as the player would and waits for the last reveal. The heroes shown.
   std::set<int> summon(engine::ui::Button& button, int places) {
     std::set<int> heroes;
-    tapMiddle(button);
+    tapNode(button);
     EXPECT_TRUE(until([&] { return result() != nullptr; }, 10.0, 1.0 / 32));
     callArmPanel* panel = result();
     if (!panel) return heroes;
@@ -79,7 +79,7 @@ class AltarRoad : public DevServerClient {
       heroes.insert(display->heroID());
       EXPECT_TRUE(until([&] { return display->phase() == 3; }, 10.0, 1.0 / 30));
       runFor(0.5);
-      tapMiddle(display->sure());
+      tapNode(display->sure());
       until([&] { return !panel->waitingForHero(); }, 10.0, 1.0 / 30);
     }
     EXPECT_TRUE(panel->buttonsEnabled());
@@ -94,10 +94,10 @@ class AltarRoad : public DevServerClient {
     if (summonHero* shown = display()) {
       ASSERT_TRUE(until([&] { return shown->phase() == 3; }, 10.0, 1.0 / 30));
       runFor(0.5);
-      tapMiddle(shown->sure());
+      tapNode(shown->sure());
       ASSERT_TRUE(until([&] { return display() == nullptr; }, 5.0, 1.0 / 30));
     }
-    tapMiddle(panel->sureButton());
+    tapNode(panel->sureButton());
     ASSERT_TRUE(until([&] { return result() == nullptr; }, 5.0, 1.0 / 30));
   }
   // The client's records against the server's, after a summon.
@@ -182,7 +182,7 @@ TEST_F(AltarRoad, TheSoulSummonWaitsForVipNine) {
   EXPECT_FALSE(souls->isOpen());
   EXPECT_NE(souls->hint().find('9'), std::string::npos) << souls->hint();
   const int64_t diamonds = Player->getGold();
-  tapMiddle(*souls->button());
+  tapNode(*souls->button());
   runFor(1.0);
   EXPECT_EQ(result(), nullptr);
   EXPECT_EQ(Player->getGold(), diamonds);

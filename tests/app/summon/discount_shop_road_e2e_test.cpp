@@ -97,7 +97,7 @@ TEST_F(DiscountShopRoad, BuyingACardToItsLimitKeepsTheRecordsEqualToTheServers) 
   ASSERT_EQ(shop->actSelectController()->buttons().size(), 3u);
   EXPECT_EQ(shop->actType(), 50);
 
-  tapMiddle(*shop->actSelectController()->buttons()[2]);
+  tapNode(*shop->actSelectController()->buttons()[2]);
   ASSERT_EQ(shop->actType(), kSaleType);
   ASSERT_TRUE(until([&] { return card(kRow) != nullptr; }, 5.0, 1.0 / 32));
   runFor(0.5);
@@ -112,10 +112,10 @@ TEST_F(DiscountShopRoad, BuyingACardToItsLimitKeepsTheRecordsEqualToTheServers) 
     SCOPED_TRACE(n);
     const int64_t diamonds = Player->getGold();
     const int64_t held = BagM->getNumById(kGoods);
-    if (!box()) tapMiddle(*c);
+    if (!box()) tapNode(*c);
     ASSERT_TRUE(until([&] { return box() != nullptr; }, 3.0, 1.0 / 32));
     runFor(0.3);
-    tapMiddle(*box()->sBtn());
+    tapNode(*box()->sBtn());
     ASSERT_TRUE(until([&] { return Player->getGold() == diamonds - kPrice; }, 5.0, 1.0 / 32));
     runFor(0.2);
     EXPECT_EQ(BagM->getNumById(kGoods), held + 3);
@@ -126,7 +126,7 @@ TEST_F(DiscountShopRoad, BuyingACardToItsLimitKeepsTheRecordsEqualToTheServers) 
     }
   }
   EXPECT_EQ(box(), nullptr) << "the dialog closes when the card sells out";
-  tapMiddle(*c);
+  tapNode(*c);
   runFor(0.5);
   EXPECT_EQ(box(), nullptr) << "a sold-out card opens no dialog";
 

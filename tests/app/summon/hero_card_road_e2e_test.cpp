@@ -88,7 +88,7 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
 
   // The start deals nine heroes face up, the activity's three times, and
   // plays the deal before the cards take touches.
-  tapMiddle(*grid.startBtn());
+  tapNode(*grid.startBtn());
   ASSERT_TRUE(until([&] { return grid.deal().has_value(); }, 10.0, 1.0 / 32));
   int shown = 0;
   std::vector<int64_t> dealt;
@@ -119,7 +119,7 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
     ASSERT_FALSE(obj->getIsEnd()) << "ended after " << turned << " turns";
     const int64_t gold = Player->getGold();
     const int64_t price = props::activitybaseprop().extractHCCostGold(turned + 1);
-    tapMiddle(grid.card(k));
+    tapNode(grid.card(k));
     ASSERT_TRUE(until([&] { return grid.card(k).getIsOpen(); }, 10.0, 1.0 / 32)) << "card " << k;
     ++turned;
     runFor(0.6);
@@ -138,7 +138,7 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   ASSERT_TRUE(until([&] { return result->isVisible(); }, 10.0, 1.0 / 32));
   runFor(1.0);
   const int64_t beforePray = Player->getGold();
-  tapMiddle(*result->prayBtn());
+  tapNode(*result->prayBtn());
   ASSERT_TRUE(until([&] { return Player->getGold() < beforePray; }, 10.0, 1.0 / 32));
   runFor(1.0);
   nlohmann::json rec = serverPlayer("45678");
@@ -146,7 +146,7 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   EXPECT_EQ(obj->getPrayCount(), gameIn(rec).value("PrayNum", int64_t(-1)));
   const int64_t prayed = obj->getPrayCount();
 
-  tapMiddle(*result->receiveBtn());
+  tapNode(*result->receiveBtn());
   ASSERT_TRUE(until([&] { return !result->isVisible(); }, 10.0, 1.0 / 32));
   runFor(1.0);
   rec = serverPlayer("45678");
@@ -170,13 +170,13 @@ TEST_F(HeroCardRoad, AGameFoundPrayedAndCollectedLeavesTheRecordsEqualToTheServe
   // and the games left as the server has them.
   const int64_t left = obj->getLeftOpenNum();
   const int64_t beforeBuy = Player->getGold();
-  tapMiddle(*ctl->add_Panel());
+  tapNode(*ctl->add_Panel());
   ASSERT_TRUE(
       until([&] { return firstOn<altar::heroCardDialog>(*director->getRunningScene()) != nullptr; }, 5.0, 1.0 / 32));
   altar::heroCardDialog* dialog = firstOn<altar::heroCardDialog>(*director->getRunningScene());
   EXPECT_EQ(dialog->price(), props::activitybaseprop().buyOHCNumCostGold(1));
   runFor(0.5);
-  tapMiddle(*dialog->sBtn());
+  tapNode(*dialog->sBtn());
   ASSERT_TRUE(until([&] { return obj->getCurBuyOHCNum() == 1; }, 10.0, 1.0 / 32));
   runFor(0.5);
   rec = serverPlayer("45678");

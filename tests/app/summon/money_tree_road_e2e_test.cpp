@@ -67,7 +67,7 @@ class MoneyTreeRoad : public DevServerClient {
   void shake() {
     const int64_t today = data()->getCurOpenNum();
     const moneytree::moneytreeNoticeLab* newest = newestLine();
-    tapMiddle(*tree->sharkButton());
+    tapNode(*tree->sharkButton());
     ASSERT_TRUE(until(
         [&] {
           const moneytree::moneytreeNoticeLab* line = newestLine();
@@ -163,7 +163,7 @@ TEST_F(MoneyTreeRoad, ShakesAndTheFirstBoxLeaveTheRecordsEqualToTheServers) {
 
   // Box 1: the server opens it, the popup lists what it paid, the confirm
   // brings the totals.
-  tapMiddle(*tree->boxes()[0]);
+  tapNode(*tree->boxes()[0]);
   ASSERT_TRUE(until([&] { return tree->boxes()[0]->state() == 3 && tree->lastPopup(); }, 10.0, 1.0 / 32));
   auto popup = tree->lastPopup();
   EXPECT_EQ(popup->title(), getLangTxt("获得统计"));
@@ -172,7 +172,7 @@ TEST_F(MoneyTreeRoad, ShakesAndTheFirstBoxLeaveTheRecordsEqualToTheServers) {
   runFor(0.5);  // the popup's scale-in
   auto* sure = dynamic_cast<engine::ui::Widget*>(popup->seekByName("Button_sure"));
   ASSERT_NE(sure, nullptr);
-  tapMiddle(*sure);
+  tapNode(*sure);
   ASSERT_TRUE(until([&] { return popup->getParent() == nullptr; }, 10.0, 1.0 / 32));
   ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(goods()));
 
@@ -197,7 +197,7 @@ TEST_F(MoneyTreeRoad, TheCitysCellOpensTheTree) {
   auto* cell = strip->cell(OnLineEnterUI::Tree);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(cell->isVisible());
-  tapMiddle(*cell);
+  tapNode(*cell);
   EXPECT_TRUE(until([] { return !ScenesM->realNamesOf(UIMoneyTreeController::kName).empty(); }, 10.0, 1.0 / 32));
 }
 

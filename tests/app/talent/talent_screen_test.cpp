@@ -14,7 +14,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/ModDataHandlers.h"
 #include "app/models/Player.h"
 #include "app/models/talentM.h"
@@ -44,7 +44,7 @@ Json talentRecord(int lvl4, int lvl5) {
               {"SelTltSkls", Json::array({4, 0})}};
 }
 
-class TalentScreen : public MailFixture {
+class TalentScreen : public ScreenFixture {
  protected:
   TalentScreen() {
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 40}, {"Coin", 25000}, {"Gold", 50}});
@@ -63,9 +63,7 @@ class TalentScreen : public MailFixture {
   }
   void click(engine::ui::Widget* w) {
     ASSERT_NE(w, nullptr);
-    const engine::Size size = w->getContentSize();
-    const engine::Vec2 c = w->convertToWorldSpace({size.width / 2, size.height / 2});
-    tap(c.x, c.y);
+    tapNode(*w);
     runFor(0.5);
   }
   static const TalentRowText* row(const UITalentController& s, int id) {

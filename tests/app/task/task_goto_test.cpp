@@ -10,7 +10,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"
 #include "app/models/goods/Goods.h"

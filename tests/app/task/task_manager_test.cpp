@@ -12,7 +12,7 @@
 
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/task/TaskM.h"
 #include "app/network/MsgID.h"
 #include "support/LogCapture.h"
@@ -39,7 +39,7 @@ std::vector<std::pair<int, int>> refsOf(const std::vector<TaskModel::TaskPtr>& t
   return out;
 }
 
-class TaskManager : public MailFixture {
+class TaskManager : public ScreenFixture {
  protected:
   TaskManager() { record({TASK_UPDATA, TASK_RMV_ITEM, TASK_LIVE_REFRESH, TASK_LIVE_BOX_OPEN, TASK_RED_LIGHT}); }
 

@@ -11,7 +11,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/fanout/ModelsFixture.h"
+#include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

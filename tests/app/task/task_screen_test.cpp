@@ -14,7 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/task/everyDayTime.h"
 #include "app/screens/ScreenFixture.h"
@@ -41,7 +41,7 @@ void textsUnder(const engine::Node& node, std::vector<std::string>& out) {
   for (const auto& child : node.getChildren()) textsUnder(*child, out);
 }
 
-class TaskScreen : public MailFixture {
+class TaskScreen : public ScreenFixture {
  protected:
   static BuildConfig cnBuild() {
     BuildConfig c;

@@ -96,7 +96,7 @@ class TowerRoad : public SharedServerRoad<TowerRoad> {
   void tapHint() {
     ASSERT_TRUE(
         until([&] { return heroIdle() && flow()->hintImg() && flow()->hintImg()->isVisible(); }, 30.0, 1.0 / 24));
-    tapMiddle(*flow()->hintImg());
+    tapNode(*flow()->hintImg());
     frame();
   }
   // The floor's offer: the panel with its cards after the walk and the reply.
@@ -118,7 +118,7 @@ class TowerRoad : public SharedServerRoad<TowerRoad> {
     }
     EXPECT_FALSE(box->rowTexts().empty());
     ASSERT_TRUE(box->sureBtn());
-    tapMiddle(*box->sureBtn());
+    tapNode(*box->sureBtn());
     frame();
     ASSERT_TRUE(until([&] { return heroIdle() && ClimbTowerM->getLstChlgLyr() == nextFloor; }, 60.0, 1.0 / 24))
         << "the hero did not reach floor " << nextFloor;
@@ -130,10 +130,10 @@ class TowerRoad : public SharedServerRoad<TowerRoad> {
     climbTowerPlayerInfo* enemy = panel() ? panel()->playerInfo() : nullptr;
     EXPECT_TRUE(enemy && enemy->fightButton());
     if (!enemy || !enemy->fightButton()) return false;
-    tapMiddle(*enemy->fightButton());
+    tapNode(*enemy->fightButton());
     runFor(0.5);
     if (auto* ask = shownAnywhere<LineupDB>(); ask && ask->sBtn()) {
-      tapMiddle(*ask->sBtn());
+      tapNode(*ask->sBtn());
       frame();
     }
     EXPECT_TRUE(until([] { return shownBattleScreen() && BattleM->session().running(); }, 60.0, 1.0 / 24))
@@ -153,7 +153,7 @@ class TowerRoad : public SharedServerRoad<TowerRoad> {
         60.0, 1.0 / 24))
         << "no tower result screen";
     if (!result) return false;
-    tapMiddle(*result->nextButton());
+    tapNode(*result->nextButton());
     frame();
     EXPECT_TRUE(until([] { return !shownBattleScreen(); }, 30.0, 1.0 / 24));
     return won;
@@ -177,7 +177,7 @@ TEST_F(TowerRoad, TheHintTheCardsAGuardsFightWithItsBoxThenThePortalToTheCamp) {
   EXPECT_EQ(ClimbTowerM->getLstLyrStat(), 2);
   EXPECT_GT(shots.keep("tower_cards.png", engine::Rect(170, 120, 810, 450)), 16u);
   ASSERT_TRUE(card(11));
-  tapMiddle(*card(11));
+  tapNode(*card(11));
   ASSERT_TRUE(until([&] { return panel() && panel()->playerInfo(); }, 30.0, 1.0 / 24)) << "no enemy panel";
   runFor(0.5);
   EXPECT_EQ(ClimbTowerM->getLstLyrStat(), 3);
@@ -194,7 +194,7 @@ TEST_F(TowerRoad, TheHintTheCardsAGuardsFightWithItsBoxThenThePortalToTheCamp) {
     ASSERT_TRUE(until([&] { return heroIdle(); }, 30.0, 1.0 / 24));
     tapHint();
     ASSERT_TRUE(until([&] { return card(11) != nullptr; }, 30.0, 1.0 / 24));
-    tapMiddle(*card(11));
+    tapNode(*card(11));
     ASSERT_TRUE(until([&] { return panel() && panel()->playerInfo(); }, 30.0, 1.0 / 24));
     won = fightFromEnemyPanel();
   }
@@ -205,10 +205,10 @@ TEST_F(TowerRoad, TheHintTheCardsAGuardsFightWithItsBoxThenThePortalToTheCamp) {
   // Floor 4: the portal deals the camp alone; the camp heals hero 5 and
   // the box opens without a tap.
   EXPECT_EQ(openOffer(), (std::vector<int>{61, 81, 71}));
-  tapMiddle(*card(61));
+  tapNode(*card(61));
   ASSERT_TRUE(until([&] { return cardCodes() == std::vector<int>{91}; }, 30.0, 1.0 / 24)) << "the portal dealt nothing";
   runFor(0.5);
-  tapMiddle(*card(91));
+  tapNode(*card(91));
   ASSERT_NO_FATAL_FAILURE(takeBox(5));
   const UnitHpMp* healed = ClimbTowerM->getHeroIfByID(5);
   ASSERT_TRUE(healed);
@@ -230,11 +230,11 @@ TEST_F(TowerRoad, TheSweepPassesTheFloorForDiamondsAndTheResetStartsAgainOnFloor
   ASSERT_GT(price, 0);
   auto* sweep = tower()->towerBtns()->buttonSweep();
   ASSERT_TRUE(sweep);
-  tapMiddle(*sweep);
+  tapNode(*sweep);
   auto* cost = shownAnywhere<ClimbTowerSweepCost>();
   ASSERT_TRUE(cost && cost->sBtn()) << "no sweep dialog";
   runFor(0.4);
-  tapMiddle(*cost->sBtn());
+  tapNode(*cost->sBtn());
   ASSERT_NO_FATAL_FAILURE(takeBox(floor + 1));
   EXPECT_EQ(Player->getGold(), gold - price);
   EXPECT_EQ(serverPlayer(kAccount)["PlayerIf"]["Gold"], gold - price);
@@ -242,11 +242,11 @@ TEST_F(TowerRoad, TheSweepPassesTheFloorForDiamondsAndTheResetStartsAgainOnFloor
   // The reset, after its confirmation: floor 1, the hero standing there.
   auto* restart = tower()->towerBtns()->buttonRestart();
   ASSERT_TRUE(restart);
-  tapMiddle(*restart);
+  tapNode(*restart);
   auto* confirm = shownAnywhere<costCTowerDB>();
   ASSERT_TRUE(confirm && confirm->sBtn()) << "no reset confirmation";
   runFor(0.4);
-  tapMiddle(*confirm->sBtn());
+  tapNode(*confirm->sBtn());
   ASSERT_TRUE(until([&] { return ClimbTowerM->getLstChlgLyr() == 1 && heroIdle(); }, 30.0, 1.0 / 24));
   EXPECT_EQ(ClimbTowerM->getResetNum(), 1);
   EXPECT_EQ(flow()->hintAt(), TowerHintAt::Secret);

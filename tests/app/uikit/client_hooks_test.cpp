@@ -91,8 +91,7 @@ TEST_F(ClientKitHooks, ErrorReplyPlaysTheSoundAndOpensThePromptInsteadOfTheHandl
 
   runFor(0.35);
   auto* b = prompt->sBtn();
-  auto c = b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
-  tap(c.x, c.y);
+  tapNode(*b);
   EXPECT_EQ(confirmed, 1);  // the registration's prompt function
   EXPECT_TRUE(PromptPanel::last().empty());
 }

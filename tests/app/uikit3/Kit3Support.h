@@ -79,10 +79,6 @@ class Kit3Fixture : public Kit2Fixture {
     const engine::Size s = n.getContentSize();
     return n.convertToWorldSpace({s.width / 2, s.height / 2});
   }
-  void tapMiddle(const engine::Node& n) {
-    engine::Vec2 c = middleOf(n);
-    tap(c.x, c.y);
-  }
 };
 
 }  // namespace orv::app::test

@@ -66,11 +66,6 @@ class RecordFixture : public KitFixture {
     for (auto& f : peer.framesNamed(name)) out.push_back(nlohmann::json::parse(f.body, nullptr, false));
     return out;
   }
-  void tapMiddle(const engine::Node& n) {
-    const engine::Size s = n.getContentSize();
-    engine::Vec2 c = n.convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(c.x, c.y);
-  }
 
   orv::test::ScopedWritableDir files;
   engine::ScopedAudioEngine audioEngine{std::make_shared<engine::RecordingAudio>()};

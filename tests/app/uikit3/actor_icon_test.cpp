@@ -29,7 +29,7 @@ TEST_F(ActorIconTest, NoBubbleAndNoSoundBeforeARecord) {
   EXPECT_EQ(icon->getWidth(), 110);
   EXPECT_EQ(icon->getHeight(), 110);
   sound.calls();
-  tapMiddle(*icon);
+  tapNode(*icon);
   EXPECT_TRUE(icon->showHeroInfo() == nullptr || !icon->showHeroInfo()->isShown());
   EXPECT_FALSE(sound.played(kSound));
 

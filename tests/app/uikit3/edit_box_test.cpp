@@ -61,7 +61,7 @@ TEST_F(EditBoxTest, CancelAndTheBaseRename) {
   stepFor(1);
   int exits = 0;
   d->onExit = [&] { ++exits; };
-  tapMiddle(d->returnBtn());
+  tapNode(d->returnBtn());
   EXPECT_EQ(exits, 1);
   ASSERT_EQ(bus.posts.size(), 1u);
   EXPECT_EQ(bus.posts[0].payload["eff"], 302);
@@ -72,7 +72,7 @@ TEST_F(EditBoxTest, CancelAndTheBaseRename) {
   auto same = editBoxLayout::create({300, 40, "Birch"});
   scene->addChild(same);
   stepFor(1);
-  tapMiddle(same->sureBtn());  // unchanged: only closes
+  tapNode(same->sureBtn());  // unchanged: only closes
   EXPECT_TRUE(bus.posts.empty());
   EXPECT_TRUE(same->isClosing());
 
@@ -80,7 +80,7 @@ TEST_F(EditBoxTest, CancelAndTheBaseRename) {
   scene->addChild(renamed);
   stepFor(1);
   renamed->editBox().setText("Oak");
-  tapMiddle(renamed->sureBtn());
+  tapNode(renamed->sureBtn());
   ASSERT_EQ(bus.posts.size(), 1u);
   EXPECT_EQ(bus.posts[0].name, PLAYER_SET_NICKNAME);
   EXPECT_EQ(bus.posts[0].payload["name"], "Oak");
@@ -115,7 +115,7 @@ TEST_F(EditBoxTest, RenameSendChecksTheNameAndNamesThePrice) {
     stepFor(1);
     EXPECT_EQ(d->cost(), c.price);
     d->editBox().setText(c.typed);
-    tapMiddle(d->sureBtn());
+    tapNode(d->sureBtn());
     size_t renames = 0;
     for (const auto& p : bus.posts) {
       EXPECT_NE(p.name, SOUND_EFF);  // neither a refusal nor the silent close plays a sound

@@ -77,7 +77,7 @@ TEST_F(EquipIconTest, TapsAreReportedOnlyFromRecords) {
   auto icon = EquipUI::create(d);
   icon->setPosition(100, 100);
   scene->addChild(icon);
-  tapMiddle(*icon);
+  tapNode(*icon);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].target, icon.get());
   EXPECT_EQ(seen[0].ID, 10011);
@@ -91,14 +91,14 @@ TEST_F(EquipIconTest, TapsAreReportedOnlyFromRecords) {
   EXPECT_FALSE(seen[1].isClicked.has_value());
   // setData shows another item, but taps still report from the first record's callback.
   icon->setData(int64_t{10012});
-  tapMiddle(*icon);
+  tapNode(*icon);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2].ID, 10012);
 
   auto bare = EquipUI::create(int64_t{10011});
   bare->setPosition(300, 100);
   scene->addChild(bare);
-  tapMiddle(*bare);
+  tapNode(*bare);
   EXPECT_EQ(seen.size(), 3u);
 }
 

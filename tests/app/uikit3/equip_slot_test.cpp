@@ -130,7 +130,7 @@ TEST_F(EquipSlotTest, LevelsOfTheWornItem) {
 TEST_F(EquipSlotTest, TouchesTutorialAndBlink) {
   auto b = slot();
   b->setState(1, nullptr);
-  tapMiddle(b->ui());
+  tapNode(b->ui());
   EXPECT_EQ(clicks, 1);
   auto reg = services.guide().getGuideTarget("EquipSlot_1");
   ASSERT_TRUE(reg);
@@ -153,7 +153,7 @@ TEST_F(EquipSlotTest, TouchesTutorialAndBlink) {
   auto* ui = &b->ui();
   auto host = b->uiBtn().shared_from_this();
   b.reset();
-  tapMiddle(*ui);
+  tapNode(*ui);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -169,7 +169,7 @@ TEST_F(EquipSlotTest, GemHoles) {
   ASSERT_TRUE(reg);
   EXPECT_EQ(reg->node.get(), two.get());
   EXPECT_TRUE(reg->clickCB(*two, engine::ui::TouchEventType::Ended, 0));  // no callback still answers true
-  tapMiddle(*one);
+  tapNode(*one);
   EXPECT_EQ(taps, 1);
 
   one->setIconVisible(true);  // no gem yet: nothing to show

@@ -259,7 +259,7 @@ TEST_F(GoodsIconTest, TwoLevelDialogSounds) {
   cp.event = [&] { ++closed; };
   d->initBgImgAndCBtn({"res/common/texture/background/bg_1.png", 20, 20, 400, 300}, cp);
   stepFor(1);
-  tapMiddle(*d->closeBtn());
+  tapNode(*d->closeBtn());
   stepFor(1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(effs(), (std::vector<int>{201, 202}));

@@ -102,11 +102,11 @@ TEST_F(Kit3Screenshot, ThreeRowsAndASharedReplay) {
 
   // The row's replay shared to the world channel reaches the server.
   ASSERT_TRUE(row->share().isVisible());
-  tapMiddle(row->share());
+  tapNode(row->share());
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);
   auto* dialog = dynamic_cast<mvSharePlanel*>(screenLayer->getChildren()[0].get());
   ASSERT_NE(dialog, nullptr);
-  tapMiddle(dialog->sendBtn());
+  tapNode(dialog->sendBtn());
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_SENDMSG_REQ").empty(); }));
   const json sent = bodies("msgid_P_SENDMSG_REQ").at(0);
   EXPECT_EQ(sent["MType"], 1);

@@ -102,15 +102,15 @@ TEST_F(MaterialSheetTest, ButtonsAndTheRulesPopup) {
   std::vector<MaterialButton> buttons{{[&] { ++cancels; }}, {[&] { ++confirms; }}};
   auto sheet = EquipMaterialMsg::create(texts(), {{1, 1}}, buttons, [&] { ++closes; }, screen());
   auto holder = hold(*sheet);
-  tapMiddle(widget(*sheet, "Button_pbi_cancel"));
-  tapMiddle(widget(*sheet, "Button_pbi_confirm"));
-  tapMiddle(widget(*sheet, "Button_pbi_close"));
+  tapNode(widget(*sheet, "Button_pbi_cancel"));
+  tapNode(widget(*sheet, "Button_pbi_confirm"));
+  tapNode(widget(*sheet, "Button_pbi_close"));
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(confirms, 1);
   EXPECT_EQ(closes, 1);
 
   ASSERT_TRUE(sheet->Button_pbi_info()->isVisible());
-  tapMiddle(*sheet->Button_pbi_info());
+  tapNode(*sheet->Button_pbi_info());
   EXPECT_FALSE(sheet->root()->isVisible());
   EXPECT_FALSE(holder->isVisible());
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);
@@ -126,14 +126,14 @@ TEST_F(MaterialSheetTest, ButtonsAndTheRulesPopup) {
   // Without functions the buttons do nothing; without a screen there is no rules button.
   auto bare = EquipMaterialMsg::create(texts(), {}, {}, nullptr, std::nullopt);
   hold(*bare);
-  tapMiddle(widget(*bare, "Button_pbi_cancel"));
-  tapMiddle(widget(*bare, "Button_pbi_close"));
+  tapNode(widget(*bare, "Button_pbi_cancel"));
+  tapNode(widget(*bare, "Button_pbi_close"));
   EXPECT_FALSE(bare->Button_pbi_info()->isVisible());
 
   // The screen drops the sheet while its root stays up: its buttons reach nobody.
   auto root = sheet->root();
   sheet.reset();
-  tapMiddle(*engine::ui::seekWidgetByName(root.get(), "Button_pbi_confirm"));
+  tapNode(*engine::ui::seekWidgetByName(root.get(), "Button_pbi_confirm"));
   EXPECT_EQ(confirms, 1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MaterialSheetTest, TheReplacementSheetPreviews) {
   EXPECT_EQ(sheet->previewLabel()->getParent(), b);
   EXPECT_EQ(sheet->previewLabel()->getPosition(), (engine::Vec2{60, b->getContentSize().height / 2}));
   EXPECT_FALSE(sheet->Image_pbi_info()->isVisible());
-  tapMiddle(*b);
+  tapNode(*b);
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);
   auto* preview = dynamic_cast<OneKeyReplaceRuleInfo*>(screenLayer->getChildren()[0].get());
   ASSERT_NE(preview, nullptr);

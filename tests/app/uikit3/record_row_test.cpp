@@ -168,7 +168,7 @@ TEST_F(RecordRowTest, ShareAndReplayFollowTheLogAndTheAge) {
   EXPECT_TRUE(row->checkBtn().isVisible());
   EXPECT_FALSE(row->share().isVisible());
   scene->addChild(row);
-  tapMiddle(row->checkBtn());
+  tapNode(row->checkBtn());
   EXPECT_EQ(checks, 1);
   // An age of nothing counts from 0: decades, and no replay.
   row->setMvAndShareBtnVisible(true);
@@ -281,18 +281,18 @@ TEST_F(RecordRowTest, NotesHeadsAndTouches) {
   EXPECT_EQ(row->ourHead().lv().getString(), "33");
   EXPECT_EQ(pic(row->ourHead().icon()), "res/common/texture/head/actor/5.png");
 
-  tapMiddle(row->enemyHead());
+  tapNode(row->enemyHead());
   ASSERT_TRUE(PanelShowPlayerInfo::lastOpened());
   EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->PlayerID, kOther);
   EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->bgAlpha, 180);
 
-  tapMiddle(row->mv());
+  tapNode(row->mv());
   ASSERT_EQ(BattleM->replayRequests().size(), 1u);
   EXPECT_EQ(BattleM->replayRequests()[0].challengerId, kOther);
   EXPECT_EQ(BattleM->replayRequests()[0].logIdx, kNow - 100);
   EXPECT_EQ(BattleM->replayRequests()[0].pvpType, EPVP_Arean);
 
-  tapMiddle(row->share());
+  tapNode(row->share());
   ASSERT_EQ(screenLayer->getChildren().size(), 1u);
   auto* dialog = dynamic_cast<mvSharePlanel*>(screenLayer->getChildren()[0].get());
   ASSERT_NE(dialog, nullptr);
@@ -300,7 +300,7 @@ TEST_F(RecordRowTest, NotesHeadsAndTouches) {
   EXPECT_EQ(dialog->replayInfo(), *row->replayInfo());
   dialog->removeFromParent();
   kitHooks().currentScreen = [] { return std::optional<ScreenRef>(); };
-  tapMiddle(row->share());  // no current screen: nothing
+  tapNode(row->share());  // no current screen: nothing
   EXPECT_TRUE(screenLayer->getChildren().empty());
 }
 

@@ -258,11 +258,11 @@ TEST_F(ResultPanelTest, StarUpCardsAndConfirm) {
   auto vip = VipUpgradePanel::create(5);
   vip->setPosition(568, 320);
   scene->addChild(vip);
-  tapMiddle(vip->confirmBtn());  // no event: nothing, and the panel stays
+  tapNode(vip->confirmBtn());  // no event: nothing, and the panel stays
   EXPECT_EQ(vip->getParent(), scene.get());
   int confirmed = 0;
   vip->setConfirmEvent([&] { ++confirmed; });
-  tapMiddle(vip->confirmBtn());
+  tapNode(vip->confirmBtn());
   EXPECT_EQ(confirmed, 1);
   vip->confirm();
   EXPECT_EQ(confirmed, 2);

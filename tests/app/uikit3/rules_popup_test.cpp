@@ -146,11 +146,11 @@ TEST_F(RulesPopup, CloseCallsTheEventAtOnceAndThePopupGoesAfterItsShrink) {
   int closed = 0;
   auto p = open(1, [&] { ++closed; });
   stepFor(0.4);
-  tapMiddle(p->closeBtn());
+  tapNode(p->closeBtn());
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(p->getParent());  // still shrinking
   EXPECT_EQ(p->getBackGroundColorOpacity(), 0);
-  tapMiddle(p->closeBtn());  // no second close
+  tapNode(p->closeBtn());  // no second close
   stepFor(0.3);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(p->getParent());

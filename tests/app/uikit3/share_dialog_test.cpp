@@ -60,7 +60,7 @@ TEST_F(ShareDialogTest, WorldShareReachesTheServerAsTheChatMessage) {
   EXPECT_TRUE(d->tick(1).isVisible());
   EXPECT_FALSE(d->tick(3).isVisible());
   EXPECT_EQ(d->MsgLab().getString(), "哲学与灵魂的碰撞，速度来围观！");
-  tapMiddle(d->sendBtn());
+  tapNode(d->sendBtn());
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_SENDMSG_REQ").empty(); }));
   auto sent = bodies("msgid_P_SENDMSG_REQ");
   ASSERT_EQ(sent.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(ShareDialogTest, PrivateShareToAFriendByExactName) {
   ASSERT_TRUE(connect());
   giveFriends();
   auto d = open();
-  tapMiddle(d->choice(3));
+  tapNode(d->choice(3));
   EXPECT_EQ(d->selected(), mvSharePlanel::kFriend);
   EXPECT_FALSE(d->ChnlID());
   EXPECT_TRUE(d->tick(3).isVisible());
@@ -108,9 +108,7 @@ TEST_F(ShareDialogTest, OnlyTheWaysNotChosenTakeATap) {
                         Case{mvSharePlanel::kUnion, mvSharePlanel::kUnion},
                         Case{mvSharePlanel::kWorld, mvSharePlanel::kWorld}}) {
     SCOPED_TRACE(c.tapped);
-    const engine::Size s = d->choice(c.tapped).getContentSize();
-    const engine::Vec2 at = d->choice(c.tapped).convertToWorldSpace({s.width / 2, s.height / 2});
-    tap(at.x, at.y);
+    tapNode(d->choice(c.tapped));
     EXPECT_EQ(d->selected(), c.chosen);
     for (int id : {mvSharePlanel::kWorld, mvSharePlanel::kUnion, mvSharePlanel::kFriend}) {
       EXPECT_EQ(d->tick(id).isVisible(), id == c.chosen);
@@ -145,7 +143,7 @@ TEST_F(ShareDialogTest, RefusalsSendNothingAndSayWhy) {
   }
   // Closing sends nothing and says nothing.
   auto d = open();
-  tapMiddle(d->closeBtn());
+  tapNode(d->closeBtn());
   EXPECT_EQ(d->getParent(), nullptr);
   EXPECT_TRUE(toasts().empty());
   settle();

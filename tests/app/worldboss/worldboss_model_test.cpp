@@ -13,7 +13,7 @@
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableFile.h"
@@ -45,7 +45,7 @@ double bossFullHP(int level) {
   return side && !side->HeroIf.empty() ? std::floor(side->HeroIf.front().Attr2.HP) : -1;
 }
 
-class WorldBoss : public MailFixture {
+class WorldBoss : public ScreenFixture {
  protected:
   WorldBoss() { record({Battle_Terminal_Exern_Event, WORLD_BOSS_TIME_OUT}); }
 

@@ -19,7 +19,7 @@
 #include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
@@ -61,9 +61,9 @@ std::string coinsOn(engine::ui::Layout* strip) {
   return {};
 }
 
-class WorldBossRankScreen : public models_test::MailFixture {
+class WorldBossRankScreen : public models_test::ScreenFixture {
  protected:
-  WorldBossRankScreen() : MailFixture(engine::HeadlessOptions{true, 1136, 640}) {
+  WorldBossRankScreen() : ScreenFixture(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
     connect();
     WorldBossM->setIsOpen(50);

@@ -118,7 +118,7 @@ TEST_F(UIWorldBossRoad, OpensAt2105FightsAutomaticallyAndRedrawsWithTheServersRe
   const int64_t dealt = kWorldBossRoadMaxHp - static_cast<int64_t>(WorldBossM->getBossData().CurHP);
   auto* rankButton = screen->uiWidget()->seekByName(UIWorldBossController::kRankButton);
   ASSERT_NE(rankButton, nullptr);
-  tapMiddle(*rankButton);
+  tapNode(*rankButton);
   std::shared_ptr<worldBossRankController> ranking;
   ASSERT_TRUE(until(
       [&] {

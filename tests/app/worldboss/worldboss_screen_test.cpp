@@ -25,7 +25,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/mail/MailFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"
@@ -37,7 +37,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-class UIWorldBossScreen : public models_test::MailFixture {
+class UIWorldBossScreen : public models_test::ScreenFixture {
  protected:
   UIWorldBossScreen() {
     connect();
