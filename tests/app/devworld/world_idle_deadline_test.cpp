@@ -1,24 +1,20 @@
 // The idle deadline of a player in the game counts his own silence, not the
-// world's: a request the world is slow to answer, or one still waiting for
-// the world's thread, does not use up the time the client has to speak
-// again, and the deadline runs from the answer on.
+// world's: a request the world is slow to answer does not use up the time
+// the client has to speak again, and the deadline runs from the answer on.
+// (That one still waiting for the world's thread is not idle either is the
+// connection's part: world_entry_deadline_test.)
 #include <gtest/gtest.h>
 
-#include <asio.hpp>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "app/devworld/InProcessWorld.h"
 #include "base/Clock.h"
-#include "world/Connection.h"
 #include "world/World.h"
 
 namespace orv::devserver::world {
 namespace {
-
-using nlohmann::json;
-using asio::ip::tcp;
 
 constexpr double kIdleSecs = 2;
 // The world's deadline sweep runs every 250 ms of the machine's time.
@@ -64,41 +60,6 @@ TEST_F(IdleDeadlineWorld, ARequestAnsweredPastTheDeadlineKeepsItsSessionUntilThe
   // Past it, with nothing from the client: closed as idle.
   clock.advance(1);
   EXPECT_TRUE(until([&] { return peers.closedByPeer(s); }));
-}
-
-struct NoOwner : Connection::Owner {
-  void onFrame(Connection&, WireFrame&) override {}
-  void onClosed(Connection&, const std::string&) override {}
-};
-
-TEST(WorldIdleDeadline, AConnectionAwaitsTheWorldFromItsHoldToItsReleaseAndIsQuietSinceTheLaterOfInputAndAnswer) {
-  asio::io_context io;
-  tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-  tcp::socket client(io), served(io);
-  client.connect(acceptor.local_endpoint());
-  acceptor.accept(served);
-  NoOwner owner;
-  auto alive = std::make_shared<int>(0);
-  auto c = std::make_shared<Connection>(std::move(served), io, 1, owner, ConnectionLimits{}, alive);
-  c->start();
-  EXPECT_FALSE(c->awaitingWorld());
-  c->hold();
-  EXPECT_TRUE(c->awaitingWorld());
-  c->release();
-  io.poll();
-  EXPECT_FALSE(c->awaitingWorld());
-
-  c->lastInput = 10;
-  c->lastAnswered = 40;
-  EXPECT_EQ(c->quietSince(), 40);
-  c->lastInput = 50;
-  EXPECT_EQ(c->quietSince(), 50);
-
-  // A closed connection owes nothing, held or not.
-  c->hold();
-  c->close("the test is over");
-  EXPECT_FALSE(c->awaitingWorld());
-  io.poll();
 }
 
 }  // namespace
