@@ -64,6 +64,15 @@ std::string forged(int kind, const json& start, const std::function<void(json&)>
   return e.dump();
 }
 
+// The true units, the first of them listing the ten blows the evidence
+// keeps, none of which took anything.
+std::string blowsOfNoDamage(int kind, const json& start) {
+  json e = json::parse(test::unfoughtEvidence(kind, start));
+  const int64_t enemy = e["EnemyIf"].empty() ? 1 : e["EnemyIf"][0]["FIdx"].get<int64_t>();
+  for (int k = 0; k < 10; ++k) e["MyIf"][0]["ALst"].push_back({{"A", 0}, {"S", 1}, {"T", enemy}});
+  return e.dump();
+}
+
 struct Forgery {
   const char* what;
   std::function<void(json&)> change;
@@ -135,6 +144,10 @@ TEST_F(BattleChecksWorld, AnArenaWinBeyondWhatItsTrueUnitsCouldDealIsRefusedAndM
   json start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
   ASSERT_EQ(start["ErrCode"], 0) << start;
   refused(report(s, 2, 1, test::unfoughtEvidence(2, start), "msgid_P_ARENABTOVER_NTF"));
+  // Nor with blows that took nothing: the evidence's ten of a unit, none of
+  // which did any damage, are no hits.
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
+  refused(report(s, 2, 1, blowsOfNoDamage(2, start), "msgid_P_ARENABTOVER_NTF"));
   // A fought battle whose one hit grew far beyond any the hero dealt.
   start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 2}, {"EnemyID", target}});
   json grown = json::parse(test::honestEvidence(2, start));
@@ -175,6 +188,15 @@ TEST_F(BattleChecksWorld, AnEscortRobberyAndAShopGuardFightCountOnlyWithTheEvide
   n = report(s, 4, 1, test::unfoughtEvidence(4, start), "msgid_P_ESCORTBTOVER_NTF");
   EXPECT_EQ(n["ExRet"], 1) << n;
   EXPECT_EQ(record(kSideModes)["EscortIf"]["RobNum"], robs);
+  // Nor one whose blows took nothing: no coins, no magic stones, no count.
+  const json wealth = record(kSideModes)["PlayerIf"];
+  start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
+  ASSERT_EQ(start["ErrCode"], 0) << start;
+  n = report(s, 4, 1, blowsOfNoDamage(4, start), "msgid_P_ESCORTBTOVER_NTF");
+  EXPECT_EQ(n["ExRet"], 1) << n;
+  EXPECT_EQ(n["EncIf"], json::array());
+  EXPECT_EQ(record(kSideModes)["EscortIf"]["RobNum"], robs);
+  EXPECT_EQ(record(kSideModes)["PlayerIf"], wealth);
   start = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", owner}});
   ASSERT_EQ(start["ErrCode"], 0) << start;
   n = report(s, 4, 1, test::honestEvidence(4, start), "msgid_P_ESCORTBTOVER_NTF");

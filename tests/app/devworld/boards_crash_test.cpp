@@ -2,12 +2,19 @@
 // requests that change what the power board shows (renames of two players,
 // each free while the name holds "#"), every player stands on the board
 // after the restart under the name of his last answered rename or of a
-// later one he sent, the name his own record holds.
+// later one he sent, the name his own record holds. Killed amid level-ups
+// of the hero the best-hero board shows, the record keeps every answered
+// one and none twice (the potions spent and the hero's experience move
+// together), and the board shows the level the record holds.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "WorldFixture.h"
+#include "app/props/commonprop.h"
+#include "app/props/goodsprop.h"
+#include "app/props/heroupgradeprop.h"
+#include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -66,6 +73,75 @@ TEST_F(WorldFixture, KilledAmidRenamesThePowerBoardShowsEveryAnsweredOne) {
       }
     EXPECT_EQ(rows, 1) << board;
   }
+}
+
+// All the experience a hero has gathered from level 1: the levels' needs
+// below his level and what he holds of the next.
+int64_t gatheredExp(int64_t lvl, int64_t exp) {
+  int64_t sum = exp;
+  for (int64_t l = 1; l < lvl; ++l) sum += props::heroupgradeprop().getToNextLvlNeedHeroExp(static_cast<int>(l));
+  return sum;
+}
+
+json bestHeroRow(const json& board, int64_t playerId) {
+  for (const json& row : board["RankLst"])
+    if (row["PlayerIf"]["PlayerID"] == playerId) return row;
+  return nullptr;
+}
+
+TEST_F(WorldFixture, KilledAmidLevelUpsTheRecordKeepsEachAnsweredOneOnceAndTheBoardShowsIt) {
+  constexpr int64_t kPotion = 12001, kPotions = 300;
+  json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  // At the top level the hero's cap is far: every potion gives its whole experience.
+  own["PlayerIf"]["Lvl"] = props::commonprop().getProp().MaxPlayerLvl;
+  json goods = json::array();
+  for (const json& e : own["BagIf"]["GoodsLst"])
+    if (e["ID"].get<int64_t>() < 12001 || e["ID"].get<int64_t>() > 12005) goods.push_back(e);
+  goods.push_back({{"ID", kPotion}, {"Num", kPotions}});
+  own["BagIf"]["GoodsLst"] = goods;
+  own["BagIf"]["Num"] = goods.size();
+  dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
+  ASSERT_NO_FATAL_FAILURE(startServer(1));
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const size_t s = enter(1);
+  const json before = bestHeroRow(ask(s, "msgid_P_GET_BESTHERO_REQ", {{"Ext", 0}}), playerOf(1));
+  ASSERT_TRUE(before.is_object()) << "the player is not on the best-hero board";
+  const int64_t hero = before["HeroIf"]["HeroID"].get<int64_t>();
+  const json start = heroOf(hero);
+  const int64_t gain = static_cast<int64_t>(props::goodsprop().rowOf(static_cast<int>(kPotion))->Param1Val);
+  const int64_t from = gatheredExp(start["Lvl"].get<int64_t>(), start.value("Exp", int64_t{0}));
+  ASSERT_GT(gain, 0);
+
+  for (int64_t i = 0; i < kPotions; ++i) peers.send(s, "msgid_P_HERO_UPGRADE_REQ", json{{"HeroID", hero}}.dump());
+  ASSERT_TRUE(peers.waitFor([&] { return peers.framesNamed(s, "msgid_P_HERO_UPGRADE_ACK").size() >= 40; }));
+  server->kill();
+  peers.poll();
+  const auto acks = peers.framesNamed(s, "msgid_P_HERO_UPGRADE_ACK");
+  const int64_t answered = static_cast<int64_t>(acks.size());
+  for (int64_t i = 0; i < answered; ++i) {
+    const json a = json::parse(acks[static_cast<size_t>(i)].body);
+    ASSERT_EQ(a["ExtType"], 0) << a;
+    // The i+1-th potion's answer: one potion less, its experience more.
+    ASSERT_EQ(a["LeftIf"][0]["Num"], kPotions - i - 1) << a;
+    ASSERT_EQ(gatheredExp(a["HeroLvl"].get<int64_t>(), a["Exp"].get<int64_t>()), from + (i + 1) * gain) << a;
+  }
+  ASSERT_LT(answered, kPotions) << "the kill came after every level-up";
+
+  server->start();
+  ready = server->waitReady();
+  ASSERT_EQ(ready.count("ORVANE_GAME_PORT"), 1u) << server->log();
+  port = server->gamePort();
+  const int64_t spent = kPotions - held(kPotion);
+  EXPECT_GE(spent, answered);
+  EXPECT_LE(spent, kPotions);
+  const json kept = heroOf(hero);
+  EXPECT_EQ(gatheredExp(kept["Lvl"].get<int64_t>(), kept.value("Exp", int64_t{0})), from + spent * gain) << kept;
+  ASSERT_NO_FATAL_FAILURE(logIn(1));
+  const json row = bestHeroRow(ask(enter(1), "msgid_P_GET_BESTHERO_REQ", {{"Ext", 0}}), playerOf(1));
+  ASSERT_TRUE(row.is_object());
+  EXPECT_EQ(row["HeroIf"]["HeroID"], hero);
+  EXPECT_EQ(row["HeroIf"]["Lvl"], kept["Lvl"]);
+  EXPECT_GT(kept["Lvl"].get<int64_t>(), before["HeroIf"]["Lvl"].get<int64_t>()) << "the board had nothing to change";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The deadline of a connection that has not entered: a world busy with a
 // burst of entries reads each connection in its turn, and one whose entry
 // waits unread is not a silent connection. It is given three times the
-// deadline; one that sent nothing is closed at the deadline itself.
+// deadline; one that sent nothing is closed at the deadline itself. What a
+// connection tells the deadlines: input waiting unread, a request the world
+// still owes an answer, and since when it has been quiet.
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
@@ -36,16 +38,27 @@ struct NoOwner : Connection::Owner {
   void onClosed(Connection&, const std::string&) override {}
 };
 
-TEST(WorldEntryDeadline, AConnectionSaysWhetherItsPeerSentWhatIsNotReadYet) {
+// A served connection over loopback and its client's socket.
+struct LoopbackConnection {
+  LoopbackConnection() : acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0)), client(io) {
+    tcp::socket served(io);
+    client.connect(acceptor.local_endpoint());
+    acceptor.accept(served);
+    c = std::make_shared<Connection>(std::move(served), io, 1, owner, ConnectionLimits{}, alive);
+  }
   asio::io_context io;
-  tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-  tcp::socket client(io), served(io);
-  client.connect(acceptor.local_endpoint());
-  acceptor.accept(served);
+  tcp::acceptor acceptor;
+  tcp::socket client;
   NoOwner owner;
-  auto alive = std::make_shared<int>(0);
+  std::shared_ptr<int> alive = std::make_shared<int>(0);
+  std::shared_ptr<Connection> c;
+};
+
+TEST(WorldEntryDeadline, AConnectionSaysWhetherItsPeerSentWhatIsNotReadYet) {
+  LoopbackConnection l;
   // Not started: nothing reads it, as in a world busy elsewhere.
-  auto c = std::make_shared<Connection>(std::move(served), io, 1, owner, ConnectionLimits{}, alive);
+  auto& c = l.c;
+  auto& client = l.client;
   EXPECT_FALSE(c->inputWaiting());
 
   asio::write(client, asio::buffer("enter", 5));
@@ -57,6 +70,30 @@ TEST(WorldEntryDeadline, AConnectionSaysWhetherItsPeerSentWhatIsNotReadYet) {
   EXPECT_TRUE(waiting);
   c->close("the test is over");
   EXPECT_FALSE(c->inputWaiting());
+}
+
+TEST(WorldIdleDeadline, AConnectionAwaitsTheWorldFromItsHoldToItsReleaseAndIsQuietSinceTheLaterOfInputAndAnswer) {
+  LoopbackConnection l;
+  auto& c = l.c;
+  c->start();
+  EXPECT_FALSE(c->awaitingWorld());
+  c->hold();
+  EXPECT_TRUE(c->awaitingWorld());
+  c->release();
+  l.io.poll();
+  EXPECT_FALSE(c->awaitingWorld());
+
+  c->lastInput = 10;
+  c->lastAnswered = 40;
+  EXPECT_EQ(c->quietSince(), 40);
+  c->lastInput = 50;
+  EXPECT_EQ(c->quietSince(), 50);
+
+  // A closed connection owes nothing, held or not.
+  c->hold();
+  c->close("the test is over");
+  EXPECT_FALSE(c->awaitingWorld());
+  l.io.poll();
 }
 
 }  // namespace

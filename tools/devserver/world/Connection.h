@@ -19,6 +19,7 @@
 // same choice.
 #include <cstddef>
 #include <asio.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -84,12 +85,23 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // connection with input waiting is one the world is late for, not one
   // that keeps silent.
   bool inputWaiting() const;
+  // Whether the world owes the session an answer: a request of it is queued
+  // for the world's thread or being handled there. Such a session is not
+  // silent, however long the world takes.
+  bool awaitingWorld() const { return open() && held_.load(); }
 
-  // What the world keeps about the session. `lastInput` is set on the
-  // session's thread and read by the world's; the others are set once, or
-  // by the thread holding the session.
+  // What the world keeps about the session. `lastInput` (its last frame)
+  // is set on the session's thread and `lastAnswered` (when the world was
+  // done with its last request) on the thread that handled it; both are
+  // read by the world's. The others are set once, or by the thread holding
+  // the session.
   double acceptedAt = 0;
   std::atomic<double> lastInput{0};
+  std::atomic<double> lastAnswered{0};
+  // Since when the session has been quiet: its silence counts from its last
+  // frame or the world's last answer to it, whichever came later, so that
+  // a slow answer does not use up the client's time to speak again.
+  double quietSince() const { return std::max(lastInput.load(), lastAnswered.load()); }
   // The highest serial of an entry or a handled request this connection
   // brought: the client numbers what it sends upwards, so an entry not
   // above it is one this connection has had answered already.

@@ -248,7 +248,8 @@ void World::idleTick() {
       if (!c->playerId && now - c->acceptedAt > config_.entryTimeoutSecs &&
           lateForEntry(now - c->acceptedAt, config_.entryTimeoutSecs, c->inputWaiting()))
         late.push_back(c);
-      else if (now - c->lastInput > config_.idleTimeoutSecs) idle.push_back(c);
+      else if (!c->awaitingWorld() && now - c->quietSince() > config_.idleTimeoutSecs)
+        idle.push_back(c);
     }
     for (auto& c : late)
       c->close("it did not enter within " + std::to_string(static_cast<int>(config_.entryTimeoutSecs)) + " s");
@@ -359,6 +360,7 @@ void World::fault(Connection& c, const std::string& why) {
 void World::toWorld(Connection& c, std::function<void()> task) {
   if (onWorldThread()) {
     task();
+    c.lastAnswered = clock_.steadySecs();
     return;
   }
   c.hold();
@@ -368,6 +370,7 @@ void World::toWorld(Connection& c, std::function<void()> task) {
     auto self = weak.lock();
     if (!self) return;
     if (!stopped_) task();
+    self->lastAnswered = clock_.steadySecs();
     self->release();
   }));
 }
@@ -450,8 +453,10 @@ void World::onFrame(Connection& c, WireFrame& frame) {
     c.send(frame.msgId + 1, dumpBody({{"ErrCode", kErrPlayerNotInGame}}));
     return;
   }
-  if (auto r = readHandlers_.find(frame.msgId); r != readHandlers_.end() && handleRead(c, frame, body, r->second))
+  if (auto r = readHandlers_.find(frame.msgId); r != readHandlers_.end() && handleRead(c, frame, body, r->second)) {
+    c.lastAnswered = clock_.steadySecs();
     return;
+  }
   auto request = std::make_shared<std::pair<WireFrame, nlohmann::json>>(std::move(frame), body);
   toWorld(c, [this, &c, request] { handle(c, request->first, request->second); });
 }

@@ -82,7 +82,9 @@ struct WorldConfig {
   // times as long (`lateForEntry`).
   double entryTimeoutSecs = 10;
   // A session from which nothing (not even a heartbeat) came for this long
-  // is closed; the client beats every 10 s.
+  // is closed; the client beats every 10 s. The silence counts from its last
+  // frame or the world's last answer to it, and not while the world owes it
+  // an answer: a busy world is late, not the client.
   double idleTimeoutSecs = 30;
   // The server's time zone, hours east of UTC.
   int zoneHours = -4;

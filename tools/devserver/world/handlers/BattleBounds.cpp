@@ -221,12 +221,15 @@ double mostDamage(const Capacity& c, const std::vector<b::EvidenceUnit>& mine, d
     for (const b::EvidenceHit& h : u.ALst) listed += h.A;
     most += listed;
     anyFull = anyFull || u.ALst.size() >= kListedHits;
-    anyHit = anyHit || !u.ALst.empty();
+    // A blow that took nothing is no hit: a side whose listed blows all
+    // took nothing (the first ten of every unit) has not started to fight.
+    anyHit = anyHit || listed > 0;
   }
   // The rest of the side (summons, damage over time, one-shot effects) acts
   // beside its units' blows: a side none of whose units struck once dealt
   // nothing by them either.
-  if (anyHit) most += kRateMargin * c.unlistedRate * t;
+  if (!anyHit) return most;
+  most += kRateMargin * c.unlistedRate * t;
   if (anyFull) {
     // The units that hit on: what the whole side dealt a second, pooled, so
     // that one the server's fights saw fall early is not held to that.

@@ -20,8 +20,10 @@
 //    keeps a unit's first ten); once any unit lists ten, the side's units
 //    together at most kRateMargin times their damage a second, pooled, for
 //    the battle's time; the rest of the side at most kRateMargin times its
-//    rate, and nothing when none of the side's units lists a hit. A win claims the other side's hit points at the start; a carried
-//    end (a mine's defenders, the world boss) what it took of them.
+//    rate, and nothing when none of the side's units lists a hit that took
+//    anything (a blow of no damage is no hit). A win claims the other
+//    side's hit points at the start; a carried end (a mine's defenders, the
+//    world boss) what it took of them.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
