@@ -148,8 +148,13 @@ class PlayerRecord {
 
   // ---- rewards (PlayerRewards.cpp) ----
   // Applies one reward record {ID, CurValue, Param2, Param3}; a level-up is
-  // shown `levelUpDelay` seconds later (0: at once).
-  void setEncourage(const nlohmann::json& record, bool notify = true, double levelUpDelay = 0);
+  // shown `levelUpDelay` seconds later (0: at once). True when the record was
+  // applied: false for a record that cannot be read, a kind not applied,
+  // goods without an id (or no bag) and a hero the player does not own.
+  bool setEncourage(const nlohmann::json& record, bool notify = true, double levelUpDelay = 0);
+  // Whether setEncourage applies reward records of this kind (skill points,
+  // heroes, plunder energy and unknown kinds it leaves alone).
+  static bool rewardKindApplied(int64_t kind);
   // Applies a list of fight reward blocks {ExtEnc, Enc {EncNum, EncInfo}} without notices.
   void setInsEncourage(const nlohmann::json& blocks, double levelUpDelay = 0);
   // Removes every level-up panel, shown or waiting for its delay, without posting.
@@ -170,8 +175,8 @@ class PlayerRecord {
                    const char* payloadKey, bool withGain);
   void postUpdate(nlohmann::json payload);
   void add(std::optional<int64_t> PlayerData::*m, const char* key, int64_t n);
-  void applyExp(int64_t curValue, int64_t param2, int64_t param3, bool notify, double levelUpDelay,
-                int oldLvl, int64_t oldVit);
+  bool applyExp(int64_t curValue, int64_t param2, int64_t param3, bool notify, double levelUpDelay, int oldLvl,
+                int64_t oldVit);
   void showUpLvl_(const LevelUpInfo& info, double delay);
   void showUpLvlEvent_(const LevelUpInfo& info);
 

@@ -38,9 +38,7 @@ std::optional<RewardRecord> readReward(const nlohmann::json& record) {
   rec.Param2 = r.whole(record, "Param2", INT64_MIN, INT64_MAX).valueOr(0);
   if (auto lvl = r.whole(record, "Param3", INT32_MIN, INT32_MAX); lvl.present()) rec.Param3 = *lvl.value;
   // Kinds the record does not apply need no amount.
-  const bool applied = rec.ID != ERK_SkillP && rec.ID != ERK_Hero && rec.ID != ERK_PlunderEnergy &&
-                       rec.ID >= ERK_Coin && rec.ID <= ERK_SkyCoin;
-  if (applied && !cur.present()) {
+  if (PlayerRecord::rewardKindApplied(rec.ID) && !cur.present()) {
     if (!cur.invalid()) r.fault("CurValue", "absent");
     r.logFaults();
     return std::nullopt;
@@ -61,9 +59,13 @@ int64_t levelOf(int64_t heroID, int playerLvl) {
 
 }  // namespace
 
-void PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, double levelUpDelay) {
+bool PlayerRecord::rewardKindApplied(int64_t kind) {
+  return kind != ERK_SkillP && kind != ERK_Hero && kind != ERK_PlunderEnergy && kind >= ERK_Coin && kind <= ERK_SkyCoin;
+}
+
+bool PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, double levelUpDelay) {
   auto rec = readReward(record);
-  if (!rec || !data_) return;
+  if (!rec || !data_ || !rewardKindApplied(rec->ID)) return false;
   // What the record changes is measured against the state before it.
   const int oldLvl = getLvl();
   const int64_t oldVit = field(&PlayerData::vit);
@@ -72,13 +74,12 @@ void PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, doubl
     case ERK_Gold: setGold(rec->CurValue, notify); break;
     case ERK_Vit: setVit(rec->CurValue, notify); break;
     case ERK_Item:
-      if (BagM && rec->Param2 > 0 && rec->Param2 <= INT32_MAX)
-        BagM->setGoodsNumByID(static_cast<int>(rec->Param2), rec->CurValue, notify);
+      if (!BagM || rec->Param2 <= 0 || rec->Param2 > INT32_MAX) return false;
+      BagM->setGoodsNumByID(static_cast<int>(rec->Param2), rec->CurValue, notify);
       break;
     case ERK_Exp:
-      applyExp(rec->CurValue, rec->Param2, rec->Param3.value_or(levelOf(rec->Param2, oldLvl)), notify, levelUpDelay,
-               oldLvl, oldVit);
-      break;
+      return applyExp(rec->CurValue, rec->Param2, rec->Param3.value_or(levelOf(rec->Param2, oldLvl)), notify,
+                      levelUpDelay, oldLvl, oldVit);
     case ERK_TqMedal: setTqMdal(rec->CurValue); break;
     case ERK_FWMedal: setFWMdal(rec->CurValue); break;
     case ERK_SunMoney: setSunMoney(rec->CurValue); break;
@@ -92,24 +93,26 @@ void PlayerRecord::setEncourage(const nlohmann::json& record, bool notify, doubl
     case ERK_BSoul: setBSoul(rec->CurValue, notify); break;
     case ERK_AlCoin: setAlCoin(rec->CurValue, notify); break;
     case ERK_SkyCoin: setSkyCoin(rec->CurValue, notify); break;
-    default: break;  // skill points, heroes, plunder energy and unknown kinds: nothing
+    default: return false;  // not reached: the kinds not applied left above
   }
+  return true;
 }
 
-void PlayerRecord::applyExp(int64_t curValue, int64_t param2, int64_t param3, bool notify, double levelUpDelay,
+bool PlayerRecord::applyExp(int64_t curValue, int64_t param2, int64_t param3, bool notify, double levelUpDelay,
                             int oldLvl, int64_t oldVit) {
   if (param2 != 0) {
     // A hero's experience: only a hero the player owns.
     Hero* hero = HeroM && param2 > 0 && param2 <= INT32_MAX ? HeroM->getHeroById(static_cast<int>(param2)) : nullptr;
-    if (!hero) return;
+    if (!hero) return false;
     hero->setLvl(static_cast<int>(param3));
     hero->setExp(curValue);
-    return;
+    return true;
   }
   setExp(curValue, notify);
   if (param3 > oldLvl)
     showUpLvl_(LevelUpInfo{oldLvl, static_cast<int>(param3), oldVit, field(&PlayerData::vit)}, levelUpDelay);
   setLvl(param3);
+  return true;
 }
 
 void PlayerRecord::setInsEncourage(const nlohmann::json& blocks, double levelUpDelay) {

@@ -11,6 +11,8 @@
 #include "app/common/ClientConstants.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/BagM.h"
+#include "app/models/Hero.h"
+#include "app/models/HeroM.h"
 #include "app/network/MsgID.h"
 #include "support/LogCapture.h"
 
@@ -252,6 +254,102 @@ TEST_F(MailboxModel, RewardKindsTheirSettersAndTheKindsLeftAlone) {
     c.check();
     EXPECT_EQ(!sounds().empty(), c.sound);
   }
+}
+
+// Differential: a claimed record lands where the player record's own reward
+// record puts it, from the same start, kind by kind; the one rule of the
+// mailbox's own is stamina's refill countdown, taken from Param2.
+TEST_F(MailboxModel, AClaimedRecordLandsWhereTheRewardRecordPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(connect());
+  record({PLAYER_ADD_ENC, PLAYER_DATA_UPDATE});
+  const Json start = {
+      {"ID", 9001},   {"Nickname", "Aster"}, {"Lvl", 20},   {"Exp", 10},
+      {"Coin", 1000}, {"Gold", 50},          {"VipLvl", 1}, {"VitIf", {{"CurVit", 40}, {"RefrCD", 100}}}};
+  constexpr int kGoods = 12001, kHero = 7;
+  HeroM->init(
+      Json::array({{{"ID", kHero}, {"Color", 10}, {"Star", 1}, {"Lvl", 10}, {"Exp", 0}, {"SkillLvl", {1, 0, 0, 0}}}}));
+  ASSERT_NE(HeroM->getHeroById(kHero), nullptr);
+  auto state = [&] {
+    const PlayerData* d = Player->getData();
+    const Hero* hero = HeroM->getHeroById(kHero);
+    Json s = {{"bag", BagM->getNumById(kGoods)},
+              {"vitRefrCD", d->vitRefrCD.value_or(-1)},
+              {"lvl", Player->getLvl()},
+              {"vipLvl", Player->getVipLvl()},
+              {"hero", {hero->getData().lvl, hero->getData().exp}},
+              {"panels", Player->levelUpPanelsShown() + Player->levelUpPanelsPending()},
+              {"events", Json::array()}};
+    for (int kind = ERK_Coin; kind <= ERK_SkyCoin; ++kind)
+      s["kind " + std::to_string(kind)] = Player->getEncNumByID(kind);
+    for (const auto& p : posted)
+      if (p.name == PLAYER_ADD_ENC || p.name == PLAYER_DATA_UPDATE)
+        s["events"].push_back(p.name + " " + p.payload.dump());
+    return s;
+  };
+  auto reset = [&] {
+    Player->removeLevelUpPanels();
+    Player->init(start);
+    BagM->setGoodsNumByID(kGoods, 1, false);
+    Hero* hero = HeroM->getHeroById(kHero);
+    hero->setLvl(10);
+    hero->setExp(0);
+    posted.clear();
+  };
+  struct Case {
+    const char* what;
+    Json record;
+    bool applied;
+  };
+  const auto rec = [](int kind, int64_t cur, int64_t param2 = 0) {
+    return Json{{"ID", kind}, {"CurValue", cur}, {"Param2", param2}};
+  };
+  const Case cases[] = {
+      {"coin", rec(ERK_Coin, 1500), true},
+      {"diamonds", rec(ERK_Gold, 80), true},
+      {"stamina", rec(ERK_Vit, 90, 240), true},
+      {"goods", rec(ERK_Item, 7, kGoods), true},
+      {"goods without an id", rec(ERK_Item, 7), false},
+      {"experience to the next level", {{"ID", ERK_Exp}, {"CurValue", 5}, {"Param2", 0}, {"Param3", 21}}, true},
+      {"experience within the level", rec(ERK_Exp, 15), true},
+      {"a hero's experience", {{"ID", ERK_Exp}, {"CurValue", 30}, {"Param2", kHero}, {"Param3", 12}}, true},
+      {"a hero the player lacks", {{"ID", ERK_Exp}, {"CurValue", 30}, {"Param2", kHero + 1}, {"Param3", 12}}, false},
+      {"skill points", rec(ERK_SkillP, 9), false},
+      {"trial medals", rec(ERK_TqMedal, 11), true},
+      {"war medals", rec(ERK_FWMedal, 12), true},
+      {"sun money", rec(ERK_SunMoney, 13), true},
+      {"magic stones", rec(ERK_MagicStone, 14), true},
+      {"VIP experience and its level", rec(ERK_VipExp, 3000, 4), true},
+      {"a hero", rec(ERK_Hero, 1, 17), false},
+      {"union medals", rec(ERK_UnionMedal, 15), true},
+      {"hero-spirit shards", rec(ERK_HeroChip, 16), true},
+      {"plunder energy", rec(ERK_PlunderEnergy, 5), false},
+      {"battle souls", rec(ERK_BSoul, 17), true},
+      {"alliance coins", rec(ERK_AlCoin, 18), true},
+      {"sky coins", rec(ERK_SkyCoin, 19), true},
+      {"an unknown kind", rec(ERK_SkyCoin + 1, 20), false},
+  };
+  int64_t id = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    const Json before = state();
+    EXPECT_EQ(Player->setEncourage(c.record), c.applied);
+    Json direct = state();
+    reset();
+    MailM->init(Json::array({rewardEnvelope(++id, 5, 10, 0, Json::array({enc(ERK_Coin, 1)}))}));
+    sounds();
+    posted.clear();
+    ASSERT_NO_FATAL_FAILURE(claim(id, 0, claimReply(Json::array({c.record}))));
+    const Json mailed = state();
+    EXPECT_EQ(!sounds().empty(), c.applied);
+    if (c.record["ID"] == ERK_Vit) {
+      EXPECT_EQ(direct["vitRefrCD"], before["vitRefrCD"]);  // the reward record leaves the countdown
+      EXPECT_EQ(mailed["vitRefrCD"], 240);
+      direct["vitRefrCD"] = 240;
+    }
+    EXPECT_EQ(mailed, direct);
+  }
+  Player->removeLevelUpPanels();
 }
 
 TEST_F(MailboxModel, CollectAllClearsEveryMailAndRemovesRewardsAndExpiredNotices) {

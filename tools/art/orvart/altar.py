@@ -9,7 +9,7 @@ from orvart.picture import Picture
 from orvart.scenery import Scene
 
 ALTAR = "res/uitab/uiAltar/textures/"
-GOLD, GOLD_DARK = "#f6cc50", "#8c5c14"
+ALTAR_GOLD, ALTAR_GOLD_DARK = "#f6cc50", "#8c5c14"
 BLUE, BLUE_DARK = "#5aaaff", "#143282"
 VIOLET, VIOLET_DARK = "#ba78ff", "#3c186e"
 # The sizes the altar's layout shows them at: drawn there, the client has
@@ -64,7 +64,7 @@ def _panel(light, dark, w=PLATE[0], h=PLATE[1]):
 
 
 def _title(w=TITLE[0], h=TITLE[1]):
-    defs, body = c.framed(w, h, 12, "#4a2c18", "#2c1a0e", GOLD, 0.93, 1.8, 0.2)
+    defs, body = c.framed(w, h, 12, "#4a2c18", "#2c1a0e", ALTAR_GOLD, 0.93, 1.8, 0.2)
     return c.document(w, h, body, defs)
 
 
@@ -84,7 +84,7 @@ def _pedestal(x0, x1, top, mid):
 
 def _coin_shrine(w=160, h=115, px=PIC):
     defs = (c.radial("halo", [(0, "#ffdc78", 0.6), (1, "#ffdc78", 0)]) +
-            c.linear("coin", [(0, c.GOLD_LIGHT), (0.5, GOLD), (1, "#b07418")], 0, 0, 1, 1) +
+            c.linear("coin", [(0, c.GOLD_LIGHT), (0.5, ALTAR_GOLD), (1, "#b07418")], 0, 0, 1, 1) +
             c.linear("stone", [(0, "#8a6440"), (1, "#5a3e26")]))
     body = c.circle(w / 2, 48, 56, "url(#halo)")
     for i in range(12):
@@ -94,8 +94,8 @@ def _coin_shrine(w=160, h=115, px=PIC):
                         ' opacity="0.3"')
     body += _pedestal(30, 130, "url(#stone)", "#503824")
     body += c.circle(w / 2, 48, 22, "url(#coin)", "#7a4c10", 1.6)
-    body += c.circle(w / 2, 48, 15, "none", GOLD_DARK, 3)
-    body += c.rounded(w / 2 - 5, 43, 10, 10, 1.5, "none", GOLD_DARK, 2)
+    body += c.circle(w / 2, 48, 15, "none", ALTAR_GOLD_DARK, 3)
+    body += c.rounded(w / 2 - 5, 43, 10, 10, 1.5, "none", ALTAR_GOLD_DARK, 2)
     return c.document(w, h, body, defs, px)
 
 
@@ -133,7 +133,7 @@ def _soul_ring(size=75, px=RING):
 def pictures():
     return [
         Picture(ALTAR + "altar_bg.png", BACKDROP[0], BACKDROP[1], _backdrop()),
-        Picture(ALTAR + "plate_coin.png", *PLATE, _panel(GOLD, GOLD_DARK)),
+        Picture(ALTAR + "plate_coin.png", *PLATE, _panel(ALTAR_GOLD, ALTAR_GOLD_DARK)),
         Picture(ALTAR + "plate_dmd.png", *PLATE, _panel(BLUE, BLUE_DARK)),
         Picture(ALTAR + "plate_soul.png", *PLATE, _panel(VIOLET, VIOLET_DARK)),
         Picture(ALTAR + "title_bg.png", *TITLE, _title()),

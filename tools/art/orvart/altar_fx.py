@@ -8,7 +8,7 @@ gongxihuode`: `_1` opening, `_2` held). The banner carries no words: the
 art draws no text, and the screen names the hero below it."""
 import math
 
-from orvart.equip_fx import AMBER, GOLD, WHITE_GOLD, Effect, burst, flare, glint, halo_ring, lighter, rays, seeded
+from orvart.equip_fx import AMBER, FX_GOLD, WHITE_GOLD, Effect, burst, flare, glint, halo_ring, lighter, rays, seeded
 from orvart.kit_armature import key, pop
 from orvart.sheet import Sheet
 
@@ -42,7 +42,7 @@ def ribbon(w, h, rgb):
                 (x0 + side * tail * 0.45, (body_t + body_b) / 2 + h * 0.12)], dark + (255,), edge, 1.5)
     paint = s.vgrad(lighter(rgb, 0.35), tuple(int(v * 0.8) for v in rgb), body_t, body_b)
     s.poly([(tail, body_t), (w / 2, body_t - h * 0.1), (w - tail, body_t), (w - tail, body_b),
-            (w / 2, body_b - h * 0.1), (tail, body_b)], paint, GOLD + (255,), 3)
+            (w / 2, body_b - h * 0.1), (tail, body_b)], paint, FX_GOLD + (255,), 3)
     s.poly([(tail + 6, body_t + 5), (w / 2, body_t - h * 0.1 + 5), (w - tail - 6, body_t + 5)], None,
            (255, 255, 255, 90), 2)
     for k in range(7):
@@ -64,7 +64,7 @@ def confetti(w, h, rgb):
 def altar_call():
     e = Effect("altar_call", "tab_7")
     e.picture("flare", flare(120, AMBER))
-    e.picture("rays", rays(150, GOLD))
+    e.picture("rays", rays(150, FX_GOLD))
     e.picture("ring", halo_ring(110, WHITE_GOLD, 4))
     e.picture("glint", glint(26, WHITE_GOLD))
     e.bone("flare", "flare")
@@ -104,7 +104,7 @@ def discount_glow():
 def congratulations():
     e = Effect(CARD_DIR, "gongxihuode")
     e.picture("ribbon", ribbon(420, 110, CRIMSON))
-    e.picture("rays", rays(360, GOLD, 16))
+    e.picture("rays", rays(360, FX_GOLD, 16))
     e.picture("flare", flare(240, AMBER))
     e.picture("glint", glint(34, WHITE_GOLD))
     colours = [(255, 90, 90), (255, 210, 70), (90, 200, 255), (130, 230, 120)]

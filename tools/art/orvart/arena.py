@@ -18,7 +18,6 @@ from orvart.sheet import Sheet, lighter, scale
 
 EDGE = (30, 24, 18)
 BRASS = (196, 160, 92)
-GOLD = (255, 206, 84)
 SKY = (120, 190, 255)
 
 

@@ -10,7 +10,7 @@ import math
 from orvart.kit_armature import Armature, key
 from orvart.sheet import Sheet
 
-GOLD = (255, 206, 84)
+ARENA_GOLD = (255, 206, 84)
 AMBER = (255, 150, 40)
 
 
@@ -44,8 +44,8 @@ def spark(side, rgb, glow_alpha=150, glow_reach=0.7, thin=0.18, tip=None):
 def opponent_glow():
     e = Armature("res/common/animations/effect/arena/", "tab_46")
     e.picture("halo", 150, 150, halo(150, AMBER))
-    e.picture("floor", 200, 64, floor_ring(200, 64, GOLD))
-    e.picture("spark", 36, 36, spark(36, GOLD))
+    e.picture("floor", 200, 64, floor_ring(200, 64, ARENA_GOLD))
+    e.picture("spark", 36, 36, spark(36, ARENA_GOLD))
     e.picture("flash", 220, 220, halo(220, (255, 240, 200)))
     e.bone("halo", "halo")
     e.bone("floor", "floor", 1)
@@ -107,7 +107,7 @@ def ring(side, rgba, width):
 def card_glow():
     """A golden flare that sweeps up beside a card and fades (24 frames)."""
     a = Armature("res/common/animations/effect/task/", "tab_37")
-    a.picture("flare", 40, 120, flare(40, 120, GOLD + (200,)))
+    a.picture("flare", 40, 120, flare(40, 120, ARENA_GOLD + (200,)))
     a.picture("spark", 28, 28, burst(28, (255, 250, 210, 255), 4))
     fl = a.bone("flare", "flare", 0)
     sp = a.bone("spark", "spark", 1)

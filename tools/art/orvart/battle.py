@@ -18,7 +18,6 @@ BATTLE = "res/uitab/uiBattle/"
 TEX = BATTLE + "textures/"
 RANG = TEX + "rang/"
 BOSS = "res/uitab/uiWorldBoss/textures/"
-INK = (24, 20, 30)
 
 
 def bar(w, h, top, bottom, rounded=True):
@@ -199,13 +198,13 @@ def target_mark():
 
 # ---- the portraits' quality frames -------------------------------------------------
 
-QUALITY = {1: (235, 235, 235), 2: (90, 210, 90), 3: (70, 150, 250), 4: (180, 90, 240), 5: (250, 150, 40)}
+BATTLE_QUALITY = {1: (235, 235, 235), 2: (90, 210, 90), 3: (70, 150, 250), 4: (180, 90, 240), 5: (250, 150, 40)}
 
 
 def quality_frame(colour):
     """Colour 10 white ... 50 orange; the second digit adds gold pips. A
     frame round a clear middle, where the portrait shows."""
-    rgb, pips = QUALITY[colour // 10], colour % 10
+    rgb, pips = BATTLE_QUALITY[colour // 10], colour % 10
     s = Sheet(110, 110)
     s.frame(7, 7, 103, 103, 8, s.vgrad(lighter(rgb, 60), scale(rgb, 0.55), 3, 107), 8)
     s.frame(3.5, 3.5, 106.5, 106.5, 12, (30, 25, 20, 220), 1.2)

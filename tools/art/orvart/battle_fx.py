@@ -10,7 +10,7 @@ from orvart.kit_armature import strip
 from orvart.sheet import Sheet, lighter, scale
 
 BUI = "res/uitab/uiBattle/animations/bui/"
-GOLD, BLUE, GREY, RED = (255, 210, 80, 255), (150, 210, 255, 255), (170, 170, 180, 230), (235, 50, 40, 255)
+BATTLE_GOLD, BLUE, GREY, RED = (255, 210, 80, 255), (150, 210, 255, 255), (170, 170, 180, 230), (235, 50, 40, 255)
 
 
 def card_ring(side, rgba, width=5, glow_rgba=None):
@@ -84,7 +84,7 @@ DRAWN_BUI = (8, 9, 44, 10, 11, 51, 4, 49)
 def pictures():
     lost = [{"frame": 0, "scale": 1.3, "opacity": 230}, {"frame": 6, "scale": 1.0, "opacity": 200},
             {"frame": 12, "scale": 0.7, "opacity": 0}]
-    out = strip(BUI, "bui_8", [card_ring(96, GOLD, 6, (255, 220, 120, 160))],
+    out = strip(BUI, "bui_8", [card_ring(96, BATTLE_GOLD, 6, (255, 220, 120, 160))],
                 {"bui_8_1": burst(), "bui_8_2": burst(14, 1.4)})
     out += strip(BUI, "bui_9", [card_ring(110, (255, 200, 70, 200), 8, (255, 200, 90, 120))], {"bui_9": pulse(24)})
     out += strip(BUI, "bui_44", [card_ring(96, GREY, 5)], {"bui_44_1": lost, "bui_44_2": lost})

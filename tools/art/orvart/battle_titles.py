@@ -13,7 +13,7 @@ light one, two or three gold stars in a row under the title, each at the
 frame the result screen hangs its "star" event on (5; 2 and 5; 2, 5 and
 10), and hold them."""
 from orvart import title_plates as tp
-from orvart.equip_fx import AMBER, GOLD, WHITE_GOLD, Effect, burst, flare, glint, rays, seeded
+from orvart.equip_fx import AMBER, FX_GOLD, WHITE_GOLD, Effect, burst, flare, glint, rays, seeded
 from orvart.kit_armature import key
 from orvart.sheet import Sheet, lighter
 
@@ -28,9 +28,9 @@ def gold_star(side):
     """A gold star with a dark rim, a light upper half and a soft glow."""
     s = Sheet(side, side)
     r = side / 2
-    s.glow(r, r, r, GOLD + (150,), 1.8)
+    s.glow(r, r, r, FX_GOLD + (150,), 1.8)
     s.star(r, r * 1.04, r * 0.86, r * 0.38, (120, 70, 10, 255))
-    s.star(r, r * 1.04, r * 0.78, r * 0.34, s.vgrad(lighter(GOLD, 0.55), (230, 150, 30), r * 0.2, side * 0.9))
+    s.star(r, r * 1.04, r * 0.78, r * 0.34, s.vgrad(lighter(FX_GOLD, 0.55), (230, 150, 30), r * 0.2, side * 0.9))
     s.star(r, r * 0.98, r * 0.36, r * 0.16, WHITE_GOLD + (200,))
     return side, side, s.svg()
 
@@ -58,9 +58,9 @@ def _victory_plate(e):
     """The crest lands with the word: the ribbon drops from twice its size
     under a flash, the laurels open out of its ends and the light behind
     it turns a little and stays."""
-    e.picture("rays", rays(460, GOLD, 16))
+    e.picture("rays", rays(460, FX_GOLD, 16))
     e.picture("flash", flare(150, WHITE_GOLD))  # soft lights scale up without loss
-    e.picture("glow", flare(180, GOLD))
+    e.picture("glow", flare(180, FX_GOLD))
     e.picture("banner", tp.victory_banner())
     e.picture("laurel_l", tp.laurel(170, 190, -1))
     e.picture("laurel_r", tp.laurel(170, 190, 1))

@@ -12,7 +12,7 @@ STONE = (96, 88, 104)
 STONE_DARK = "#3a3442"
 STONE_LIGHT = "#8e8496"
 MORTAR = "#28242e"
-GOLD = "#ecc460"
+TOWER_GOLD = "#ecc460"
 NIGHT = "#181e3c"
 
 
@@ -62,7 +62,7 @@ def _wall(variant):
     elif variant == 2:
         body += c.shape(c.path([(210, 24), (260, 24), (260, 110), (235, 96), (210, 110)]), "url(#banner)", "#3a0e12", 1.5)
         body += c.rounded(204, 20, 62, 6, 2, c.WOOD, c.INK, 1)
-        body += c.circle(235, 56, 12, GOLD, c.GOLD_DARK, 1.5) + c.star(235, 56, 6, c.GOLD_LIGHT, "none", 0)
+        body += c.circle(235, 56, 12, TOWER_GOLD, c.GOLD_DARK, 1.5) + c.star(235, 56, 6, c.GOLD_LIGHT, "none", 0)
     else:
         body += c.circle(235, 70, 38, "url(#warm)")
         body += c.circle(235, 70, 30, NIGHT, STONE_LIGHT, 4)
@@ -122,7 +122,7 @@ def _statue(kind, half):
     body = c.rounded(6, 56, 28, 14, 2, STONE_DARK, edge, 1)
     if kind == "1":
         body += c.shape(c.path([(8, 22), (14, 12), (18, 22)]), col, edge, 1) + c.shape(c.path([(22, 22), (26, 12), (32, 22)]), col, edge, 1)
-        body += c.circle(20, 38, 16, col, edge, 1) + c.circle(14, 32, 4, GOLD, edge, 0.8) + c.circle(26, 32, 4, GOLD, edge, 0.8)
+        body += c.circle(20, 38, 16, col, edge, 1) + c.circle(14, 32, 4, TOWER_GOLD, edge, 0.8) + c.circle(26, 32, 4, TOWER_GOLD, edge, 0.8)
         body += c.shape(c.path([(18, 38), (22, 38), (20, 43)]), "#c8a050", "none", 0)
     elif kind == "2":
         body += c.rounded(10, 40, 20, 16, 4, col, edge, 1)
@@ -150,7 +150,7 @@ def _out_statue():
     body = c.rounded(8, 84, 44, 16, 2, STONE_DARK, edge, 1)
     body += c.shape(c.path([(30, 6), (50, 40), (42, 84), (18, 84), (10, 40)]), "url(#stone)", edge, 1.2)
     body += c.shape(c.path([(4, 30), (30, 20), (56, 30), (30, 44)]), "#786e82", edge, 1.2)
-    return c.document(60, 100, body + c.circle(30, 14, 6, GOLD, c.GOLD_DARK, 1.2), defs)
+    return c.document(60, 100, body + c.circle(30, 14, 6, TOWER_GOLD, c.GOLD_DARK, 1.2), defs)
 
 
 SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc", 7: "abc",

@@ -9,12 +9,13 @@ across) and the hero's flash on arriving (`tab_45`).
 Lengths are in frames at 24 a second."""
 import math
 
+from orvart import common as c
 from orvart.equip_fx import Effect, lighter
 from orvart.kit_armature import key
 from orvart.sheet import Sheet, scale
 
 ANIM = "res/uitab/uiClimbTower/animations/"
-INK = (26, 20, 32)
+INK = c.rgb(c.INK)
 RUNE = (120, 210, 255)
 
 

@@ -10,7 +10,7 @@ from orvart.picture import Picture
 
 TEX = "res/uitab/uiClimbTower/textures/"
 CT = "res/common/texture/"
-GOLD = "#ecc460"
+TOWER_GOLD = "#ecc460"
 
 
 def _plate(w, h, fill, edge, r=12, inner=None, opacity=0.92):
@@ -74,7 +74,7 @@ def _card(kind, w=216, h=150):
             art += c.rounded(x - 3, cy - 20 * k, 6, 34 * k, 1, "#782828")
         if kind == "boss":
             art += c.shape(c.path([(cx - 24, cy - 44), (cx - 18, cy - 60), (cx - 6, cy - 48), (cx, cy - 64), (cx + 6, cy - 48),
-                                   (cx + 18, cy - 60), (cx + 24, cy - 44)]), GOLD, c.GOLD_DARK, 1.5)
+                                   (cx + 18, cy - 60), (cx + 24, cy - 44)]), TOWER_GOLD, c.GOLD_DARK, 1.5)
     elif kind == "adventure":
         for i, col in enumerate(("#dc78dc", "#c8c8f0", "#f0c878")):
             x = cx + (i - 1) * 40
@@ -107,7 +107,7 @@ def _tent():
     body = c.circle(50, 54, 48, "url(#halo)")
     body += c.shape(c.path([(10, 86), (50, 14), (90, 86)]), "url(#cloth)", c.INK, 2)
     body += c.shape(c.path([(30, 86), (50, 50), (70, 86)]), "#f0c86e", c.INK, 1.5)
-    return c.document(100, 100, body + c.circle(50, 14, 3, GOLD, c.GOLD_DARK, 1), defs)
+    return c.document(100, 100, body + c.circle(50, 14, 3, TOWER_GOLD, c.GOLD_DARK, 1), defs)
 
 
 def pictures():

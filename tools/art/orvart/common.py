@@ -27,6 +27,11 @@ def f(v):
     return "0" if s in ("-0", "") else s
 
 
+def rgb(colour):
+    """A colour "#rrggbb" as the (r, g, b) the raster sheets draw with."""
+    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
 def hsl(h, s, l):
     """A colour from hue (degrees), saturation and lightness (0 to 1)."""
     r, g, b = colorsys.hls_to_rgb((h % 360) / 360.0, max(0, min(1, l)), max(0, min(1, s)))

@@ -180,7 +180,7 @@ def seeded(seed):
     return rnd
 
 
-GOLD = (255, 196, 70)
+FX_GOLD = (255, 196, 70)
 AMBER = (255, 150, 40)
 AZURE = (80, 170, 255)
 ICE = (150, 220, 255)
@@ -192,8 +192,8 @@ WHITE_GOLD = (255, 236, 170)
 def compose_small():
     e = Effect("compose_small", "tab_13")
     e.picture("flare", flare(72, AMBER))
-    e.picture("glint", glint(24, GOLD))
-    e.picture("mote", streak(14, 40, GOLD))
+    e.picture("glint", glint(24, FX_GOLD))
+    e.picture("mote", streak(14, 40, FX_GOLD))
     e.bone("flare", "flare")
     motes = [e.bone("mote%d" % i, "mote", 2) for i in range(4)]
     glints = [e.bone("glint%d" % i, "glint", 3) for i in range(3)]
@@ -212,9 +212,9 @@ def compose_small():
 # Compose, on the target: a golden burst behind, a ring and sparks in front.
 def compose_big():
     e = Effect("compose_big", "tab_14")
-    e.picture("rays", rays(128, GOLD))
+    e.picture("rays", rays(128, FX_GOLD))
     e.picture("flare", flare(110, AMBER))
-    e.picture("ring", halo_ring(110, GOLD, 5))
+    e.picture("ring", halo_ring(110, FX_GOLD, 5))
     e.picture("glint", glint(28, WHITE_GOLD))
     e.bone("flare", "flare")
     e.bone("rays", "rays", 1)
@@ -316,7 +316,7 @@ def button_glow(folder, name, rgb, spark_rgb, free_glow=False):
 # The selected item's frame: it closes in on the icon and stays.
 def select_glow():
     e = Effect("goods_select", "tab_23")
-    e.picture("frame", select_frame(100, GOLD))
+    e.picture("frame", select_frame(100, FX_GOLD))
     e.bone("frame", "frame")
     e.movement("tab_23", 8, {"frame": [key(0, s=1.2, op=0), key(5, s=0.98, op=255), key(8, s=1.0, op=255)]})
     return e.files()
@@ -328,7 +328,7 @@ def dress():
     e = Effect("res/common/animations/item/dress/", "tab_9")
     e.picture("flare", flare(110, WHITE_GOLD))
     e.picture("rays", rays(120, WHITE_GOLD))
-    e.picture("ring", halo_ring(110, GOLD, 4))
+    e.picture("ring", halo_ring(110, FX_GOLD, 4))
     e.picture("glint", glint(24, WHITE_GOLD))
     e.bone("flare", "flare")
     e.bone("rays", "rays", 1)

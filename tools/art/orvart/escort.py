@@ -17,8 +17,8 @@ SKY_TOP, SKY_LOW = (54, 44, 92), (214, 128, 88)
 HILL_FAR, HILL_NEAR = (86, 72, 110), (58, 84, 62)
 GRASS, GRASS_DARK = (70, 104, 58), (46, 74, 42)
 DIRT, DIRT_EDGE = (150, 112, 72), (104, 74, 46)
-WOOD, WOOD_DARK = (122, 80, 44), (70, 44, 24)
-GOLD, GOLD_DARK = (246, 204, 70), (170, 116, 30)
+ESCORT_WOOD, ESCORT_WOOD_DARK = (122, 80, 44), (70, 44, 24)
+ESCORT_GOLD, ESCORT_GOLD_DARK = (246, 204, 70), (170, 116, 30)
 
 ROAD_Y = [(640 - y) / 2 for y in (430, 316.67, 203.33, 90)]
 ROAD_HALF = [5, 6, 7, 8]
@@ -59,27 +59,27 @@ def valley(w=568, h=320):
             s.lines([[(0, ry + off), (w, ry + off)]], 1, DIRT_EDGE + (130,), ' stroke-dasharray="1 1"')
     # Fence posts along the front road.
     fy = ROAD_Y[3] + ROAD_HALF[3] + 14
-    s.rect(0, fy - 6.5, w, fy - 5, 0, WOOD)
+    s.rect(0, fy - 6.5, w, fy - 5, 0, ESCORT_WOOD)
     for x in range(10, w, 46):
-        s.rect(x, fy - 10, x + 4, fy + 6, 1, s.vgrad(lighter(WOOD_DARK, 30), WOOD_DARK, fy - 10, fy + 6))
+        s.rect(x, fy - 10, x + 4, fy + 6, 1, s.vgrad(lighter(ESCORT_WOOD_DARK, 30), ESCORT_WOOD_DARK, fy - 10, fy + 6))
     return s.svg()
 
 
 def title_plate():
     s = Sheet(300, 56)
-    s.rect(0, 6, 300, 50, 22, s.vgrad(lighter(GOLD_DARK, 50), GOLD_DARK, 6, 50))
+    s.rect(0, 6, 300, 50, 22, s.vgrad(lighter(ESCORT_GOLD_DARK, 50), ESCORT_GOLD_DARK, 6, 50))
     s.rect(3, 9, 297, 47, 19, s.vgrad((130, 70, 44, 240), (64, 30, 20, 240), 9, 47))
     s.shine(14, 11, 286, 26, 8, 36)
     for x0 in (10, 270):
-        s.poly([(x0, 28), (x0 + 10, 14), (x0 + 20, 28), (x0 + 10, 42)], s.vgrad(lighter(GOLD, 40), GOLD, 14, 42),
-               GOLD_DARK, 1)
+        s.poly([(x0, 28), (x0 + 10, 14), (x0 + 20, 28), (x0 + 10, 42)], s.vgrad(lighter(ESCORT_GOLD, 40), ESCORT_GOLD, 14, 42),
+               ESCORT_GOLD_DARK, 1)
     return s.svg()
 
 
 def bar_button(w, h, top, bottom, pressed=False):
     s = Sheet(w, h)
     k = 0.8 if pressed else 1.0
-    s.rect(0, 0, w, h, h / 2.6, scale(WOOD_DARK, k))
+    s.rect(0, 0, w, h, h / 2.6, scale(ESCORT_WOOD_DARK, k))
     s.rect(3, 3, w - 3, h - 3, h / 3, s.vgrad(scale(lighter(top, 20), k), scale(bottom, k), 3, h - 3))
     if pressed:
         s.rect(6, h * 0.55, w - 6, h - 6, h / 5, (0, 0, 0, 36))
@@ -91,9 +91,9 @@ def bar_button(w, h, top, bottom, pressed=False):
 def round_button():
     s = Sheet(64, 64)
     s.circle(32, 33, 30, (0, 0, 0, 80))
-    s.circle(32, 32, 30, WOOD_DARK)
+    s.circle(32, 32, 30, ESCORT_WOOD_DARK)
     s.circle(32, 32, 27, s.radial(26, 24, 32, [(0, (220, 164, 90)), (1, (112, 70, 32))]))
-    s.circle(32, 32, 27, None, s.vgrad(lighter(GOLD, 40), GOLD_DARK, 5, 59), 2)
+    s.circle(32, 32, 27, None, s.vgrad(lighter(ESCORT_GOLD, 40), ESCORT_GOLD_DARK, 5, 59), 2)
     return s.svg()
 
 
@@ -101,8 +101,8 @@ def bottom_bar(w=1136, h=80):
     s = Sheet(w, h)
     s.rect(0, 0, w, h, 0, s.gradient([(0, (30, 22, 18, 7)), (30 / h, (30, 22, 18, 200)), (1, (22, 16, 12, 210))],
                                      0, 0, 0, h))
-    s.rect(0, 0, w, 1.5, 0, s.gradient([(0, GOLD_DARK + (0,)), (0.1, GOLD_DARK), (0.9, GOLD_DARK),
-                                        (1, GOLD_DARK + (0,))], 0, 0, w, 0))
+    s.rect(0, 0, w, 1.5, 0, s.gradient([(0, ESCORT_GOLD_DARK + (0,)), (0.1, ESCORT_GOLD_DARK), (0.9, ESCORT_GOLD_DARK),
+                                        (1, ESCORT_GOLD_DARK + (0,))], 0, 0, w, 0))
     return s.svg()
 
 
@@ -118,7 +118,7 @@ def pictures():
         Picture(TEX + "btn_escort.png", 220, 76, bar_button(220, 76, *gold)),
         Picture(TEX + "btn_escort_down.png", 220, 76, bar_button(220, 76, *gold, pressed=True)),
         Picture(TEX + "bar_bg.png", 1136, 80, bottom_bar()),
-        Picture(TEX + "award_bg.png", 60, 60, plate(60, 60, (24, 20, 30, 210), GOLD_DARK + (255,), 10).svg()),
+        Picture(TEX + "award_bg.png", 60, 60, plate(60, 60, (24, 20, 30, 210), ESCORT_GOLD_DARK + (255,), 10).svg()),
     ] + caravans()
 
 
@@ -137,8 +137,8 @@ GRADE = {1: (255, 255, 255), 2: (0, 220, 0), 3: (2, 186, 255), 4: (235, 0, 235),
 def _wagon(s, cx, base, k, grade):
     col = GRADE[grade]
     x0, y0, x1, y1 = cx - 34 * k, base - 34 * k, cx + 30 * k, base - 16 * k
-    s.rect(x0, y0, x1, y1, 3 * k, s.vgrad(lighter(WOOD, 24), WOOD, y0, y1), WOOD_DARK, 1)
-    s.rect(x0, y1 - 4 * k, x1, y1, 2 * k, WOOD_DARK)
+    s.rect(x0, y0, x1, y1, 3 * k, s.vgrad(lighter(ESCORT_WOOD, 24), ESCORT_WOOD, y0, y1), ESCORT_WOOD_DARK, 1)
+    s.rect(x0, y1 - 4 * k, x1, y1, 2 * k, ESCORT_WOOD_DARK)
     # The canvas cover: half an ellipse over the body.
     c0, c1, c2, c3 = cx - 30 * k, base - 62 * k, cx + 26 * k, base - 32 * k
     s.path("M%.2f %.2f A%.2f %.2f 0 0 1 %.2f %.2f Z" % (c0, c3, (c2 - c0) / 2, c3 - c1, c2, c3),
@@ -147,19 +147,19 @@ def _wagon(s, cx, base, k, grade):
         x = c0 + (i + 1) * (c2 - c0) / 4
         s.rect(x - 1.2 * k, c1 + 6 * k, x + 1.2 * k, c3, 1, scale(CLOTH, 0.8))
     # The chest of magic stones at the back.
-    s.rect(cx + 14 * k, base - 46 * k, cx + 32 * k, base - 32 * k, 2 * k, WOOD_DARK)
+    s.rect(cx + 14 * k, base - 46 * k, cx + 32 * k, base - 32 * k, 2 * k, ESCORT_WOOD_DARK)
     s.glow(cx + 23 * k, base - 48 * k, 8 * k, (120, 240, 255, 170))
     s.poly([(cx + 23 * k, base - 54 * k), (cx + 28 * k, base - 47 * k), (cx + 23 * k, base - 41 * k),
             (cx + 18 * k, base - 47 * k)], s.vgrad((200, 250, 255), STONE, base - 54 * k, base - 41 * k),
            (30, 120, 140), 0.8)
     # The pole and banner.
     px = cx - 24 * k
-    s.rect(px - 1.2 * k, base - 92 * k, px + 1.2 * k, base - 56 * k, 1, WOOD_DARK)
+    s.rect(px - 1.2 * k, base - 92 * k, px + 1.2 * k, base - 56 * k, 1, ESCORT_WOOD_DARK)
     s.poly([(px + 1, base - 90 * k), (px + 22 * k, base - 84 * k), (px + 1, base - 76 * k)],
            s.vgrad(lighter(col, 40), scale(col, 0.8), base - 90 * k, base - 76 * k), scale(col, 0.5), 0.8)
     if grade == 5:
         s.poly([(cx - 8 * k, base - 62 * k), (cx - 4 * k, base - 72 * k), (cx, base - 64 * k),
-                (cx + 4 * k, base - 72 * k), (cx + 8 * k, base - 62 * k)], GOLD, GOLD_DARK, 0.8)
+                (cx + 4 * k, base - 72 * k), (cx + 8 * k, base - 62 * k)], ESCORT_GOLD, ESCORT_GOLD_DARK, 0.8)
     # The draught horse in front.
     hx = cx + 44 * k
     coat = s.vgrad((120, 82, 56), (80, 50, 32), base - 44 * k, base - 4 * k)
@@ -168,20 +168,20 @@ def _wagon(s, cx, base, k, grade):
     s.ellipse(hx, base - 28 * k, 12 * k, 8 * k, coat)
     s.poly([(hx + 8 * k, base - 32 * k), (hx + 20 * k, base - 44 * k), (hx + 24 * k, base - 38 * k),
             (hx + 14 * k, base - 26 * k)], coat)
-    s.rect(cx + 30 * k, base - 26 * k, hx - 8 * k, base - 24 * k, 1, WOOD_DARK)
+    s.rect(cx + 30 * k, base - 26 * k, hx - 8 * k, base - 24 * k, 1, ESCORT_WOOD_DARK)
 
 
 def _wheel(r):
     side = int(2 * r + 4)
     s = Sheet(side, side)
     m = r + 2
-    s.circle(m, m, r - 1.5, None, WOOD_DARK, 3)
+    s.circle(m, m, r - 1.5, None, ESCORT_WOOD_DARK, 3)
     spokes = []
     for i in range(6):
         a = math.radians(i * 30)
         dx, dy = math.cos(a) * (r - 2), math.sin(a) * (r - 2)
         spokes.append([(m - dx, m - dy), (m + dx, m + dy)])
-    s.lines(spokes, 2, WOOD)
+    s.lines(spokes, 2, ESCORT_WOOD)
     s.circle(m, m, 3, IRON, (40, 40, 46), 0.8)
     return side, side, s.svg()
 

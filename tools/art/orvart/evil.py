@@ -11,7 +11,7 @@ from orvart.picture import Picture
 EVIL = "res/uitab/uiEvil/textures/"
 EMBER, EMBER_DARK = "#ff7028", "#962412"
 SEAL, SEAL_DARK = "#ba78ff", "#461e78"
-GOLD, GOLD_DARK = "#f6cc50", "#966418"
+EVIL_GOLD, EVIL_GOLD_DARK = "#f6cc50", "#966418"
 SHIELD, SHIELD_DARK = "#5c96ff", "#1e3c8c"
 LEAF, LEAF_DARK = "#6edc6e", "#1e6e32"
 
@@ -36,7 +36,7 @@ def _own():
 def _union():
     inside = c.shape(c.path([(24, 20), (56, 20), (56, 42), (40, 62), (24, 42)]), SHIELD, SHIELD_DARK, 1.2)
     inside += c.shape(c.path([(29, 25), (51, 25), (51, 41), (40, 55), (29, 41)]), SHIELD_DARK, "none", 0)
-    inside += c.star(40, 38, 9, GOLD, GOLD_DARK, 0.8)
+    inside += c.star(40, 38, 9, EVIL_GOLD, EVIL_GOLD_DARK, 0.8)
     return _badge(SHIELD, SHIELD_DARK, inside)
 
 
@@ -48,8 +48,8 @@ def _friends():
 def _seal(state, size=150):
     """0 open (the seal broken, dim), 2 being sealed (the lower half lit),
     1 sealed. Drawn on a 96 square and scaled to size."""
-    light = {0: "#786482", 2: SEAL, 1: GOLD}[state]
-    dark = {0: "#322838", 2: SEAL_DARK, 1: GOLD_DARK}[state]
+    light = {0: "#786482", 2: SEAL, 1: EVIL_GOLD}[state]
+    dark = {0: "#322838", 2: SEAL_DARK, 1: EVIL_GOLD_DARK}[state]
     defs = c.radial("halo", [(0, light, 0.45 if state == 1 else 0.3), (1, light, 0)])
     defs += c.glow_filter("glow", 1.2)
     sigil = c.circle(48, 48, 38, "none", dark, 5) + c.circle(48, 48, 38, "none", light, 2.5)
@@ -116,6 +116,6 @@ def pictures():
                                                                opacity=0.8)),
         Picture(EVIL + "title_word.png", 200, 40, c.plate_picture(200, 40, 10, "#3c1418", "#260c10", "#c85a32",
                                                                   width=2)),
-        Picture(EVIL + "star_bg.png", 28, 28, c.document(28, 28, c.star(14, 15, 12.5, "url(#g)", GOLD_DARK, 1.4, 0.42),
-                                                         c.linear("g", [(0, "#fff4b0"), (1, GOLD)]))),
+        Picture(EVIL + "star_bg.png", 28, 28, c.document(28, 28, c.star(14, 15, 12.5, "url(#g)", EVIL_GOLD_DARK, 1.4, 0.42),
+                                                         c.linear("g", [(0, "#fff4b0"), (1, EVIL_GOLD)]))),
     ]

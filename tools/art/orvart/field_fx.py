@@ -195,7 +195,7 @@ def field_placeholder():
 
 S = 40
 SKIN = (255, 214, 90)
-INK = (60, 35, 20)
+FIELD_INK = (60, 35, 20)
 TINT = {2: (255, 170, 80), 10: (255, 190, 110), 14: (220, 230, 255), 5: (255, 230, 150)}
 SMILE = "M%s %s A10 10 0 0 0 %s %s" % (c.f(20 - 9.2), c.f(22 - 2 + 3.9), c.f(20 + 9.2), c.f(22 - 2 + 3.9))
 FROWN = "M14 29 A8 8 0 0 1 26 29"
@@ -205,28 +205,28 @@ FLAT = "M13 28 H27"
 def face(n):
     s = Sheet(S, S)
     skin = TINT.get(n, SKIN)
-    s.circle(20, 20, 18.25, s.radial(16, 14, 22, [(0, lighter(skin, 40)), (1, skin)]), INK, 1.5)
+    s.circle(20, 20, 18.25, s.radial(16, 14, 22, [(0, lighter(skin, 40)), (1, skin)]), FIELD_INK, 1.5)
     if n == 13:  # an arrow: this way
         s.poly([(10, 18), (24, 18), (24, 13), (33, 20), (24, 27), (24, 22), (10, 22)], (200, 40, 30))
         return S, S, s.svg()
     if n in (7, 16):  # closed, happy eyes
-        s.lines([[(10.5, 16), (15.5, 16)], [(24.5, 16), (29.5, 16)]], 2, INK)
+        s.lines([[(10.5, 16), (15.5, 16)], [(24.5, 16), (29.5, 16)]], 2, FIELD_INK)
     elif n == 11:  # dizzy
-        s.circle(13, 16, 3, None, INK, 1.8)
-        s.circle(27, 16, 3, None, INK, 1.8)
+        s.circle(13, 16, 3, None, FIELD_INK, 1.8)
+        s.circle(27, 16, 3, None, FIELD_INK, 1.8)
     else:
-        s.circle(13, 16, 2.6, INK)
-        s.circle(27, 16, 2.6, INK)
+        s.circle(13, 16, 2.6, FIELD_INK)
+        s.circle(27, 16, 2.6, FIELD_INK)
     mouth = {1: SMILE, 2: FROWN, 3: FLAT, 4: SMILE, 5: "o", 6: FROWN, 7: SMILE, 8: FLAT, 9: SMILE, 10: FROWN,
              11: "o", 12: SMILE, 14: "o", 15: FLAT, 16: SMILE}.get(n)
     if mouth == "o":
-        s.circle(20, 28, 3.5, None, INK, 2.4)
+        s.circle(20, 28, 3.5, None, FIELD_INK, 2.4)
     elif mouth:
-        s.path(mouth, None, INK, 2.8)
+        s.path(mouth, None, FIELD_INK, 2.8)
     if n == 7:
-        s.path(SMILE + " Z", INK)
+        s.path(SMILE + " Z", FIELD_INK)
     if n in (2, 8):  # brows
-        s.lines([[(9, 8.5), (17, 11)], [(31, 8.5), (23, 11)]], 2.4, INK)
+        s.lines([[(9, 8.5), (17, 11)], [(31, 8.5), (23, 11)]], 2.4, FIELD_INK)
     if n in (9, 12):  # cheeks
         s.circle(9, 23, 3, (255, 140, 140, 220))
         s.circle(31, 23, 3, (255, 140, 140, 220))
@@ -235,7 +235,7 @@ def face(n):
     if n == 3:
         s.path("M32 6 Q29 11 32 13 Q35 11 32 6 Z", (120, 190, 255))
     if n == 15:
-        s.path("M28 9 A3 3 0 1 1 33 11 L31 13", None, INK, 2)
+        s.path("M28 9 A3 3 0 1 1 33 11 L31 13", None, FIELD_INK, 2)
     return S, S, s.svg()
 
 

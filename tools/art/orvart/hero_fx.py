@@ -17,7 +17,7 @@ Lengths are in frames at 24 a second. A movement that loops ends on the
 pose it began with."""
 import math
 
-from orvart.equip_fx import (AMBER, GOLD, ICE, VIOLET, WHITE_GOLD, Effect, burst, chevron, flare, flight, glint,
+from orvart.equip_fx import (AMBER, FX_GOLD, ICE, VIOLET, WHITE_GOLD, Effect, burst, chevron, flare, flight, glint,
                              halo_ring, lighter, rays, seeded, streak)
 from orvart.kit_armature import key, pop
 from orvart.sheet import Sheet
@@ -86,7 +86,7 @@ def ring_glow(side, rgb, opening):
 # The profile: the old head gives way to the new one in a flash of light.
 def head_change():
     e = Effect("head_change_icon", "tab_2")
-    e.picture("rays", rays(160, GOLD))
+    e.picture("rays", rays(160, FX_GOLD))
     e.picture("ring", halo_ring(150, WHITE_GOLD, 4))
     e.picture("flare", flare(140, AMBER))
     e.bone("flare", "flare")
@@ -145,9 +145,9 @@ def awaken_circle():
 # stays as slowly turning rays behind the new hero.
 def summon_back():
     e = Effect("summon_hero", "tab_3")
-    e.picture("rays", rays(360, GOLD, 16))
+    e.picture("rays", rays(360, FX_GOLD, 16))
     e.picture("flare", flare(260, AMBER))
-    e.picture("circle", magic_circle(300, GOLD))
+    e.picture("circle", magic_circle(300, FX_GOLD))
     e.bone("circle", "circle")
     e.bone("flare", "flare", 1)
     e.bone("rays", "rays", 2)
@@ -173,7 +173,7 @@ def summon_front():
     e = Effect("summon_hero", "tab_3_2")
     e.picture("mote", streak(14, 44, WHITE_GOLD))
     e.picture("glint", glint(32, WHITE_GOLD))
-    e.picture("ring", halo_ring(240, GOLD, 5))
+    e.picture("ring", halo_ring(240, FX_GOLD, 5))
     e.bone("ring", "ring")
     motes = [e.bone("mote%d" % i, "mote", 1) for i in range(8)]
     sparks = [e.bone("spark%d" % i, "glint", 2) for i in range(10)]
@@ -206,7 +206,7 @@ def summon_front():
 # A level gained: light behind the head, chevrons and sparks rising in front.
 def hero_upgrade():
     e = Effect("hero_upgrade", "tab_17")
-    e.picture("rays", rays(170, GOLD))
+    e.picture("rays", rays(170, FX_GOLD))
     e.picture("flare", flare(150, AMBER))
     e.picture("chevron", chevron(40, 34, JADE))
     e.picture("glint", glint(26, WHITE_GOLD))
@@ -304,7 +304,7 @@ def level_bar_flash():
 # a sweep of light going round it and a glint at its top.
 def can_call():
     e = Effect("heroPanel", "tab_48")
-    e.picture("frame", ring_glow(240, GOLD, 0.86))
+    e.picture("frame", ring_glow(240, FX_GOLD, 0.86))
     e.picture("glint", glint(34, WHITE_GOLD))
     e.picture("flare", flare(60, AMBER))
     e.bone("frame", "frame")

@@ -12,7 +12,6 @@ from orvart.scenery import Scene
 TEX = "res/uitab/uiHeroCard/textures/"
 ANIM = "res/uitab/uiHeroCard/animations/"
 TEAL, TEAL_DARK = "#1e7882", "#0a2834"
-GOLD = "#f0c85a"
 # The sizes the card book's layout shows them at, so the client stretches
 # none of them: the stage is drawn in 140 by 140 and scaled as a vector.
 STAGE = 420
@@ -45,7 +44,7 @@ def _backdrop(w=BACKDROP[0], h=BACKDROP[1]):
             sc.add(c.rounded(x - 6, y + 62, 72, 8, 2, "#3a2a1e"))
             for n in range(2):
                 cx = x + 6 + n * 30
-                sc.add(c.rounded(cx, y + 18, 24, 42, 3, "#1e6a74", "#f0c85a", 1.5))
+                sc.add(c.rounded(cx, y + 18, 24, 42, 3, "#1e6a74", c.GOLD, 1.5))
                 sc.glow(cx + 12, y + 38, 26, "#50c0c8", 0.35)
     sc.glow(w * 0.68, h * 0.45, 360, "#50a0c8", 0.25)
     floor = sc.vgrad([(0, "#1e2030"), (1, "#0e0e18")], h * 0.8, h)
@@ -70,11 +69,11 @@ def _stage(n=140, px=STAGE):
 def _card_back(w=52, h=66):
     defs = (c.linear("teal", [(0, "#2a96a0"), (0.5, TEAL), (1, TEAL_DARK)]) + c.linear("rim", [(0, c.GOLD_LIGHT), (1, "#a87a24")]))
     body = c.rounded(0.75, 0.75, w - 1.5, h - 1.5, 5, "url(#teal)", "url(#rim)", 1.5)
-    body += c.rounded(4, 4, w - 8, h - 8, 3, "none", GOLD, 0.6, ' stroke-opacity="0.6"')
+    body += c.rounded(4, 4, w - 8, h - 8, 3, "none", c.GOLD, 0.6, ' stroke-opacity="0.6"')
     body += c.circle(w / 2, h / 2, 15, "none", "#c8f0e6", 1.5, ' stroke-opacity="0.8"')
     body += c.shape(c.path(c.star_points(w / 2, h / 2, 11, 5, n=4)), "#dcfaf0", "none", 0, ' opacity="0.9"')
     for dx, dy in ((8, 8), (w - 8, 8), (8, h - 8), (w - 8, h - 8)):
-        body += c.circle(dx, dy, 2, GOLD)
+        body += c.circle(dx, dy, 2, c.GOLD)
     return c.document(w, h, body, defs)
 
 
@@ -88,7 +87,7 @@ def _question(w=40, h=56):
 
 def _frame(w=52, h=66):
     """Only a golden edge: the card's picture shows through."""
-    defs = c.linear("rim", [(0, c.GOLD_LIGHT), (0.5, GOLD), (1, "#a87a24")])
+    defs = c.linear("rim", [(0, c.GOLD_LIGHT), (0.5, c.GOLD), (1, "#a87a24")])
     body = '<path d="%s %s" fill="url(#rim)" fill-rule="evenodd"/>\n' % (c.rounded_d(0, 0, w, h, 5), c.rounded_d(4, 4, w - 8, h - 8, 2))
     body += c.rounded(1.75, 1.75, w - 3.5, h - 3.5, 4, "none", "#fff6d0", 0.6, ' stroke-opacity="0.7"')
     return c.document(w, h, body, defs)

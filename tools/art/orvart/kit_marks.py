@@ -8,7 +8,7 @@ from orvart.picture import Picture
 from orvart.sheet import Sheet, lighter, scale
 
 T = "res/common/texture/"
-GOLD, GOLD_RIM, GOLD_SHINE = (250, 210, 40), (180, 120, 20), (255, 240, 150)
+MARK_GOLD, GOLD_RIM, GOLD_SHINE = (250, 210, 40), (180, 120, 20), (255, 240, 150)
 SLOT = (36, 38, 52)
 BLUE, BLUE_DARK, BLUE_LIGHT = (70, 150, 240), (30, 80, 170), (170, 220, 255)
 PAPER, PAPER_EDGE, PAPER_SHADE = (236, 226, 198), (120, 90, 50), (205, 190, 150)
@@ -23,7 +23,7 @@ def coin(s, side, inset=0):
     c, r = side / 2, side / 2 - inset
     s.circle(c, c + r * 0.06, r, (0, 0, 0, 70))
     s.circle(c, c, r, s.vgrad(lighter(GOLD_RIM, 30), scale(GOLD_RIM, 0.8), c - r, c + r))
-    s.circle(c, c, r * 0.86, s.radial(c - r * 0.3, c - r * 0.35, r * 1.2, [(0, (255, 244, 170)), (1, GOLD)]))
+    s.circle(c, c, r * 0.86, s.radial(c - r * 0.3, c - r * 0.35, r * 1.2, [(0, (255, 244, 170)), (1, MARK_GOLD)]))
     s.circle(c, c, r * 0.63, None, GOLD_RIM, r * 0.1)
     s.lines([[(c - r * 0.35, c - r * 0.2), (c - r * 0.15, c - r * 0.45)]], r * 0.12, GOLD_SHINE)
 
@@ -124,7 +124,7 @@ def close_cross(side, face, cross):
 
 def arrow_left(w, h):
     s = Sheet(w, h)
-    s.poly([(2, h / 2), (w - 2, 2), (w - 2, h - 2)], s.vgrad(lighter(GOLD, 40), GOLD, 2, h - 2), GOLD_RIM, 2)
+    s.poly([(2, h / 2), (w - 2, 2), (w - 2, h - 2)], s.vgrad(lighter(MARK_GOLD, 40), MARK_GOLD, 2, h - 2), GOLD_RIM, 2)
     return s.svg()
 
 
@@ -183,7 +183,7 @@ def page_arrow(w, h, right):
     s = Sheet(w, h)
     x = (lambda v: v) if right else (lambda v: w - v)
     s.poly([(x(w - 4), h / 2), (x(6), 6), (x(w * 0.45), h / 2), (x(6), h - 6)],
-           s.vgrad(lighter(GOLD, 50), GOLD, 6, h - 6), GOLD_RIM, 2.5)
+           s.vgrad(lighter(MARK_GOLD, 50), MARK_GOLD, 6, h - 6), GOLD_RIM, 2.5)
     return s.svg()
 
 

@@ -14,10 +14,10 @@ import math
 from orvart.picture import Picture
 from orvart.sheet import Sheet, lighter, plate, scale
 
-GOLD = (255, 206, 84)
+LADDER_GOLD = (255, 206, 84)
 DARK_GOLD = (150, 104, 30)
 WHITE = (255, 255, 255)
-STEEL = (200, 215, 235)
+LADDER_STEEL = (200, 215, 235)
 EMBER = (255, 120, 90)
 BG = "res/common/texture/background/"
 TEX = "res/uitab/uiLadder/textures/"
@@ -60,7 +60,7 @@ def swords(s, cx, cy):
         ax, ay, bx, by = cx - 16 * side, cy + 14, cx + 14 * side, cy - 14
         s.lines([[(ax, ay), (bx, by)]], 6.4, (40, 30, 30, 200))
         s.lines([[(ax, ay), (bx, by)]], 4.6, steel)
-        s.lines([[(cx - 10 * side, cy + 2), (cx - 2 * side, cy + 10)]], 4, GOLD)
+        s.lines([[(cx - 10 * side, cy + 2), (cx - 2 * side, cy + 10)]], 4, LADDER_GOLD)
         s.circle(ax, ay, 3.4, (120, 70, 30), (60, 30, 10), 0.8)
     _dots(s, cx, cy, (255, 230, 200, 200))
 
@@ -110,7 +110,7 @@ def switch(track, knob_right):
 def switch_track():
     s = Sheet(150, 60)
     s.rect(0, 0, 150, 60, 29, (20, 16, 12, 160))
-    s.frame(2, 2, 148, 58, 27, s.vgrad(GOLD + (220,), DARK_GOLD + (160,), 2, 58), 1.5)
+    s.frame(2, 2, 148, 58, 27, s.vgrad(LADDER_GOLD + (220,), DARK_GOLD + (160,), 2, 58), 1.5)
     return s.svg()
 
 
@@ -345,9 +345,9 @@ def ready_mark():
 def king_mark():
     """A gold crown with three points and a gem band."""
     s = Sheet(44, 36)
-    s.glow(22, 20, 22, GOLD + (100,))
+    s.glow(22, 20, 22, LADDER_GOLD + (100,))
     s.poly([(5, 30), (5, 10), (14, 20), (22, 5), (30, 20), (39, 10), (39, 30)],
-           s.vgrad(lighter(GOLD, 30), DARK_GOLD, 5, 30), (90, 56, 10), 0.8)
+           s.vgrad(lighter(LADDER_GOLD, 30), DARK_GOLD, 5, 30), (90, 56, 10), 0.8)
     s.rect(5, 26, 39, 32, 2, DARK_GOLD)
     for x in (12, 22, 32):
         s.circle(x, 29, 2.2, (230, 60, 70))
@@ -361,7 +361,7 @@ def god_mark():
     s = Sheet(44, 36)
     s.glow(22, 18, 20, EMBER + (120,))
     s.star(22, 18, 15, 7, EMBER + (200,), n=6)
-    s.lines([[(8, 31), (34, 5)], [(36, 31), (10, 5)]], 3.4, s.vgrad((240, 246, 255), STEEL, 5, 31))
+    s.lines([[(8, 31), (34, 5)], [(36, 31), (10, 5)]], 3.4, s.vgrad((240, 246, 255), LADDER_STEEL, 5, 31))
     s.lines([[(11, 22), (18, 29)], [(26, 29), (33, 22)]], 3, DARK_GOLD)
     return s.svg()
 

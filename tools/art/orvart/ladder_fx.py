@@ -6,7 +6,7 @@ diamond tiers (the first three places crowned)."""
 from orvart.kit_armature import Armature, key
 from orvart.sheet import Sheet, lighter, scale
 
-GOLD = (255, 206, 84)
+LADDER_GOLD = (255, 206, 84)
 
 TIERS = {
     # name: (main colour, dark colour, stars, gem, crown)
@@ -41,7 +41,7 @@ def emblem(main, dark, stars, gem, crown):
     if crown:
         s.poly([(30, 20), (28, 4), (38, 12), (48, 0), (58, 12), (68, 4), (66, 20)], (90, 60, 10))
         s.poly([(32, 18), (31, 8), (38, 15), (48, 4), (58, 15), (65, 8), (64, 18)],
-               s.vgrad(lighter(GOLD, 40), GOLD, 4, 18))
+               s.vgrad(lighter(LADDER_GOLD, 40), LADDER_GOLD, 4, 18))
     return s.svg()
 
 

@@ -12,8 +12,7 @@ from orvart.picture import Picture
 T = "res/uitab/uiLineup/texture/"
 FORM = "res/common/animations/lineupFmtForm/"
 LIGHT = "res/common/animations/effect/color_star_up/"
-GOLD = "#ffd678"
-INK = "#1e1812"
+LINEUP_INK = "#1e1812"
 
 
 def _title_bar(w=600, h=46):
@@ -93,7 +92,7 @@ def _round_button(size=64):
     m = size / 2
     defs = (c.linear("blue", [(0, "#8cbcff"), (0.5, "#5a8ae6"), (1, "#284696")]) +
             c.linear("shine", [(0, "#ffffff", 0.45), (1, "#ffffff", 0)]))
-    body = c.circle(m, m, m - 2, "url(#blue)", INK, 3)
+    body = c.circle(m, m, m - 2, "url(#blue)", LINEUP_INK, 3)
     body += c.ellipse(m, m * 0.55, m * 0.66, m * 0.36, "url(#shine)")
     return c.document(size, size, body, defs)
 

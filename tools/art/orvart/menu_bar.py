@@ -10,8 +10,8 @@ from orvart import common as c
 from orvart.armature import Armature, key
 from orvart.picture import Picture
 
-GOLD, DARK_GOLD = "#ecbe54", "#80581c"
-INK = "#342212"
+BAR_GOLD, DARK_GOLD = "#ecbe54", "#80581c"
+BAR_INK = "#342212"
 BUTTONS = "res/common/texture/button/"
 TEXTURES = "res/uitab/uiMainMenu/textures/"
 
@@ -42,45 +42,45 @@ def _awaken():
 
 def _book():
     defs = c.linear("cover", [(0, "#be4a3a"), (1, "#6e1e1e")])
-    body = c.rounded(10, 10, 44, 46, 4, "url(#cover)", INK, 2)
-    body += c.rounded(30, 11, 4, 44, 1, GOLD)
-    body += c.rounded(18, 22, 8, 4, 1, GOLD) + c.rounded(38, 22, 8, 4, 1, GOLD)
-    body += c.star(40, 40, 5, GOLD, "#8a5a14", 0.6)
+    body = c.rounded(10, 10, 44, 46, 4, "url(#cover)", BAR_INK, 2)
+    body += c.rounded(30, 11, 4, 44, 1, BAR_GOLD)
+    body += c.rounded(18, 22, 8, 4, 1, BAR_GOLD) + c.rounded(38, 22, 8, 4, 1, BAR_GOLD)
+    body += c.star(40, 40, 5, BAR_GOLD, "#8a5a14", 0.6)
     return _icon(body, defs)
 
 
 def _bag():
     defs = c.linear("leather", [(0, "#d29a5a"), (1, "#82542a")])
-    body = c.circle(32, 26, 11, "none", INK, 4)
-    body += c.shape(c.path([(14, 28), (50, 28), (56, 58), (8, 58)]), "url(#leather)", INK, 1.6)
-    body += c.rounded(26, 36, 12, 10, 3, GOLD, "#8a5a14", 1)
+    body = c.circle(32, 26, 11, "none", BAR_INK, 4)
+    body += c.shape(c.path([(14, 28), (50, 28), (56, 58), (8, 58)]), "url(#leather)", BAR_INK, 1.6)
+    body += c.rounded(26, 36, 12, 10, 3, BAR_GOLD, "#8a5a14", 1)
     return _icon(body, defs)
 
 
 def _hero():
     """A helmet with a plume."""
     defs = c.linear("steel", [(0, "#eef0f6"), (1, "#828aa0")])
-    body = c.shape("M32 3 Q42 8 40 17 L24 17 Q22 8 32 3 Z", "#d23228", INK, 1.2)
-    body += c.circle(32, 34, 18, "url(#steel)", INK, 1.6)
-    body += c.rounded(20, 32, 24, 6, 2, INK)
-    body += c.rounded(29, 38, 6, 18, 2, "url(#steel)", INK, 1)
+    body = c.shape("M32 3 Q42 8 40 17 L24 17 Q22 8 32 3 Z", "#d23228", BAR_INK, 1.2)
+    body += c.circle(32, 34, 18, "url(#steel)", BAR_INK, 1.6)
+    body += c.rounded(20, 32, 24, 6, 2, BAR_INK)
+    body += c.rounded(29, 38, 6, 18, 2, "url(#steel)", BAR_INK, 1)
     return _icon(body, defs)
 
 
 def _to_city():
     """A gate with two towers."""
     defs = c.linear("wall", [(0, "#d2bc8c"), (1, "#96825e")]) + c.linear("roof", [(0, "#5a8ae6"), (1, "#2a4a96")])
-    body = c.rounded(8, 18, 14, 40, 2, "url(#wall)", INK, 1.2) + c.rounded(42, 18, 14, 40, 2, "url(#wall)", INK, 1.2)
-    body += c.rounded(18, 28, 28, 30, 2, "url(#wall)", INK, 1.2)
-    body += c.shape(c.path([(26, 58), (26, 42), (32, 36), (38, 42), (38, 58)]), INK, "none", 0)
-    body += c.shape(c.path([(6, 18), (15, 6), (24, 18)]), "url(#roof)", INK, 1.2)
-    body += c.shape(c.path([(40, 18), (49, 6), (58, 18)]), "url(#roof)", INK, 1.2)
+    body = c.rounded(8, 18, 14, 40, 2, "url(#wall)", BAR_INK, 1.2) + c.rounded(42, 18, 14, 40, 2, "url(#wall)", BAR_INK, 1.2)
+    body += c.rounded(18, 28, 28, 30, 2, "url(#wall)", BAR_INK, 1.2)
+    body += c.shape(c.path([(26, 58), (26, 42), (32, 36), (38, 42), (38, 58)]), BAR_INK, "none", 0)
+    body += c.shape(c.path([(6, 18), (15, 6), (24, 18)]), "url(#roof)", BAR_INK, 1.2)
+    body += c.shape(c.path([(40, 18), (49, 6), (58, 18)]), "url(#roof)", BAR_INK, 1.2)
     return _icon(body, defs)
 
 
 def _friend():
-    body = c.rounded(10, 34, 24, 24, 10, "#50a0dc", INK, 1.2) + c.circle(22, 22, 9, "#fad2aa", INK, 1.2)
-    body += c.rounded(30, 36, 24, 22, 10, "#5abe78", INK, 1.2) + c.circle(42, 24, 9, "#fad2aa", INK, 1.2)
+    body = c.rounded(10, 34, 24, 24, 10, "#50a0dc", BAR_INK, 1.2) + c.circle(22, 22, 9, "#fad2aa", BAR_INK, 1.2)
+    body += c.rounded(30, 36, 24, 22, 10, "#5abe78", BAR_INK, 1.2) + c.circle(42, 24, 9, "#fad2aa", BAR_INK, 1.2)
     return _icon(body)
 
 
@@ -112,9 +112,9 @@ def _strengthen():
     defs = (c.linear("iron", [(0, "#aab2c4"), (1, "#4a5062")]) + c.linear("steel", [(0, "#eef0f6"), (1, "#828aa0")]) +
             c.linear("haft", [(0, "#b47a46"), (1, "#6e4424")]))
     body = c.shape(c.path([(8, 40), (54, 40), (54, 44), (46, 48), (42, 50), (44, 58), (20, 58), (22, 50), (16, 46), (8, 44)]),
-                   "url(#iron)", INK, 1.6)
+                   "url(#iron)", BAR_INK, 1.6)
     body += c.rounded(10, 40, 44, 3, 1, "#dce2ec", extra=' opacity="0.6"')
-    body += c.group(c.rounded(34, 14, 6, 30, 2, "url(#haft)", INK, 1.2) + c.rounded(24, 4, 26, 13, 3, "url(#steel)", INK, 1.6),
+    body += c.group(c.rounded(34, 14, 6, 30, 2, "url(#haft)", BAR_INK, 1.2) + c.rounded(24, 4, 26, 13, 3, "url(#steel)", BAR_INK, 1.6),
                     'rotate(-35 37 30)')
     for x, y, r in ((14, 30, 4), (22, 24, 3), (54, 30, 3.5)):
         body += c.shape(c.path(c.star_points(x, y, r * 1.6, r * 0.5, 4)), "#ffe678", "#b46414", 0.6)
@@ -157,7 +157,7 @@ def _inlay():
 def _stone(n=84):
     """The toggle: a carved disc with a four-point star; turned when open."""
     defs = c.linear("rock", [(0, "#b4b4aa"), (1, "#5a5c60")]) + c.linear("gold", [(0, "#ffe68c"), (1, "#c88228")])
-    body = c.circle(42, 42, 41, INK) + c.circle(42, 42, 38, "url(#rock)")
+    body = c.circle(42, 42, 41, BAR_INK) + c.circle(42, 42, 38, "url(#rock)")
     body += c.circle(42, 42, 30, "none", "#3c3e46", 3)
     body += c.shape(c.path(c.star_points(42, 42, 26, 8, 4)), "url(#gold)", "#6a4010", 1)
     return c.document(n, n, body, defs)

@@ -13,9 +13,9 @@ from orvart.picture import Picture
 MINE = "res/uitab/uiMine/textures/"
 ROCK, ROCK_DARK, ROCK_LIGHT = "#2e282c", "#161218", "#544a4a"
 LANTERN = "#ffc45c"
-GOLD, GOLD_DARK = "#f6c640", "#a8701a"
+MINE_GOLD, MINE_GOLD_DARK = "#f6c640", "#a8701a"
 STONE, STONE_DARK = "#60aaff", "#224eaa"
-WOOD, WOOD_DARK = "#704828", "#422816"
+MINE_WOOD, MINE_WOOD_DARK = "#704828", "#422816"
 IRON = "#aab0ba"
 RED = "#d63428"
 EDGE = "#120e10"
@@ -23,9 +23,9 @@ EDGE = "#120e10"
 
 def _defs():
     """The gradients every mine picture may use."""
-    return (c.linear("rock", [(0, ROCK_LIGHT), (1, ROCK)]) + c.linear("wood", [(0, "#96643a"), (1, WOOD)]) +
+    return (c.linear("rock", [(0, ROCK_LIGHT), (1, ROCK)]) + c.linear("wood", [(0, "#96643a"), (1, MINE_WOOD)]) +
             c.radial("lamp", [(0, "#ffbe5a", 0.45), (1, "#ffbe5a", 0)]) +
-            c.radial("ore", [(0, "#fff6c8"), (0.35, GOLD), (1, GOLD_DARK)], 0.38, 0.35, 0.7) +
+            c.radial("ore", [(0, "#fff6c8"), (0.35, MINE_GOLD), (1, MINE_GOLD_DARK)], 0.38, 0.35, 0.7) +
             c.linear("iron", [(0, "#dce0e6"), (1, "#7a808a")]) + c.shadow_filter("drop", 0, 1.5, 1.5, 0.5))
 
 
@@ -59,9 +59,9 @@ def _pickaxe(cx, cy, s):
 
 def _lantern(x, y, s):
     out = c.circle(x, y + 20 * s, 80 * s, "url(#lamp)")
-    out += c.rounded(x - 1.5 * s, y - 30 * s, 3 * s, 30 * s, 1, WOOD_DARK)
+    out += c.rounded(x - 1.5 * s, y - 30 * s, 3 * s, 30 * s, 1, MINE_WOOD_DARK)
     out += c.rounded(x - 12 * s, y, 24 * s, 36 * s, 7 * s, LANTERN, "#a0641e", s)
-    out += c.rounded(x - 14 * s, y - 3 * s, 28 * s, 7 * s, 2, WOOD_DARK) + c.rounded(x - 14 * s, y + 33 * s, 28 * s, 7 * s, 2, WOOD_DARK)
+    out += c.rounded(x - 14 * s, y - 3 * s, 28 * s, 7 * s, 2, MINE_WOOD_DARK) + c.rounded(x - 14 * s, y + 33 * s, 28 * s, 7 * s, 2, MINE_WOOD_DARK)
     return out
 
 
@@ -79,7 +79,7 @@ def _cavern(w, h, vein, vein_dark, glow):
     body += c.shape(c.path([(0, h * 0.8), (w, h * 0.76), (w, h), (0, h)]), "url(#floor)", "#5a4a40", 1)
     for x in (w * 0.18, w * 0.82):
         body += c.rounded(x - w * 0.012, h * 0.12, w * 0.024, h * 0.68, 2, "url(#wood)", EDGE, 1)
-    body += c.rounded(w * 0.15, h * 0.1, w * 0.7, h * 0.05, 3, WOOD_DARK, EDGE, 1)
+    body += c.rounded(w * 0.15, h * 0.1, w * 0.7, h * 0.05, 3, MINE_WOOD_DARK, EDGE, 1)
     for fx, fy, r in ((0.08, 0.4, 0.028), (0.12, 0.62, 0.02), (0.9, 0.35, 0.03), (0.93, 0.6, 0.022),
                       (0.3, 0.22, 0.018), (0.7, 0.24, 0.02)):
         body += c.circle(w * fx, h * fy, w * r * 3, "url(#vein)") + _gem(w * fx, h * fy, w * r, vein, vein_dark)
@@ -91,14 +91,14 @@ def _cavern(w, h, vein, vein_dark, glow):
 def _title_plate(kind):
     """300 x 70: a carved plank with the page's emblem at each end."""
     w, h = 300, 70
-    body = c.rounded(10, 8, w - 20, h - 14, 12, WOOD_DARK, EDGE, 1)
+    body = c.rounded(10, 8, w - 20, h - 14, 12, MINE_WOOD_DARK, EDGE, 1)
     body += c.rounded(14, 12, w - 28, h - 22, 10, "url(#wood)")
-    body += c.shape("M20 24 Q150 20 280 26 M22 46 Q150 50 278 44", "none", WOOD_DARK, 1, ' opacity="0.5"')
+    body += c.shape("M20 24 Q150 20 280 26 M22 46 Q150 50 278 44", "none", MINE_WOOD_DARK, 1, ' opacity="0.5"')
     for x in (40, w - 40):
         body += (_nugget(x, h / 2, 18) if kind == 1 else _gem(x, h / 2, 17, STONE, STONE_DARK) if kind == 2 else
                  _pickaxe(x, h / 2, 0.55))
     for i in range(5):
-        body += c.circle(90 + i * 30, h / 2, 4, "#e6be78", WOOD_DARK, 1)
+        body += c.circle(90 + i * 30, h / 2, 4, "#e6be78", MINE_WOOD_DARK, 1)
     return c.document(w, h, c.group(body, extra=' filter="url(#drop)"'), _defs())
 
 
@@ -110,7 +110,7 @@ def _dot(kind, selected):
     body += c.circle(24, 24, 20, "none", LANTERN if selected else "#78685c", 3)
     if kind == 0:  # the main page: a small lantern
         body += c.rounded(17, 16, 14, 18, 5, LANTERN if selected else "#aa8246", EDGE, 0.8)
-        body += c.rounded(15, 14, 18, 4, 1, WOOD_DARK) + c.rounded(15, 32, 18, 4, 1, WOOD_DARK)
+        body += c.rounded(15, 14, 18, 4, 1, MINE_WOOD_DARK) + c.rounded(15, 32, 18, 4, 1, MINE_WOOD_DARK)
     elif kind in (1, 3):
         body += _nugget(24, 25, 11 if kind == 1 else 9)
     else:
@@ -143,7 +143,7 @@ def _arrow(direction):
 
 
 def _round_button(icon, n=90):
-    body = c.circle(45, 45, 42, ROCK_DARK) + c.circle(45, 45, 38, "url(#rock)") + c.circle(45, 45, 40, "none", GOLD_DARK, 3)
+    body = c.circle(45, 45, 42, ROCK_DARK) + c.circle(45, 45, 38, "url(#rock)") + c.circle(45, 45, 40, "none", MINE_GOLD_DARK, 3)
     return c.document(n, n, body + c.group(icon, extra=' filter="url(#drop)"'), _defs())
 
 
@@ -167,14 +167,14 @@ def _rule_button(pressed):
     body = c.circle(30, 30, 28, ROCK_DARK) + c.circle(30, 30, 25, ROCK if pressed else "url(#rock)")
     body += c.shape(c.path([(14, 20), (30, 24), (30, 44), (14, 40)]), "#ecdcb4", EDGE, 1)
     body += c.shape(c.path([(46, 20), (30, 24), (30, 44), (46, 40)]), "#d6c6a0", EDGE, 1)
-    return c.document(n, n, body + c.circle(30, 30, 27, "none", GOLD_DARK, 2), _defs())
+    return c.document(n, n, body + c.circle(30, 30, 27, "none", MINE_GOLD_DARK, 2), _defs())
 
 
 def _flower():
     """60 x 30: a scrolled ornament beside a panel title."""
-    body = c.rounded(4, 13, 46, 4, 2, GOLD_DARK)
+    body = c.rounded(4, 13, 46, 4, 2, MINE_GOLD_DARK)
     for x, r in ((12, 6), (30, 7), (48, 5)):
-        body += c.circle(x, 15, r, "none", GOLD, 2)
+        body += c.circle(x, 15, r, "none", MINE_GOLD, 2)
     return c.document(60, 30, body + _gem(56, 15, 4, STONE, STONE_DARK))
 
 
@@ -190,7 +190,7 @@ def _flag(colour):
     body = c.rounded(36, 16, 20, 476, 8, "url(#wood)", EDGE, 3)
     body += c.shape(c.path([(56, 40), (282, 76), (246, 176), (282, 276), (56, 250)]), "url(#cloth)", EDGE, 3)
     body += c.shape(c.path([(56, 40), (282, 76), (276, 92), (56, 60)]), "#ffffff", "none", 0, ' opacity="0.2"')
-    body += _gem(150, 160, 34, GOLD, GOLD_DARK) + c.circle(46, 20, 18, "url(#ore)", EDGE, 3)
+    body += _gem(150, 160, 34, MINE_GOLD, MINE_GOLD_DARK) + c.circle(46, 20, 18, "url(#ore)", EDGE, 3)
     return c.document(300, 500, body, defs)
 
 
@@ -199,8 +199,8 @@ def _chest():
     defs = _defs() + c.linear("lid", [(0, "#a4683a"), (1, "#704828")])
     body = c.rounded(12, 54, 136, 80, 8, "url(#wood)", EDGE, 2) + c.rounded(8, 26, 144, 44, 22, "url(#lid)", EDGE, 2)
     for x in (34, 126):
-        body += c.rounded(x - 6, 26, 12, 108, 2, GOLD_DARK, EDGE, 1)
-    body += c.rounded(66, 56, 28, 30, 4, "url(#ore)", EDGE, 1.5) + c.circle(80, 70, 4, WOOD_DARK)
+        body += c.rounded(x - 6, 26, 12, 108, 2, MINE_GOLD_DARK, EDGE, 1)
+    body += c.rounded(66, 56, 28, 30, 4, "url(#ore)", EDGE, 1.5) + c.circle(80, 70, 4, MINE_WOOD_DARK)
     return c.document(160, 140, c.group(body, extra=' filter="url(#drop)"'), defs)
 
 
@@ -242,7 +242,7 @@ def _open_button(kind):
 
 def _emblem(kind):
     """80 x 80: a mine type's emblem on an invitation row."""
-    body = c.circle(40, 40, 37, "#282228", extra=' fill-opacity="0.9"') + c.circle(40, 40, 36, "none", GOLD_DARK, 3)
+    body = c.circle(40, 40, 37, "#282228", extra=' fill-opacity="0.9"') + c.circle(40, 40, 36, "none", MINE_GOLD_DARK, 3)
     body += _nugget(40, 42, 22) if kind == 1 else _gem(40, 42, 21, STONE, STONE_DARK)
     return c.document(80, 80, body, _defs())
 
@@ -267,8 +267,8 @@ def _tick():
 
 def pictures():
     out = [
-        Picture(MINE + "bg.png", 568, 320, _cavern(568, 320, GOLD, GOLD_DARK, "#ffc85a")),
-        Picture(MINE + "bg_1.png", 960, 440, _cavern(960, 440, GOLD, GOLD_DARK, "#ffc85a")),
+        Picture(MINE + "bg.png", 568, 320, _cavern(568, 320, MINE_GOLD, MINE_GOLD_DARK, "#ffc85a")),
+        Picture(MINE + "bg_1.png", 960, 440, _cavern(960, 440, MINE_GOLD, MINE_GOLD_DARK, "#ffc85a")),
         Picture(MINE + "bg_2.png", 960, 440, _cavern(960, 440, STONE, STONE_DARK, "#64aaff")),
     ]
     out += [Picture(MINE + "title_label_%d.png" % k, 300, 70, _title_plate(k)) for k in (1, 2, 3)]
@@ -277,7 +277,7 @@ def pictures():
         out.append(Picture(MINE + "status_%d_1.png" % k, 48, 48, _dot(k, False)))
     out += [
         Picture(MINE + "energy.png", 30, 30, _bolt()),
-        Picture(MINE + "energy_bg.png", 200, 44, c.plate_picture(200, 44, 20, "#221a22", "#141016", GOLD_DARK, opacity=0.86)),
+        Picture(MINE + "energy_bg.png", 200, 44, c.plate_picture(200, 44, 20, "#221a22", "#141016", MINE_GOLD_DARK, opacity=0.86)),
         Picture(MINE + "arrow_left.png", 50, 80, _arrow(-1)),
         Picture(MINE + "arrow_right.png", 50, 80, _arrow(1)),
         Picture(MINE + "record_btn.png", 90, 90, _round_button(_scroll_icon())),

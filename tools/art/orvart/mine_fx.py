@@ -18,20 +18,16 @@ from orvart.sheet import Sheet, scale
 ANIM = "res/uitab/uiMine/animations/"
 UNION = "res/common/animations/union/"
 
-INK = (26, 20, 32)
+INK = c.rgb(c.INK)
 ROCK = (92, 80, 82)
 LANTERN = (255, 196, 92)
-GOLD = (246, 198, 64)
-GOLD_DARK = (160, 104, 24)
+MINE_GOLD = (246, 198, 64)
+MINE_GOLD_DARK = (160, 104, 24)
 STONE = (96, 170, 255)
 STONE_DARK = (34, 78, 170)
-WOOD = (122, 80, 44)
-WOOD_DARK = (70, 42, 22)
+MINE_WOOD = (122, 80, 44)
+MINE_WOOD_DARK = (70, 42, 22)
 IRON = (176, 182, 194)
-
-
-def _rgb(hexc):
-    return tuple(int(hexc[i:i + 2], 16) for i in (1, 3, 5))
 
 
 def gem(s, cx, cy, r, light, dark):
@@ -51,7 +47,7 @@ def nugget(s, cx, cy, r):
     """A lump of gold ore, lumpy at the edge, shining at the top left."""
     pts = [(cx + r * (0.85 + 0.15 * math.sin(a * 3)) * math.cos(a), cy + r * (0.72 + 0.18 * math.cos(a * 2)) * math.sin(a))
            for a in [i * math.pi / 9 for i in range(18)]]
-    s.poly(pts, s.radial(cx - r * 0.3, cy - r * 0.35, r * 1.4, [(0, lighter(GOLD, 0.45)), (0.55, GOLD), (1, GOLD_DARK)]),
+    s.poly(pts, s.radial(cx - r * 0.3, cy - r * 0.35, r * 1.4, [(0, lighter(MINE_GOLD, 0.45)), (0.55, MINE_GOLD), (1, MINE_GOLD_DARK)]),
            INK, 1.2)
     s.ellipse(cx - r * 0.3, cy - r * 0.32, r * 0.22, r * 0.14, (255, 248, 210, 230))
 
@@ -59,28 +55,28 @@ def nugget(s, cx, cy, r):
 def lantern(s, x, y, k=1.0):
     """A miner's lamp hanging from a hook at (x, y - 30k), its glass lit."""
     s.glow(x, y + 18 * k, 36 * k, LANTERN + (110,), 1.6)
-    s.rect(x - 1.5 * k, y - 26 * k, x + 1.5 * k, y, 1, WOOD_DARK)
+    s.rect(x - 1.5 * k, y - 26 * k, x + 1.5 * k, y, 1, MINE_WOOD_DARK)
     s.circle(x, y - 28 * k, 3.2 * k, None, (60, 56, 60), 1.6 * k)
     s.rect(x - 11 * k, y + 2 * k, x + 11 * k, y + 34 * k, 7 * k,
            s.radial(x, y + 18 * k, 14 * k, [(0, (255, 250, 220)), (0.6, LANTERN), (1, (220, 130, 40))]), INK, 1.2)
     for dx in (-4.5, 4.5):  # the cage's bars over the glass
-        s.rect(x + dx * k - 0.8, y + 4 * k, x + dx * k + 0.8, y + 32 * k, 0.5, WOOD_DARK + (200,))
+        s.rect(x + dx * k - 0.8, y + 4 * k, x + dx * k + 0.8, y + 32 * k, 0.5, MINE_WOOD_DARK + (200,))
     for top in (y - 3 * k, y + 32 * k):
-        s.rect(x - 14 * k, top, x + 14 * k, top + 6 * k, 2, s.vgrad(lighter(WOOD, 0.2), WOOD_DARK, top, top + 6 * k),
+        s.rect(x - 14 * k, top, x + 14 * k, top + 6 * k, 2, s.vgrad(lighter(MINE_WOOD, 0.2), MINE_WOOD_DARK, top, top + 6 * k),
                INK, 1.1)
 
 
 def pickaxe(s, cx, cy, k):
     """A pickaxe leaning right, its iron head up."""
     s.poly([(cx - 30 * k, cy + 40 * k), (cx - 22 * k, cy + 44 * k), (cx + 24 * k, cy - 30 * k),
-            (cx + 16 * k, cy - 34 * k)], s.gradient([(0, lighter(WOOD, 0.25)), (1, WOOD_DARK)],
+            (cx + 16 * k, cy - 34 * k)], s.gradient([(0, lighter(MINE_WOOD, 0.25)), (1, MINE_WOOD_DARK)],
                                                     cx - 30 * k, cy, cx - 22 * k, cy), INK, 1.3)
     s.poly([(cx - 14 * k, cy - 52 * k), (cx + 4 * k, cy - 44 * k), (cx + 44 * k, cy - 18 * k), (cx + 36 * k, cy - 12 * k),
             (cx + 16 * k, cy - 28 * k), (cx - 10 * k, cy - 40 * k)],
            s.vgrad(lighter(IRON, 0.5), scale(IRON, 0.55), cy - 52 * k, cy - 12 * k), INK, 1.3)
     s.poly([(cx - 10 * k, cy - 48 * k), (cx + 4 * k, cy - 41 * k), (cx + 36 * k, cy - 20 * k)], None,
            (255, 255, 255, 150), 1.2)
-    s.rect(cx + 9 * k, cy - 38 * k, cx + 19 * k, cy - 26 * k, 2, GOLD_DARK, INK, 1)  # the collar
+    s.rect(cx + 9 * k, cy - 38 * k, cx + 19 * k, cy - 26 * k, 2, MINE_GOLD_DARK, INK, 1)  # the collar
 
 
 def spark(side, rgb, n=4):
@@ -104,7 +100,7 @@ def arm_pickaxe():
     rock.lines([[(34, 16), (40, 34), (30, 52)], [(90, 16), (84, 36), (98, 54)], [(62, 10), (60, 26)]], 1.2,
                scale(ROCK, 0.5) + (200,))
     nugget(rock, 46, 42, 13)
-    gem(rock, 80, 46, 10, GOLD, GOLD_DARK)
+    gem(rock, 80, 46, 10, MINE_GOLD, MINE_GOLD_DARK)
     nugget(rock, 64, 62, 7)
     axe = Sheet(100, 110)
     pickaxe(axe, 50, 58, 1.0)
@@ -128,11 +124,11 @@ def arm_search():
     lamp = Sheet(80, 110)
     lantern(lamp, 40, 34, 1.4)
     glass = Sheet(110, 50)
-    brass = glass.vgrad(lighter(GOLD, 0.4), GOLD_DARK, 14, 36)
-    glass.rect(6, 17, 40, 33, 5, glass.vgrad(lighter(GOLD_DARK, 0.3), scale(GOLD_DARK, 0.7), 17, 33), INK, 1.3)
+    brass = glass.vgrad(lighter(MINE_GOLD, 0.4), MINE_GOLD_DARK, 14, 36)
+    glass.rect(6, 17, 40, 33, 5, glass.vgrad(lighter(MINE_GOLD_DARK, 0.3), scale(MINE_GOLD_DARK, 0.7), 17, 33), INK, 1.3)
     glass.rect(36, 15, 84, 35, 6, brass, INK, 1.3)
-    glass.rect(50, 14, 56, 36, 2, scale(GOLD_DARK, 0.8), INK, 1)
-    glass.rect(80, 8, 104, 42, 8, glass.vgrad(lighter(GOLD, 0.5), GOLD_DARK, 8, 42), INK, 1.4)
+    glass.rect(50, 14, 56, 36, 2, scale(MINE_GOLD_DARK, 0.8), INK, 1)
+    glass.rect(80, 8, 104, 42, 8, glass.vgrad(lighter(MINE_GOLD, 0.5), MINE_GOLD_DARK, 8, 42), INK, 1.4)
     glass.rect(85, 13, 99, 37, 5, glass.radial(90, 20, 18, [(0, (230, 248, 255)), (1, (100, 170, 230))]), INK, 1)
     glass.ellipse(89, 20, 2.5, 5, (255, 255, 255, 200))
     beam = Sheet(160, 80)
@@ -196,9 +192,9 @@ def arm_still():
     a = Effect(ANIM, "lianjinshi")
     pot = Sheet(110, 110)
     body = (92, 74, 80)
-    pot.rect(24, 98, 86, 108, 3, pot.vgrad(lighter(WOOD, 0.2), WOOD_DARK, 98, 108), INK, 1.3)
+    pot.rect(24, 98, 86, 108, 3, pot.vgrad(lighter(MINE_WOOD, 0.2), MINE_WOOD_DARK, 98, 108), INK, 1.3)
     for x in (34, 76):  # the legs
-        pot.rect(x - 3, 90, x + 3, 100, 1.5, WOOD_DARK, INK, 1)
+        pot.rect(x - 3, 90, x + 3, 100, 1.5, MINE_WOOD_DARK, INK, 1)
     pot.rect(44, 8, 66, 36, 4, pot.gradient([(0, lighter(body, 0.3)), (1, scale(body, 0.6))], 44, 0, 66, 0), INK, 1.3)
     pot.rect(40, 6, 70, 12, 2.5, lighter(body, 0.2), INK, 1.1)
     pot.circle(55, 64, 40, pot.radial(40, 46, 60, [(0, lighter(body, 0.35)), (0.6, body), (1, scale(body, 0.5))]),
@@ -235,10 +231,10 @@ def dwarf():
     with its lamp."""
     s = Sheet(60, 70)
     coat = (150, 62, 42)
-    skin = _rgb(c.SKINS[0])
+    skin = c.rgb(c.SKINS[0])
     s.rect(12, 26, 48, 67, 10, s.vgrad(lighter(coat, 0.2), scale(coat, 0.65), 26, 67), INK, 1.4)
-    s.rect(12, 52, 48, 57, 1, WOOD_DARK)  # the belt
-    s.rect(27, 51, 33, 58, 1, GOLD, INK, 0.8)
+    s.rect(12, 52, 48, 57, 1, MINE_WOOD_DARK)  # the belt
+    s.rect(27, 51, 33, 58, 1, MINE_GOLD, INK, 0.8)
     s.circle(30, 22, 12.5, skin, INK, 1.3)
     s.poly([(16, 26), (44, 26), (40, 44), (30, 56), (20, 44)], s.vgrad((250, 248, 242), (196, 190, 184), 26, 56),
            INK, 1.2)
@@ -301,9 +297,9 @@ def arm_swords():
                blade.gradient([(0, (250, 252, 255)), (0.5, (214, 222, 234)), (1, (140, 150, 166))], 3, 0, 17, 0),
                INK, 1.2)
     blade.lines([[(10, 6), (10, 60)]], 1, (255, 255, 255, 170))
-    blade.rect(0.5, 63, 19.5, 70, 2, blade.vgrad(lighter(GOLD, 0.4), GOLD_DARK, 63, 70), INK, 1)
-    blade.rect(7, 70, 13, 85, 2, blade.vgrad(lighter(WOOD, 0.2), WOOD_DARK, 70, 85), INK, 1)
-    blade.circle(10, 86.5, 3, GOLD, INK, 0.9)
+    blade.rect(0.5, 63, 19.5, 70, 2, blade.vgrad(lighter(MINE_GOLD, 0.4), MINE_GOLD_DARK, 63, 70), INK, 1)
+    blade.rect(7, 70, 13, 85, 2, blade.vgrad(lighter(MINE_WOOD, 0.2), MINE_WOOD_DARK, 70, 85), INK, 1)
+    blade.circle(10, 86.5, 3, MINE_GOLD, INK, 0.9)
     a.picture("blade", 20, 90, blade.svg())
     a.picture("flash", spark(50, (255, 236, 150), 6))
     a.bone("left", "blade", 0, 255)

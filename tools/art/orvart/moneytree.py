@@ -11,7 +11,7 @@ from orvart.scenery import Scene
 
 TEX = "res/uitab/uiMoneyTree/textures/"
 ANIM = "res/uitab/uiMoneyTree/animations/"
-GOLD, GOLD_DARK = "#face46", "#a06a18"
+TREE_GOLD, TREE_GOLD_DARK = "#face46", "#a06a18"
 LEAF, LEAF_DARK = "#46aa50", "#226e34"
 BARK = "#784e2c"
 BLUE, GREEN = "#5096f0", "#5ac85a"
@@ -55,18 +55,18 @@ def _backdrop(w=BACKDROP[0], h=BACKDROP[1]):
     sc.tufts(30, 500, 630, "#3a7a30", size=12)
     for _ in range(14):   # coins glinting in the grass
         x, y = sc.rnd() * w, 500 + sc.rnd() * 130
-        sc.add(c.circle(x, y, 5, GOLD, GOLD_DARK, 1.2))
+        sc.add(c.circle(x, y, 5, TREE_GOLD, TREE_GOLD_DARK, 1.2))
     return sc.svg()
 
 
 def _coin_defs():
-    return c.linear("coin", [(0, "#fff0a0"), (0.5, GOLD), (1, "#c88a1e")], 0, 0, 1, 1)
+    return c.linear("coin", [(0, "#fff0a0"), (0.5, TREE_GOLD), (1, "#c88a1e")], 0, 0, 1, 1)
 
 
 def _coin(r):
     n = 2 * r + 2
     body = c.circle(r + 1, r + 1, r - 0.3, "url(#coin)", "#7a4c10", 0.6)
-    body += c.circle(r + 1, r + 1, r * 0.62, "none", GOLD_DARK, max(1.0, r / 6.0))
+    body += c.circle(r + 1, r + 1, r * 0.62, "none", TREE_GOLD_DARK, max(1.0, r / 6.0))
     return c.document(n, n, body, _coin_defs())
 
 
@@ -84,7 +84,7 @@ def _tree(w=260, h=300):
         cx = 130 + 80 * math.cos(a) * (0.4 + (i % 3) * 0.25)
         cy = 110 + 70 * math.sin(a) * (0.4 + (i % 3) * 0.25)
         body += c.circle(cx, cy, 8, "url(#coin)", "#7a4c10", 1)
-        body += c.circle(cx, cy, 5, "none", GOLD_DARK, 1.5)
+        body += c.circle(cx, cy, 5, "none", TREE_GOLD_DARK, 1.5)
     return c.document(w, h, body, defs)
 
 
@@ -164,7 +164,7 @@ def _opened_box(w=96, h=80):
     for cx in (30, 48, 66):
         body += c.circle(cx, 36, 6, "url(#coin)", "#7a4c10", 0.8)
     body += c.rounded(12, 38, 72, 38, 5, "url(#wood)", c.INK, 1.2)
-    body += c.rounded(12, 38, 72, 6, 2, GOLD, "#7a4c10", 0.8) + c.rounded(44, 38, 8, 38, 1, GOLD, "#7a4c10", 0.8)
+    body += c.rounded(12, 38, 72, 6, 2, TREE_GOLD, "#7a4c10", 0.8) + c.rounded(44, 38, 8, 38, 1, TREE_GOLD, "#7a4c10", 0.8)
     return c.document(w, h, body, defs)
 
 
@@ -181,7 +181,7 @@ def _sweep(s=120):
 
 def _arrow(n=32):
     defs = c.linear("night", [(0, "#32466e"), (1, "#141c30")])
-    body = c.circle(16, 16, 14.5, "url(#night)", GOLD, 1.5, ' fill-opacity="0.86"')
+    body = c.circle(16, 16, 14.5, "url(#night)", TREE_GOLD, 1.5, ' fill-opacity="0.86"')
     body += c.shape(c.path([(11, 10), (24, 16), (11, 22)]), "#fff0c8", "#6a4a14", 0.8)
     return c.document(n, n, body, defs)
 
@@ -203,8 +203,8 @@ def pictures():
     out = [
         Picture(TEX + "moneytree_bg.png", BACKDROP[0], BACKDROP[1], _backdrop()),
         Picture(TEX + "notice_bg.png", *NOTICE, c.framed_picture(*NOTICE, 6, "#121624", "#0c0e18", "#786e50", 0.8, 1.5, 0.08)),
-        Picture(TEX + "strip_bg.png", *STRIP, c.framed_picture(*STRIP, 9, "#1e160e", "#140e08", GOLD, 0.82, 1.5, 0.08)),
-        Picture(TEX + "bar_frame.png", 120, 14, c.framed_picture(120, 14, 6, "#1e1814", "#140f0c", GOLD_DARK, 0.9, 1.5, 0.06)),
+        Picture(TEX + "strip_bg.png", *STRIP, c.framed_picture(*STRIP, 9, "#1e160e", "#140e08", TREE_GOLD, 0.82, 1.5, 0.08)),
+        Picture(TEX + "bar_frame.png", 120, 14, c.framed_picture(120, 14, 6, "#1e1814", "#140f0c", TREE_GOLD_DARK, 0.9, 1.5, 0.06)),
         Picture(TEX + "bar_fill.png", 116, 10, _bar_fill()),
         Picture(TEX + "arrow.png", 32, 32, _arrow()),
         Picture("res/common/texture/box/box3_2.png", 96, 80, _opened_box()),

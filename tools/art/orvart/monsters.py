@@ -25,7 +25,7 @@ CREATURES = [
     ("cart", r"cart"),
     ("idol", r"giant|golem|sentinel"),
 ]
-SKINS = ["#8fc46a", "#b0a8a0", "#d8805a", "#a88ad0", "#8ab8d8", "#c8b070"]
+MONSTER_SKINS = ["#8fc46a", "#b0a8a0", "#d8805a", "#a88ad0", "#8ab8d8", "#c8b070"]
 WEAPON_BY_CAREER = {1: "axe", 2: "staff", 3: "spear"}
 FIRST_MONSTER_MODEL = 10000
 
@@ -60,7 +60,7 @@ def monster_looks():
         out[mid] = Look(
             id=mid, name=name, career=career, damage=damage, weapon=weapon, attack=attack_kind(row, damage), row=row,
             sex=1, main=main, dark=c.shade(main, 0.45), light=c.shade(main, 1.45),
-            glow=c.hsl(hue + 180, 0.9, 0.65) if damage == 2 else "#ff5a3a", skin=SKINS[mid % len(SKINS)],
+            glow=c.hsl(hue + 180, 0.9, 0.65) if damage == 2 else "#ff5a3a", skin=MONSTER_SKINS[mid % len(MONSTER_SKINS)],
             hair=HAIR[mid % len(HAIR)], hair_style=STYLES_M[mid % len(STYLES_M)],
             emblem=c.EMBLEMS[mid % len(c.EMBLEMS)], form=_body(name))
     return out

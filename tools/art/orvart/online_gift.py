@@ -6,7 +6,7 @@ from orvart import common as c
 from orvart.picture import Picture
 
 TEX = "res/common/texture/"
-GOLD, GOLD_DARK = "#ecbe54", "#96681e"
+GIFT_GOLD, GIFT_GOLD_DARK = "#ecbe54", "#96681e"
 
 
 def _bar_face(w, h=70):
@@ -78,5 +78,5 @@ def pictures():
         Picture(TEX + "mtree_icon.png", 56, 56, _tree()),
         Picture("res/uitab/uiOnlineGift/textures/line.png", 420, 4, _line()),
         Picture("res/uitab/uiOnlineGift/textures/title.png", 240, 48,
-                c.framed_picture(240, 48, 12, "#2c4466", "#1c2c44", GOLD, 0.92, 2, 0.2)),
+                c.framed_picture(240, 48, 12, "#2c4466", "#1c2c44", GIFT_GOLD, 0.92, 2, 0.2)),
     ]

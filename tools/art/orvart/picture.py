@@ -1,5 +1,7 @@
-"""The catalogue: every picture the families draw, its source and where
-the source comes from (the generator, or an artist's own drawing)."""
+"""What a family draws: a picture, an atlas's part, a text file, its source
+and where the source comes from (the generator, or an artist's own drawing).
+The families build on this module; it imports none of them (catalogue.py
+gathers them)."""
 import base64
 import dataclasses
 import json
@@ -85,57 +87,3 @@ def table(name):
         t = json.load(fh)
     cols = [c["name"] for c in t["columns"]]
     return [dict(zip(cols, row)) for row in t["rows"]]
-
-
-_CATALOGUE = []
-
-
-def _families():
-    # Families import this module, so they are imported here, when asked for.
-    from orvart import figures, heroes, items, kit, monsters, skills  # noqa: E402
-    from orvart import buttons, frames, marks, plates, scenes  # noqa: E402
-    from orvart import (chapter_map, chapter_pages, climbtower, climbtower_panels, evil, mine,  # noqa: E402
-                        ranklist, speins, worldboss, wushuang)
-    from orvart import activity, altar, awaken, city_view, city_walk, city_widgets, common_plates  # noqa: E402
-    from orvart import discount_shop, equipment, fund, guide, herocard, lineup, lotto, menu_bar  # noqa: E402
-    from orvart import moneytree, online_gift, private_shop, quiz, resonate, star_up, unlock_icons  # noqa: E402
-    from orvart import awaken_aura, provenance_icons, pvp_loading, resource_goods, talent_icons, union_logos  # noqa: E402
-    from orvart import battle_grounds, kit_extras, loading_screens, ready_hosts  # noqa: E402
-    from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climbtower_fx, artifact_fx  # noqa: E402
-    from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,  # noqa: E402
-                        kit_marks, kit_plates, ladder, ladder_fx)
-    return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
-            ranklist, wushuang, worldboss, evil, speins, chapter_map, chapter_pages, climbtower, climbtower_panels,
-            mine, common_plates, activity, altar, awaken, city_view, city_walk, city_widgets, discount_shop,
-            equipment, fund, guide, herocard, lineup, lotto, menu_bar, moneytree, online_gift, private_shop, quiz,
-            resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
-            equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
-            pvp_loading, talent_icons, provenance_icons, union_logos, resource_goods,
-            loading_screens, battle_grounds, kit_extras, ready_hosts, hero_fx, altar_fx, battle_titles, mine_fx,
-            climbtower_fx, artifact_fx)
-
-
-def _everything():
-    """Pictures and texts of every family, once per run (a family's work is
-    the same every time it is asked)."""
-    if not _CATALOGUE:
-        seen = {}
-        for family in _families():
-            outputs = list(family.pictures()) + list(getattr(family, "texts", lambda: [])())
-            for p in outputs:
-                if p.path in seen:
-                    raise RuntimeError("%s is written by both %s and %s" % (p.path, seen[p.path], family.__name__))
-                seen[p.path] = family.__name__
-                _CATALOGUE.append(p)
-    return _CATALOGUE
-
-
-def catalogue():
-    """Every picture of every family, in a fixed order; a path drawn twice
-    is a fault of the families and stops the build."""
-    return [p for p in _everything() if isinstance(p, Picture)]
-
-
-def texts():
-    """Every text file of every family (an atlas's frames, an armature)."""
-    return [t for t in _everything() if isinstance(t, Text)]

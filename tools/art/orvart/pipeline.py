@@ -7,7 +7,8 @@ import sys
 import tempfile
 
 from orvart import movements, render
-from orvart.picture import ROOT, SOURCES, catalogue, source_of, table, texts
+from orvart.catalogue import catalogue, texts
+from orvart.picture import ROOT, SOURCES, source_of, table
 
 
 def _need_tools():

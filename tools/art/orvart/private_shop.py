@@ -10,7 +10,7 @@ SHOP = "res/uitab/uiPrivateShop/"
 CELL = "res/uitab/uiShop/texture/"
 CANVAS, CANVAS_DARK, STRIPE = "#c47840", "#804222", "#e2b060"
 BRASS, BRASS_DARK = "#e8ba5c", "#96682a"
-WOOD, WOOD_DARK = "#6e4226", "#462818"
+SHOP_WOOD, SHOP_WOOD_DARK = "#6e4226", "#462818"
 NIGHT = "#28161e"
 
 
@@ -19,7 +19,7 @@ def _background(w=568, h=320):
     defs = (c.linear("air", [(0, NIGHT), (1, "#5c2e28")]) +
             c.linear("dim", [(0, "#000000", 0.45), (1, "#000000", 0)]) +
             c.linear("stripe", [(0, STRIPE), (1, c.shade(STRIPE, 0.8))]) + c.linear("canvas", [(0, CANVAS), (1, c.shade(CANVAS, 0.8))]) +
-            c.linear("wood", [(0, WOOD), (1, WOOD_DARK)]) + c.linear("pole", [(0, WOOD_DARK), (0.4, "#8a5a34"), (1, WOOD_DARK)], 0, 0, 1, 0) +
+            c.linear("wood", [(0, SHOP_WOOD), (1, SHOP_WOOD_DARK)]) + c.linear("pole", [(0, SHOP_WOOD_DARK), (0.4, "#8a5a34"), (1, SHOP_WOOD_DARK)], 0, 0, 1, 0) +
             c.radial("lamp", [(0, "#ffc86e", 0.5), (1, "#ffc86e", 0)]) +
             c.radial("glass", [(0, "#fff0b0"), (0.6, "#ffbc50"), (1, "#d07a20")], 0.5, 0.4, 0.6))
     body = c.rounded(0, 0, w, h, 0, "url(#air)")
@@ -34,7 +34,7 @@ def _background(w=568, h=320):
         body += c.rounded(x - 6, 0, 12, 240, 3, "url(#pole)", c.INK, 1)
     for x in (110, w - 110):
         body += c.circle(x, 96, 70, "url(#lamp)")
-        body += c.rounded(x - 1, 30, 2, 44, 1, WOOD_DARK)
+        body += c.rounded(x - 1, 30, 2, 44, 1, SHOP_WOOD_DARK)
         body += c.rounded(x - 14, 74, 28, 44, 8, "url(#glass)", "#6a3a10", 1)
         body += c.rounded(x - 16, 70, 32, 8, 3, BRASS_DARK, c.INK, 1) + c.rounded(x - 16, 114, 32, 8, 3, BRASS_DARK, c.INK, 1)
     body += c.rounded(0, 228, w, h - 228, 0, "url(#wood)")
@@ -47,14 +47,14 @@ def _background(w=568, h=320):
 
 def _sign(w, h, marks):
     """A hanging wooden sign with brass corners and a row of carved marks."""
-    defs = c.linear("wood", [(0, "#965e34"), (1, WOOD)]) + c.linear("brass", [(0, "#fff0b4"), (1, BRASS_DARK)])
+    defs = c.linear("wood", [(0, "#965e34"), (1, SHOP_WOOD)]) + c.linear("brass", [(0, "#fff0b4"), (1, BRASS_DARK)])
     body = ""
     for x in (10, w - 10):
         body += c.rounded(x - 1.5, 0, 3, 12, 1, BRASS_DARK)
-    body += c.shape(c.rounded_d(1, 9, w - 2, h - 10, 8), "url(#wood)", WOOD_DARK, 2.5)
+    body += c.shape(c.rounded_d(1, 9, w - 2, h - 10, 8), "url(#wood)", SHOP_WOOD_DARK, 2.5)
     body += c.rounded(5, 12, w - 10, 2, 1, "#ffffff", extra=' opacity="0.18"')
     for x in (10, w - 10):
-        body += c.circle(x, 18, 4, "url(#brass)", WOOD_DARK, 0.8) + c.circle(x, h - 10, 4, "url(#brass)", WOOD_DARK, 0.8)
+        body += c.circle(x, 18, 4, "url(#brass)", SHOP_WOOD_DARK, 0.8) + c.circle(x, h - 10, 4, "url(#brass)", SHOP_WOOD_DARK, 0.8)
     step = (w - 40) / max(1, marks)
     cy = (h + 8) / 2
     for i in range(marks):

@@ -9,15 +9,15 @@ from orvart.picture import Picture
 
 QUESTION = "res/uitab/uiActivity/texture/question/"
 EFFECT = "res/common/animations/effect/activity/"
-GOLD, GOLD_DARK = "#f6c85a", "#aa7624"
+QUIZ_GOLD, QUIZ_GOLD_DARK = "#f6c85a", "#aa7624"
 
 
 def _start_plate(w=240, h=100):
     """A dark lacquer plate with a gold rim and a faint inner line."""
-    defs, body = c.framed(w, h, 14, "#48181e", "#220a12", GOLD_DARK, 0.92, 3, 0.1)
+    defs, body = c.framed(w, h, 14, "#48181e", "#220a12", QUIZ_GOLD_DARK, 0.92, 3, 0.1)
     defs += c.radial("glow", c.glow_stops("#ffd278", 0.16, 1.6), 0.5, 0.45, 0.45)
     body += c.rounded(0, 0, w, h, 14, "url(#glow)")
-    body += c.rounded(9, 9, w - 18, h - 18, 8, "none", GOLD, 1.4, ' stroke-opacity="0.45"')
+    body += c.rounded(9, 9, w - 18, h - 18, 8, "none", QUIZ_GOLD, 1.4, ' stroke-opacity="0.45"')
     return c.document(w, h, body, defs)
 
 

@@ -9,7 +9,7 @@ from orvart.picture import Picture
 T = "res/uitab/uiHeroAttr/textures/"
 A = "res/uitab/uiHeroAttr/animations/"
 EDGE = "#1e1812"
-JADE, GOLD = "#5ae6c8", "#ffd26e"
+JADE, RESONATE_GOLD = "#5ae6c8", "#ffd26e"
 
 
 def _panel(w=96, h=96):
@@ -96,9 +96,9 @@ def _unlock_effect():
 
 def _ceiling_effect():
     e = Armature(A, "gongmingjuexing")
-    e.picture("flare", 90, 90, _flare(90, GOLD))
-    e.picture("band", 300, 50, _band(300, 50, GOLD, 0.82))
-    e.picture("spark", 34, 34, _sparkle(34, GOLD))
+    e.picture("flare", 90, 90, _flare(90, RESONATE_GOLD))
+    e.picture("band", 300, 50, _band(300, 50, RESONATE_GOLD, 0.82))
+    e.picture("spark", 34, 34, _sparkle(34, RESONATE_GOLD))
     e.bone("band", "band")
     e.bone("flare", "flare", 1)
     sparks = [e.bone("spark%d" % i, "spark", 2) for i in range(4)]

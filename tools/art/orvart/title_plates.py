@@ -4,7 +4,7 @@ calm dark field wide enough for a word of about 320 by 70, and every
 emblem sits behind the banner or beyond its ends."""
 import math
 
-from orvart.equip_fx import GOLD, WHITE_GOLD
+from orvart.equip_fx import FX_GOLD, WHITE_GOLD
 from orvart.sheet import Sheet, lighter
 
 FIELD_W, FIELD_H = 364, 84      # the word's calm field, centred in every banner
@@ -59,7 +59,7 @@ def victory_banner():
     s = Sheet(w, h)
     edge = (110, 60, 14, 255)
     _tails(s, w, h, (230, 160, 50), edge)
-    fx0, fy0, fx1, fy1 = _body(s, w, h, lighter(GOLD, 50), (190, 120, 30), edge, (118, 24, 34), (66, 10, 20),
+    fx0, fy0, fx1, fy1 = _body(s, w, h, lighter(FX_GOLD, 50), (190, 120, 30), edge, (118, 24, 34), (66, 10, 20),
                                WHITE_GOLD + (110,))
     for x in (fx0 - RIM / 2, fx1 + RIM / 2):
         s.star(x, h / 2, 9, 3.6, WHITE_GOLD + (255,), n=4, stroke=edge, width=1)
@@ -87,7 +87,7 @@ def laurel(w, h, side):
         for turn in (-38, 38):
             a = math.radians(ang + turn)
             cx, cy = x1 + math.cos(a) * 16 * size, y1 + math.sin(a) * 16 * size
-            paint = s.vgrad(lighter(GOLD, 60), (200, 130, 30), cy - 8, cy + 8)
+            paint = s.vgrad(lighter(FX_GOLD, 60), (200, 130, 30), cy - 8, cy + 8)
             s.ellipse(cx, cy, 18 * size, 8 * size, paint, edge, 1.2,
                       extra=' transform="rotate(%s %s %s)"' % (_f(ang + turn), _f(cx), _f(cy)))
     x, y = pts[-1]

@@ -14,7 +14,7 @@ DARK = "#281e18"
 BLUE = ("#5096e6", "#1c3c82")
 RED = ("#eb6050", "#781e1c")
 GREEN = ("#6ec86e", "#22602c")
-GOLD = ("#f5c85a", "#966018")
+UNLOCK_GOLD = ("#f5c85a", "#966018")
 PURPLE = ("#b478f0", "#462478")
 TEAL = ("#5ac8c8", "#185a64")
 
@@ -166,14 +166,14 @@ def summit():
 
 
 ICONS = {
-    1: (GOLD, bag), 2: (BLUE, lambda: dots(3)), 3: (RED, sword), 4: (PURPLE, sword), 5: (GOLD, coin),
+    1: (UNLOCK_GOLD, bag), 2: (BLUE, lambda: dots(3)), 3: (RED, sword), 4: (PURPLE, sword), 5: (UNLOCK_GOLD, coin),
     6: (BLUE, shield), 7: (TEAL, book), 8: (RED, two_swords), 9: (BLUE, envelope), 10: (RED, flame),
-    11: (GOLD, house), 12: (TEAL, ladder), 13: (GREEN, task), 14: (GREEN, bubble), 15: (PURPLE, house),
-    16: (GOLD, coin), 17: (RED, hammer), 18: (PURPLE, gem), 19: (TEAL, world_bubble), 21: (TEAL, tower),
+    11: (UNLOCK_GOLD, house), 12: (TEAL, ladder), 13: (GREEN, task), 14: (GREEN, bubble), 15: (PURPLE, house),
+    16: (UNLOCK_GOLD, coin), 17: (RED, hammer), 18: (PURPLE, gem), 19: (TEAL, world_bubble), 21: (TEAL, tower),
     22: (BLUE, lambda: dots(4)), 23: (BLUE, lambda: dots(5)), 24: (BLUE, lambda: dots(6)), 26: (TEAL, stone),
     27: (PURPLE, star), 28: (GREEN, friends), 30: (RED, trial), 32: (PURPLE, summit), 33: (GREEN, flag),
-    35: (BLUE, house), 36: (RED, house), 38: (RED, horns), 39: (GREEN, auto), 40: (GOLD, lambda: chevrons(1)),
-    41: (GOLD, lambda: chevrons(2)), 42: (GOLD, lambda: chevrons(3)), 45: (GOLD, pickaxe),
+    35: (BLUE, house), 36: (RED, house), 38: (RED, horns), 39: (GREEN, auto), 40: (UNLOCK_GOLD, lambda: chevrons(1)),
+    41: (UNLOCK_GOLD, lambda: chevrons(2)), 42: (UNLOCK_GOLD, lambda: chevrons(3)), 45: (UNLOCK_GOLD, pickaxe),
 }
 
 

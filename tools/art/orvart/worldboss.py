@@ -15,7 +15,7 @@ EMBER = "#ff9646"
 HIDE = "#462c3c"
 HIDE_DARK = "#261624"
 HORN = "#d6c4a0"
-GOLD = "#ecbe5a"
+BOSS_GOLD = "#ecbe5a"
 
 
 def _background(w, h):
@@ -83,9 +83,9 @@ def _boss(w, h):
 
 
 def _title(w, h):
-    defs, body = c.plate(w, h, 12, "#3a1e48", "#221030", GOLD, width=2, inner="#8a6a3a")
+    defs, body = c.plate(w, h, 12, "#3a1e48", "#221030", BOSS_GOLD, width=2, inner="#8a6a3a")
     for x in (14, w - 14):
-        body += c.emblem("diamond", x, h / 2, 6, GOLD, c.GOLD_DARK, 1)
+        body += c.emblem("diamond", x, h / 2, 6, BOSS_GOLD, c.GOLD_DARK, 1)
     return c.document(w, h, body, defs)
 
 
@@ -106,12 +106,12 @@ def _rank_panel(w, h, rule_y):
     # The list sits in a darker well.
     body += c.rounded(40, rule_y + 10, w - 80, h - rule_y - 20, 8, "url(#well)")
     for x in (18, w - 18):
-        body += c.emblem("diamond", x, rule_y + 1.5, 6, GOLD, c.GOLD_DARK, 1)
+        body += c.emblem("diamond", x, rule_y + 1.5, 6, BOSS_GOLD, c.GOLD_DARK, 1)
     return c.document(w, h, body, defs)
 
 
 def _check(s, on):
-    defs = c.linear("box", [(0, "#2c2240"), (1, "#140e20")]) + c.linear("tick", [(0, c.GOLD_LIGHT), (1, GOLD)])
+    defs = c.linear("box", [(0, "#2c2240"), (1, "#140e20")]) + c.linear("tick", [(0, c.GOLD_LIGHT), (1, BOSS_GOLD)])
     body = c.rounded(2, 2, s - 4, s - 4, 6, "#8264c8") + c.rounded(5, 5, s - 10, s - 10, 4, "url(#box)")
     if on:
         body += c.shape(c.path([(8, 18), (13, 14), (17, 20), (27, 8), (31, 12), (17, 28)]), "url(#tick)", c.GOLD_DARK, 1)

@@ -11,7 +11,6 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
-#include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
@@ -413,6 +412,9 @@ void Mailbox::onReadReply(const nlohmann::json& reply) {
   if (request.onDone) request.onDone();
 }
 
+// A claimed record is the player record's reward record (setEncourage), read
+// here first against the mailbox's own rules: its totals are whole and never
+// negative, and stamina takes its refill countdown from Param2.
 void Mailbox::applyReward(const nlohmann::json& record, bool& applied) {
   ServerFieldReader r("mail reward record");
   const auto id = r.whole(record, "ID", INT32_MIN, INT32_MAX);
@@ -421,7 +423,7 @@ void Mailbox::applyReward(const nlohmann::json& record, bool& applied) {
     return;
   }
   const int kind = static_cast<int>(*id.value);
-  if (kind == ERK_SkillP || kind == ERK_Hero || kind == ERK_PlunderEnergy) {
+  if (!PlayerRecord::rewardKindApplied(kind)) {
     logInfo("MailM: a claimed reward of kind %d is not applied by the mailbox", kind);
     return;
   }
@@ -432,46 +434,14 @@ void Mailbox::applyReward(const nlohmann::json& record, bool& applied) {
     return;
   }
   PlayerRecord* player = Player.tryGet();
-  const int64_t total = *cur.value;
-  switch (kind) {
-    case ERK_Item: {
-      const auto goods = r.whole(record, "Param2", 1, INT32_MAX);
-      if (!goods.present() || !BagM) {
-        r.logFaults();
-        return;
-      }
-      BagM->setGoodsNumByID(static_cast<int>(*goods.value), total);
-      break;
-    }
-    case ERK_Coin: if (player) player->setCoin(total); break;
-    case ERK_Gold: if (player) player->setGold(total); break;
-    case ERK_Vit: {
-      const auto cd = r.whole(record, "Param2", 0, INT64_MAX);
-      if (player) {
-        player->setVitRefrCD(cd.valueOr(0));
-        player->setVit(total);
-      }
-      break;
-    }
-    // Experience that carries the team past a level brings the level with
-    // it (Param3), its panel and its announcements, as every reward does.
-    case ERK_Exp: if (player) player->setEncourage(record); break;
-    case ERK_TqMedal: if (player) player->setTqMdal(total); break;
-    case ERK_FWMedal: if (player) player->setFWMdal(total); break;
-    case ERK_SunMoney: if (player) player->setSunMoney(total); break;
-    case ERK_MagicStone: if (player) player->setMagicStone(total); break;
-    case ERK_VipExp:
-    case ERK_UnionMedal:
-    case ERK_HeroChip:
-    case ERK_BSoul:
-    case ERK_AlCoin:
-    case ERK_SkyCoin: if (player) player->setEncourage(record); break;
-    default:
-      logInfo("MailM: a claimed reward of unknown kind %d is not applied", kind);
-      return;
+  if (!player) {
+    logInfo("MailM: a claimed reward of kind %d finds no player record", kind);
+    return;
   }
+  if (kind == ERK_Vit) player->setVitRefrCD(r.whole(record, "Param2", 0, INT64_MAX).valueOr(0));
   r.logFaults();
-  applied = true;
+  if (player->setEncourage(record)) applied = true;
+  else logInfo("MailM: a claimed reward of kind %d changed nothing", kind);
 }
 
 void Mailbox::mailsFilter() {

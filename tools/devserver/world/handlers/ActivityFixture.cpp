@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
@@ -15,7 +16,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int64_t kActFixtureSpan = 10LL * 365 * 86400;  // times within ten years of the start
-constexpr int kActRewardItem = 4, kActRewardHero = 12;
 
 const std::set<std::string>& activityKeys() {
   static const std::set<std::string> k{"ActID",     "ActType",  "ActKind",  "ActDays",   "DailyFlag", "ShowOrder",
@@ -61,15 +61,15 @@ std::string checkRewards(const json& enc, const std::string& which) {
     return which + " has an EncIf that is no {EncInfo: [up to 20 rewards]}";
   for (const json& e : enc["EncInfo"]) {
     if (!e.is_object()) return which + " has a reward that is no record";
-    const auto kind = actWhole(e, "ID", 1, 18);
+    const auto kind = actWhole(e, "ID", app::ERK_Coin, app::ERK_SkyCoin);
     const auto amount = actWhole(e, "Param1", 1, 100000000);
     const auto param2 = actWhole(e, "Param2", 0, INT32_MAX);
     if (!kind || !amount || !param2) return which + " has a reward without an ID of 1 to 18, a Param1 and a Param2";
-    if (*kind == kActRewardItem && !app::props::goodsprop().rowOf(static_cast<int>(*param2)))
+    if (*kind == app::ERK_Item && !app::props::goodsprop().rowOf(static_cast<int>(*param2)))
       return which + " gives an item the goods table lacks";
-    if (*kind == kActRewardHero && !app::props::heroprop().getProp(static_cast<int>(*param2)))
+    if (*kind == app::ERK_Hero && !app::props::heroprop().getProp(static_cast<int>(*param2)))
       return which + " gives a hero the hero table lacks";
-    if (*kind == kActRewardHero && (*amount != 1 || !world::heroPayable(*param2)))
+    if (*kind == app::ERK_Hero && (*amount != 1 || !world::heroPayable(*param2)))
       return which + " gives a hero more than once, or one without its shards in the tables";
   }
   return "";

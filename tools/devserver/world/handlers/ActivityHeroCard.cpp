@@ -195,7 +195,7 @@ void turnCard(Exchange& ex, const ActivityTable& table) {
   const app::props::ActivityBaseRow* base = app::props::activitybaseprop().getProp();
   std::uniform_int_distribution<int> roll(0, kPercent - 1);
   if (cardHero != g->hero && base && roll(ex.random()) < base->ExtractHCGetGoodsRate)
-    if (auto rec = payReward(ex.player(), kRewardItem, 1, shardOf(cardHero))) {
+    if (auto rec = payReward(ex.player(), app::ERK_Item, 1, shardOf(cardHero))) {
       (*rec)["Param1"] = 1;
       records.push_back(std::move(*rec));
     }
@@ -245,7 +245,7 @@ void collect(Exchange& ex, const ActivityTable& table) {
       app::props::actherocardprayprop().getProp(static_cast<int>(wholeAt(c, "PrayNum")));
   const int64_t stones = row ? row->GetItemNum : 0;
   json records = json::array();
-  if (auto rec = payReward(ex.player(), kRewardItem, stones, shardOf(g->hero))) {
+  if (auto rec = payReward(ex.player(), app::ERK_Item, stones, shardOf(g->hero))) {
     (*rec)["Param1"] = stones;
     records.push_back(std::move(*rec));
   }

@@ -129,7 +129,7 @@ std::optional<ShakePick> drawShake(int vip, Random& r) {
   }
   const int64_t count = chosen->MinNum + r.below(int64_t{chosen->MaxNum} - chosen->MinNum + 1);
   const int64_t times = r.below(kLuckyOneIn) == 0 ? kLuckyTimes : 1;
-  return ShakePick{chosen->ID, count * times, chosen->ID == kRewardItem ? chosen->Param2 : 0, times};
+  return ShakePick{chosen->ID, count * times, chosen->ID == app::ERK_Item ? chosen->Param2 : 0, times};
 }
 
 json shakeRecord(int64_t playerId, const std::string& nickname, const ShakePick& pick, int64_t now) {
@@ -280,7 +280,7 @@ void openBox(Exchange& ex, const MoneyTreeWorld& w) {
   json granted = json::array();
   for (const props::BoxEntry& e : box->ItemCfg.Must) {
     if (!rewardKindPaid(e.ID) || e.MaxNum < 1) continue;
-    const int64_t goods = e.ID == kRewardItem ? e.Param2 : 0;
+    const int64_t goods = e.ID == app::ERK_Item ? e.Param2 : 0;
     const auto paid = payReward(p, e.ID, e.MaxNum, goods);
     if (!paid) continue;
     granted.push_back({{"ID", e.ID}, {"Param1", e.MaxNum}, {"Param2", goods}, {"CurValue", (*paid)["CurValue"]}});

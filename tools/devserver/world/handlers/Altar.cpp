@@ -92,7 +92,7 @@ json payPicks(PlayerRecord& p, const std::vector<AltarPick>& picks) {
       list.push_back(std::move(*entry));
       continue;
     }
-    auto paid = payReward(p, kRewardItem, pick.num, pick.itemId);
+    auto paid = payReward(p, app::ERK_Item, pick.num, pick.itemId);
     if (!paid) throw std::runtime_error("altar: item " + std::to_string(pick.itemId) + " cannot be paid");
     list.push_back({{"GoodType", app::ERK_Item},
                     {"GoodsIf",
@@ -109,7 +109,7 @@ json payPicks(PlayerRecord& p, const std::vector<AltarPick>& picks) {
 // item answers none (ID 0).
 json payBonus(PlayerRecord& p, int goodsId, int64_t n) {
   if (goodsId <= 0 || !props::goodsprop().getProp(goodsId)) return {{"ID", 0}, {"Param1", 0}, {"Param2", 0}};
-  payReward(p, kRewardItem, n, goodsId);
+  payReward(p, app::ERK_Item, n, goodsId);
   return {{"ID", app::ERK_Item}, {"Param1", n}, {"Param2", goodsId}};
 }
 

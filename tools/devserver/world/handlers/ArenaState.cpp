@@ -485,7 +485,7 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
           best = rank;
           if (gained > 0) {
             const int64_t gold = std::min(gained * kBreakGoldPerPlace, kBreakGoldMost);
-            if (auto r = payReward(p, kRewardGold, gold, 0)) {
+            if (auto r = payReward(p, app::ERK_Gold, gold, 0)) {
               (*r)["Param1"] = gold;
               breakReward = std::move(*r);
             }
@@ -493,7 +493,7 @@ void arenaChallengeOver(Exchange& ex, int64_t ret, const std::string& bmData) {
         }
         if (auto enc = arenaRankReward(rank)) {
           for (auto [kind, amount] :
-               {std::pair{kRewardCoin, enc->coin / 10.0}, std::pair{kArenaMedal, enc->medal / 10.0}})
+               {std::pair{app::ERK_Coin, enc->coin / 10.0}, std::pair{kArenaMedal, enc->medal / 10.0}})
             if (auto r = payReward(p, kind, arenaHalfUp(amount), 0)) {
               (*r)["Param1"] = arenaHalfUp(amount);
               records.push_back(std::move(*r));

@@ -92,7 +92,7 @@ void openChapterBox(Exchange& ex) {
   campaign::addClaimedBox(p, *boxId);
   json records = json::array();
   for (const auto& e : row->EncInfo)
-    if (auto r = payReward(p, e.ID, e.Param1, e.ID == kRewardItem ? e.Param2 : 0)) records.push_back(std::move(*r));
+    if (auto r = payReward(p, e.ID, e.Param1, e.ID == app::ERK_Item ? e.Param2 : 0)) records.push_back(std::move(*r));
   ex.reply({{"ChapterLst", campaign::claimedBoxes(p)},
             {"EncIf", {{"EncNum", records.size()}, {"EncInfo", std::move(records)}}}});
 }

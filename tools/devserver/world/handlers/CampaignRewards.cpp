@@ -50,7 +50,7 @@ void payHeroExp(PlayerRecord& p, json& records, int64_t amount) {
   for (json& h : heroes["HeroIf"])
     if (std::find(ids.begin(), ids.end(), wholeAt(h, "ID")) != ids.end()) {
       addHeroExp(h, amount, cap);
-      records.push_back({{"ID", kRewardExp},
+      records.push_back({{"ID", app::ERK_Exp},
                          {"CurValue", h["Exp"]},
                          {"Param1", amount},
                          {"Param2", wholeAt(h, "ID")},
@@ -77,11 +77,11 @@ json payWin(Exchange& ex, const json& drops, int64_t score) {
   PlayerRecord& p = ex.player();
   const json& pays = paysOf(ex);
   json records = json::array();
-  pay(p, records, kRewardCoin, wholeAt(pays, "Coin"));
-  pay(p, records, kRewardExp, wholeAt(pays, "PlayerExp"));
+  pay(p, records, app::ERK_Coin, wholeAt(pays, "Coin"));
+  pay(p, records, app::ERK_Exp, wholeAt(pays, "PlayerExp"));
   payHeroExp(p, records, wholeAt(pays, "HeroExp"));
   if (drops.is_array())
-    for (const json& item : drops) pay(p, records, kRewardItem, wholeAt(item, "Num"), wholeAt(item, "ID"));
+    for (const json& item : drops) pay(p, records, app::ERK_Item, wholeAt(item, "Num"), wholeAt(item, "ID"));
   const std::size_t n = records.size();
   return {{"Enc", {{"EncNum", n}, {"EncInfo", std::move(records)}}}, {"ExtEnc", {{"ID", 0}}}, {"Score", score}};
 }

@@ -23,7 +23,6 @@
 namespace orv::devserver::world::escort {
 namespace {
 
-constexpr int kMailTypeEscort = 13;   // the escort reward mail
 constexpr int kMailKindWithCdt = 4;   // an envelope with attachments and its values
 constexpr const char* kCaravanNote = "escortCaravan";
 constexpr const char* kArrivedNote = "escortArrived";
@@ -38,9 +37,10 @@ json arriveCaravan(World& world, PlayerRecord& p, int64_t now) {
   const int grade = static_cast<int>(std::clamp<int64_t>(wholeAt(&caravan, "EscortKind", 1), 1, 5));
   const int64_t stones = escortReward(grade, escortLvl(p), escortVip(p));
   json attachments = json::array();
-  if (stones > 0) attachments.push_back({{"ID", kRewardMagicStone}, {"Param1", stones}, {"Param2", 0}, {"Param3", 0}});
+  if (stones > 0)
+    attachments.push_back({{"ID", app::ERK_MagicStone}, {"Param1", stones}, {"Param2", 0}, {"Param3", 0}});
   json mail = deliverMail(world, p,
-                          rewardMail(kMailKindWithCdt, kMailTypeEscort, now, attachments,
+                          rewardMail(kMailKindWithCdt, app::MAIL_ESCORT_ENC_TYPE, now, attachments,
                                      json{{"EscortKind", grade}, {"EscortTime", arrivalOf(caravan)}}));
   json& meta = p.editMeta();
   meta.erase(kCaravanNote);

@@ -40,7 +40,6 @@ inline constexpr int kEscortMaxList = 50;
 inline constexpr std::size_t kEscortMaxRoster = 50;
 inline constexpr std::size_t kEscortMaxLog = 20;
 inline constexpr int64_t kEscortMaxTravel = 86400;
-inline constexpr int kRewardMagicStone = 10;
 inline constexpr int64_t kEscortBusy = 1;         // BeRobFlag of a caravan being robbed
 inline constexpr int64_t kRobCoinPerLevel = 100;  // coins a won robbery pays per level of the caravan's owner (ours)
 

@@ -26,7 +26,6 @@ using escort::kEscortBusy;
 using escort::kEscortMaxLog;
 using escort::kEscortNpcBase;
 using escort::kEvfEscortRobNum;
-using escort::kRewardMagicStone;
 using escort::kRobCoinPerLevel;
 using escort::npcCaravan;
 using escort::robLimit;
@@ -53,10 +52,10 @@ json payRobbery(Exchange& ex, const json& target) {
   const int64_t stones = whole * rate / 100;
   const int64_t coins = kRobCoinPerLevel * std::max<int64_t>(1, wholeAt(&target, "Lvl", 1));
   json out = json::array();
-  if (auto paid = coins > 0 ? payReward(p, kRewardCoin, coins, 0) : std::nullopt)
-    out.push_back({{"ID", kRewardCoin}, {"Param1", coins}, {"Param2", 0}, {"CurValue", (*paid)["CurValue"]}});
-  if (auto paid = stones > 0 ? payReward(p, kRewardMagicStone, stones, 0) : std::nullopt)
-    out.push_back({{"ID", kRewardMagicStone}, {"Param1", stones}, {"Param2", 0}, {"CurValue", (*paid)["CurValue"]}});
+  if (auto paid = coins > 0 ? payReward(p, app::ERK_Coin, coins, 0) : std::nullopt)
+    out.push_back({{"ID", app::ERK_Coin}, {"Param1", coins}, {"Param2", 0}, {"CurValue", (*paid)["CurValue"]}});
+  if (auto paid = stones > 0 ? payReward(p, app::ERK_MagicStone, stones, 0) : std::nullopt)
+    out.push_back({{"ID", app::ERK_MagicStone}, {"Param1", stones}, {"Param2", 0}, {"CurValue", (*paid)["CurValue"]}});
   return out;
 }
 
@@ -173,7 +172,7 @@ void escortRobOver(Exchange& ex, int64_t ret, bool won, int64_t bLogIdx, const s
   if (won) {
     json paid = payRobbery(ex, target);
     for (const json& e : paid)
-      if (wholeAt(e, "ID") == kRewardMagicStone) stones = wholeAt(e, "Param1");
+      if (wholeAt(e, "ID") == app::ERK_MagicStone) stones = wholeAt(e, "Param1");
     if (!paid.empty()) {
       notice["ChlgRet"] = 1;
       notice["EncIf"] = json::array({{{"EncNum", paid.size()}, {"EncInfo", std::move(paid)}}});

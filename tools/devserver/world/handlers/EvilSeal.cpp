@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
 #include "app/props/evilencprop.h"
 #include "app/props/formula/RandomSource.h"
 #include "base/Random.h"
@@ -24,7 +25,6 @@ namespace {
 
 namespace props = orv::app::props;
 
-constexpr int kMailTypeSeal = 24;     // the invasion seal mail
 constexpr int kMailKindRewards = 2;   // an envelope with attachments
 constexpr double kMaxAmount = 1e9;
 
@@ -62,7 +62,7 @@ json sealMail(World& world, PlayerRecord& p, const json& evil, int64_t now) {
   json attachments = json::array();
   for (const auto& [key, amount] : sums)
     attachments.push_back({{"ID", key.first}, {"Param1", amount}, {"Param2", key.second}, {"Param3", 0}});
-  json mail = deliverMail(world, p, rewardMail(kMailKindRewards, kMailTypeSeal, now, attachments));
+  json mail = deliverMail(world, p, rewardMail(kMailKindRewards, app::luaDefine::MAIL_EVIL_ENC_TYPE, now, attachments));
   say("player " + std::to_string(p.id()) + ": the invasion of " + std::to_string(wholeAt(evil, "TriPID")) +
       " is sealed; the rewards of " + std::to_string(stages) + " stage(s) go by mail");
   return mail;

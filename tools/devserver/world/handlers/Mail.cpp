@@ -10,11 +10,14 @@
 // notices and compensation stay (their attachments cleared) until their end
 // time; every other type is removed.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 
+#include "app/common/ClientConstants.h"
+#include "app/common/LuaDefine.h"
+#include "app/models/mail/MailM.h"
 #include "platform/JsonFields.h"
 #include "world/ReadExchange.h"
 #include "world/Say.h"
@@ -39,8 +42,10 @@ constexpr int64_t kSentMailStaySecs = 30 * 86400;
 // arena's zone reward once a server week, any other once.
 enum class MailPeriod { Day, Week, Once };
 MailPeriod periodOf(int64_t typeId) {
-  if (typeId == 5 || typeId == 31 || typeId == 34) return MailPeriod::Day;
-  if (typeId == 35) return MailPeriod::Week;
+  using namespace app::luaDefine;
+  if (typeId == app::MAIL_ARENA_RANK_ENC_TYPE || typeId == MAIL_WORLDBOSS_RANK_TYPE || typeId == MAIL_SKY_DAY_RANK_TYPE)
+    return MailPeriod::Day;
+  if (typeId == MAIL_SKY_WEEK_RANK_TYPE) return MailPeriod::Week;
   return MailPeriod::Once;
 }
 // The period's number at server day `day` (days since 1970-01-01, a
@@ -54,10 +59,13 @@ int64_t periodNumber(MailPeriod period, int64_t day) {
   return 0;
 }
 
+// The client's own placement of the type decides, so that the two never
+// disagree on which mails stay; a type the client does not know it keeps as
+// a notice.
 bool keptAfterClaim(int64_t type) {
-  static const std::set<int64_t> kKept = {1, 2, 3, 7, 14, 15, 16, 17, 18, 19, 20, 21};
-  // A type the client does not know is kept too: the client lists it as a notice.
-  return kKept.count(type) != 0 || type < 1 || type > 35;
+  static const app::Mailbox kClientPlacement;
+  if (type < INT32_MIN || type > INT32_MAX) return true;
+  return kClientPlacement.readGroupChange(static_cast<int>(type)).TO == app::Mailbox::kKeepAsNotice;
 }
 
 int64_t numberAt(const json& rec, const char* key) {
@@ -101,7 +109,7 @@ void claimInto(PlayerRecord& p, json& envelope, std::map<std::pair<int, int64_t>
     const int64_t amount = numberAt(e, "Param1");
     const int64_t param2 = numberAt(e, "Param2");
     if (kind == 0 || amount <= 0) continue;
-    if (auto record = payReward(p, kind, amount, param2)) totals[{kind, kind == kRewardItem ? param2 : 0}] = *record;
+    if (auto record = payReward(p, kind, amount, param2)) totals[{kind, kind == app::ERK_Item ? param2 : 0}] = *record;
   }
   list->clear();
 }

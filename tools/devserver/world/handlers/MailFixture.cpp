@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "app/common/ClientConstants.h"
 #include "app/props/goodsprop.h"
 #include "platform/JsonFields.h"
 
@@ -11,9 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, 7> kTimeFields = {"SendTime", "EndTime",  "OPTime",    "GdStartT",
-                                                    "RobTime",  "ReTime",   "EscortTime"};
-constexpr int kItemKind = 4;            // a goods attachment
+constexpr std::array<const char*, 7> kTimeFields = {"SendTime", "EndTime", "OPTime",    "GdStartT",
+                                                    "RobTime",  "ReTime",  "EscortTime"};
 constexpr int64_t kMaxRelativeSecs = 10LL * 365 * 86400;
 
 const json* objectIn(const json& rec, const char* key) {
@@ -49,10 +49,11 @@ std::string checkEnvelope(const json& env, std::set<int64_t>& ids) {
   auto list = encIf->find("EncInfo");
   if (list == encIf->end() || !list->is_array() || list->size() > 20) return which + ": EncInfo is no list of at most 20";
   for (const json& e : *list) {
-    auto kind = e.is_object() ? platform::intValue(e.value("ID", json()), 1, 18) : std::nullopt;
+    auto kind =
+        e.is_object() ? platform::intValue(e.value("ID", json()), app::ERK_Coin, app::ERK_SkyCoin) : std::nullopt;
     if (!kind) return which + ": an attachment has no ID from 1 to 18";
     if (!platform::intValue(e.value("Param1", json()), 1, 1000000000)) return which + ": an attachment has no Param1 amount";
-    if (*kind == kItemKind) {
+    if (*kind == app::ERK_Item) {
       auto goods = platform::intValue(e.value("Param2", json()), 1, INT32_MAX);
       if (!goods || !app::props::goodsprop().rowOf(*goods))
         return which + ": goods " + e.value("Param2", json()).dump() + " has no row in the goods table";

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/ClientConstants.h"
 #include "app/props/minebaseprop.h"
 #include "world/Exchange.h"
 #include "world/PlayerRecord.h"
@@ -30,7 +31,7 @@ inline constexpr int64_t kMineMaxPower = 1'000'000'000'000;
 inline constexpr int kMineSlots = 9;
 inline constexpr int kMinePositions = 3;
 inline constexpr int kEvfMineCount = 29;       // mines a player may hold, by VIP level
-inline constexpr int kMineRepKind = 8;         // the warehouse's reputation is paid as war coins (ours)
+inline constexpr int kMineRepKind = app::ERK_FWMedal;  // the warehouse's reputation is paid as war coins (ours)
 inline constexpr int64_t kMineNpcBase = 4300;  // ids of the computer-run owners a search finds
 inline constexpr int64_t kMineNpcEnd = 10000;  // players up to this id are computer-run
 inline constexpr const char* kMineNpcNames[] = {"Quill", "Bracken", "Ysolde", "Thane",

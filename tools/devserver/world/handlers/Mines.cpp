@@ -307,10 +307,10 @@ void mineReward(Exchange& ex) {
     output = std::max<int64_t>(0, output - std::max<int64_t>(0, wholeAt(*pos, "BeRobRes")));
   }
   json lines = json::array();
-  minePay(p, lines, type == 1 ? kRewardCoin : kMineRepKind, output);
+  minePay(p, lines, type == 1 ? app::ERK_Coin : kMineRepKind, output);
   if (times && times->MaxGetGold >= times->MinGetGold) {
     std::uniform_int_distribution<int64_t> gold(times->MinGetGold, times->MaxGetGold);
-    minePay(p, lines, kRewardGold, gold(ex.random()));
+    minePay(p, lines, app::ERK_Gold, gold(ex.random()));
   }
   json& lst = mine["MLst"];
   lst.erase(std::remove_if(lst.begin(), lst.end(), [&](const json& m) { return wholeAt(m, "OwnIdx") == *ownIdx; }),
@@ -346,9 +346,9 @@ void robReward(Exchange& ex) {
       output += mineWhole(type == 1 ? t.coinEarn(power, share) : t.expEarn(power, share));
     }
   json lines = json::array();
-  minePay(p, lines, type == 1 ? kRewardCoin : kMineRepKind, output);
+  minePay(p, lines, type == 1 ? app::ERK_Coin : kMineRepKind, output);
   std::uniform_int_distribution<int64_t> gold(1, 6);
-  minePay(p, lines, kRewardGold, gold(ex.random()));
+  minePay(p, lines, app::ERK_Gold, gold(ex.random()));
   mine["EndRobTime"] = 0;
   mine["MineInfo"] = {{"MinePNum", 0}, {"MinePLst", json::array()}};
   mine["EnemyLst"] = json::array();

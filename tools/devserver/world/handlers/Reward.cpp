@@ -16,16 +16,17 @@ namespace {
 constexpr int64_t kMaxTotal = 1'000'000'000'000'000;
 
 const std::map<int, const char*>& rewardFields() {
-  static const std::map<int, const char*> kFields = {{7, "TqMedal"},  {8, "FWMedal"},    {9, "SunMoney"},
-                                                     {10, "MagicStone"}, {11, "VipExp"}, {13, "UnionMedal"},
-                                                     {14, "HeroChip"}, {16, "BSoul"},   {17, "AlCoin"},
-                                                     {18, "SkyCoin"}};
+  static const std::map<int, const char*> kFields = {
+      {app::ERK_TqMedal, "TqMedal"},       {app::ERK_FWMedal, "FWMedal"}, {app::ERK_SunMoney, "SunMoney"},
+      {app::ERK_MagicStone, "MagicStone"}, {app::ERK_VipExp, "VipExp"},   {app::ERK_UnionMedal, "UnionMedal"},
+      {app::ERK_HeroChip, "HeroChip"},     {app::ERK_BSoul, "BSoul"},     {app::ERK_AlCoin, "AlCoin"},
+      {app::ERK_SkyCoin, "SkyCoin"}};
   return kFields;
 }
 }  // namespace
 
 bool rewardKindPaid(int kind) {
-  return (kind >= kRewardCoin && kind <= kRewardExp) || rewardFields().count(kind) > 0;
+  return (kind >= app::ERK_Coin && kind <= app::ERK_Exp) || rewardFields().count(kind) > 0;
 }
 
 int64_t wholeAt(const json& rec, const char* key) { return wholeAt(&rec, key, 0); }
@@ -46,29 +47,29 @@ std::optional<json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t
     return total;
   };
   // Coins and goods earned any way count for the tasks that ask for them.
-  if (kind == kRewardCoin) tasks::advance(p, app::luaDefine::ETT_GetCoinAnyWay, amount);
-  if (kind == kRewardItem)
+  if (kind == app::ERK_Coin) tasks::advance(p, app::luaDefine::ETT_GetCoinAnyWay, amount);
+  if (kind == app::ERK_Item)
     tasks::advance(p, app::luaDefine::ETT_GetGoodsAnyWay, amount,
                    [param2](const app::props::TaskRow& row) { return row.Target_Param1 == param2; });
   const std::map<int, const char*>& kFields = rewardFields();
   json& player = p.edit("PlayerIf");
   switch (kind) {
-    case kRewardCoin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
-    case kRewardGold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
-    case kRewardExp: {
+    case app::ERK_Coin: return json{{"ID", kind}, {"CurValue", add(player, "Coin")}, {"Param2", 0}, {"Param3", 0}};
+    case app::ERK_Gold: return json{{"ID", kind}, {"CurValue", add(player, "Gold")}, {"Param2", 0}, {"Param3", 0}};
+    case app::ERK_Exp: {
       // The team's experience raises its level; the record names the level
       // it leaves the team at, as the client's reward record reads it.
       addTeamExp(p, amount);
       const json& info = *p.section("PlayerIf");
       return json{{"ID", kind}, {"CurValue", wholeAt(info, "Exp")}, {"Param2", 0}, {"Param3", teamLevel(p)}};
     }
-    case kRewardVit: {
+    case app::ERK_Vit: {
       json& vit = player["VitIf"];
       if (!vit.is_object()) vit = json::object();
       const int64_t total = add(vit, "CurVit");
       return json{{"ID", kind}, {"CurValue", total}, {"Param2", wholeAt(vit, "RefrCD")}, {"Param3", 0}};
     }
-    case kRewardItem: {
+    case app::ERK_Item: {
       json& bag = p.edit("BagIf");
       json& goods = bag["GoodsLst"];
       if (!goods.is_array()) goods = json::array();

@@ -9,12 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/common/ClientConstants.h"  // the resource kinds (ERK_) a reward is paid in
 #include "world/PlayerRecord.h"
 
 namespace orv::devserver::world {
-
-// Resource kinds of a reward.
-inline constexpr int kRewardCoin = 1, kRewardGold = 2, kRewardVit = 3, kRewardItem = 4, kRewardExp = 5;
 
 // Nothing for kinds that are not paid here (skill points, heroes, plunder energy).
 std::optional<nlohmann::json> payReward(PlayerRecord& p, int kind, int64_t amount, int64_t param2);

@@ -319,13 +319,13 @@ std::vector<std::pair<std::string, json>> SeriesDesk::finish(Series& s, PlayerRe
   json enc = json::array(), best{{"ID", 0}, {"Param1", 0}};
   if (!s.peerStarted) {
     const int64_t coins = playerWon ? kWonSeriesCoins : kLostSeriesCoins;
-    if (auto r = payReward(p, kRewardCoin, coins, 0)) {
+    if (auto r = payReward(p, app::ERK_Coin, coins, 0)) {
       (*r)["Param1"] = coins;
       enc.push_back(std::move(*r));
     }
     if (v.value("HTRank") < bestBefore) {
       const int64_t gold = std::min((bestBefore - v.value("HTRank")) * kBestGoldPerPlace, kBestGoldMost);
-      if (auto r = payReward(p, kRewardGold, gold, 0)) {
+      if (auto r = payReward(p, app::ERK_Gold, gold, 0)) {
         (*r)["Param1"] = gold;
         best = std::move(*r);
       }

@@ -89,7 +89,7 @@ void signIn(Exchange& ex) {
   json rewards = json::array();
   auto pay = [&](const props::SignGoodsEntry& e, int64_t amount) {
     if (auto rec = payReward(p, e.ID, amount, e.Param2)) {
-      if (e.ID == 2) gold = (*rec)["CurValue"].get<int64_t>();
+      if (e.ID == app::ERK_Gold) gold = (*rec)["CurValue"].get<int64_t>();
       rewards.push_back(std::move(*rec));
     }
   };

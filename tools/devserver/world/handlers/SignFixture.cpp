@@ -76,11 +76,12 @@ std::string checkBag(const json& b) {
   if (list.empty() || list.size() > kMaxBagRewards) return w + ": EncLst.EncInfo holds 1 to 100 rewards";
   for (const json& e : list) {
     if (!e.is_object()) return w + ": a reward is no record";
-    if (!wholeIn(e, "ID", 1, 18, true, f, "reward") || !wholeIn(e, "Param1", 1, INT32_MAX, true, f, "reward") ||
+    if (!wholeIn(e, "ID", app::ERK_Coin, app::ERK_SkyCoin, true, f, "reward") ||
+        !wholeIn(e, "Param1", 1, INT32_MAX, true, f, "reward") ||
         !wholeIn(e, "Param2", 0, INT32_MAX, false, f, "reward"))
       return w + ": " + f;
-    if (fixAt(e, "ID") == 12) return w + ": a reward may not be a hero";
-    if (fixAt(e, "ID") == 4 && !props::goodsprop().getProp(static_cast<int>(fixAt(e, "Param2"))))
+    if (fixAt(e, "ID") == app::ERK_Hero) return w + ": a reward may not be a hero";
+    if (fixAt(e, "ID") == app::ERK_Item && !props::goodsprop().getProp(static_cast<int>(fixAt(e, "Param2"))))
       return w + ": goods " + std::to_string(fixAt(e, "Param2")) + " has no row in goodsprop";
   }
   return "";

@@ -157,7 +157,7 @@ void chooseArea(Exchange& ex) {
   } else if (kind == 8) {
     std::uniform_int_distribution<int64_t> gift(kTowerStaminaMin, kTowerStaminaMax);
     const int64_t gain = gift(ex.random());
-    auto enc = payReward(ex.player(), kRewardVit, gain, 0);
+    auto enc = payReward(ex.player(), app::ERK_Vit, gain, 0);
     if (!enc) return ex.refuse(kInvalidParam);
     (*enc)["Param1"] = gain;
     sa = {{"Enc", *enc}};
@@ -259,13 +259,14 @@ void openBox(Exchange& ex) {
   const TowerFloorPay pay = towerFloorPay(floor, level);
   json info = json::array();
   if (pay.coins > 0)
-    if (auto rec = payReward(p, kRewardCoin, pay.coins, 0)) info.push_back(towerEntry(kRewardCoin, *rec, pay.coins));
+    if (auto rec = payReward(p, app::ERK_Coin, pay.coins, 0))
+      info.push_back(towerEntry(app::ERK_Coin, *rec, pay.coins));
   if (pay.sunMoney > 0)
     if (auto rec = payReward(p, app::ERK_SunMoney, pay.sunMoney, 0))
       info.push_back(towerEntry(app::ERK_SunMoney, *rec, pay.sunMoney));
   if (pay.boxType > 0)
-    if (auto rec = payReward(p, kRewardItem, pay.boxType, kTowerBoxItem))
-      info.push_back(towerEntry(kRewardItem, *rec, pay.boxType));
+    if (auto rec = payReward(p, app::ERK_Item, pay.boxType, kTowerBoxItem))
+      info.push_back(towerEntry(app::ERK_Item, *rec, pay.boxType));
   if (floor < kTowerTopFloor) {
     run.clearFloor();
     run.setFloor(floor + 1, kTowerFresh);
