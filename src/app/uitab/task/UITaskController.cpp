@@ -24,7 +24,9 @@ using namespace luaDefine;
 
 namespace {
 
-constexpr float kTabW = 115, kTabH = 46, kTabGap = 16;
+// The tabs stand in a column inside the window, left of the list and under
+// the title band: outside it they would stand on the city behind.
+constexpr float kColumnX = 20, kTitleBand = 60, kTabW = 115, kTabH = 46, kTabGap = 16;
 constexpr const char* kTabNormal = "res/common/texture/button/tab_btn_1.png";
 constexpr const char* kTabPressed = "res/common/texture/button/tab_btn_2.png";
 constexpr const char* kRowBtn = "res/common/texture/button/btn_1.png";
@@ -110,13 +112,13 @@ void UITaskController::initWidget() {
     return;
   }
   auto self = weakSelf();
-  const float top = panel->getContentSize().height - 20;
+  const float top = panel->getContentSize().height - kTitleBand - 6;
   for (int k = 1; k <= kKinds; ++k) {
     auto btn = ui::Button::create(kTabNormal, kTabPressed);
     btn->setScale9Enabled(true);
     btn->setContentSize({kTabW, kTabH});
-    btn->setAnchorPoint({0.5f, 0.5f});  // the column stands left of the panel
-    btn->setPosition(-kTabW / 2, top - kTabH / 2 - (k - 1) * (kTabH + kTabGap));
+    btn->setAnchorPoint({0.5f, 0.5f});
+    btn->setPosition(kColumnX + kTabW / 2, top - kTabH / 2 - (k - 1) * (kTabH + kTabGap));
     LabelParams lp;
     lp.text = getLangTxt(kKindNames[k - 1]);
     lp.size = 24;
