@@ -120,6 +120,24 @@ TEST_F(TaskScreen, ItsTabsStandInsideItsWindowBesideTheListInBothLanguages) {
   });
 }
 
+TEST_F(TaskScreen, TheListTakesTheLiveBarsBandOnTheKindsWithoutIt) {
+  auto& s = open();
+  auto* root = s.uiWidget();
+  ASSERT_TRUE(root && root->seekByName("Panel_Live") && root->seekByName("ListView_Task"));
+  auto* live = root->seekByName("Panel_Live");
+  auto* list = root->seekByName("ListView_Task");
+  for (int kind : {1, 3, 2}) {
+    SCOPED_TRACE(kind);
+    s.selectKind(kind);
+    const engine::Rect band = orv::test::worldBox(*live), rows = orv::test::worldBox(*list);
+    if (s.liveBarShown()) {
+      EXPECT_LE(rows.maxY(), band.minY() + 0.5f);  // under the bar
+    } else {
+      EXPECT_GE(rows.maxY(), band.maxY() - 10);  // up to the title band, no empty band over the rows
+    }
+  }
+}
+
 TEST_F(TaskScreen, TabsShowTheirKindsWithMarkersAndRowsWithTheirButtons) {
   load();
   UITaskController& s = open();

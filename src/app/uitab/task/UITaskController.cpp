@@ -151,6 +151,8 @@ void UITaskController::initWidget() {
     title_->setPosition(top->getContentSize().width / 2, top->getContentSize().height / 2);
     top->addChild(title_);
   }
+  listH_ = list_->getContentSize().height;
+  if (auto* center = list_->getParent()) listPanelH_ = center->getContentSize().height;
   // A kind without a task to show says so over its empty list.
   const Size listSize = list_->getContentSize();
   empty_ = ui::Text::create(getLangTxt(kEmptyText), "", kEmptySize);
@@ -205,6 +207,7 @@ void UITaskController::selectKind(int kind) {
   if (arrow_ && tabs_[kind - 1]) arrow_->setPosition(tabs_[kind - 1]->getPositionX() + kTabW / 2, tabs_[kind - 1]->getPositionY());
   buildRows();
   if (livePanel_) livePanel_->setVisible(kind == kDailyKind);
+  fitListToLiveBand(kind == kDailyKind);
   if (kind == kDailyKind) buildLiveBar();
   refreshMarkers();
   // The tasks that came while the player played have been shown now.
@@ -472,6 +475,19 @@ void UITaskController::refreshLive() {
     else box->clearEffect();
   }
   refreshMarkers();
+}
+
+void UITaskController::fitListToLiveBand(bool barShown) {
+  auto* center = list_ ? list_->getParent() : nullptr;
+  if (!center || !livePanel_) return;
+  const float band = livePanel_->getPositionY() + livePanel_->getContentSize().height -
+                     (center->getPositionY() + listPanelH_);
+  const float extra = barShown ? 0 : std::max(0.0f, band);
+  center->setContentSize({center->getContentSize().width, listPanelH_ + extra});
+  list_->setContentSize({list_->getContentSize().width, listH_ + extra});
+  if (empty_)
+    empty_->setPosition(list_->getPositionX() + list_->getContentSize().width / 2,
+                        list_->getPositionY() + list_->getContentSize().height / 2);
 }
 
 bool UITaskController::liveBarShown() const { return livePanel_ && livePanel_->isVisible(); }
