@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "crawl/Coverage.h"
+#include "crawl/CrawlRun.h"
 #include "crawl/Report.h"
 #include "crawl/Summary.h"
 #include "platform/FileSystem.h"
@@ -44,6 +45,31 @@ TEST(CrawlCoverage, TheSummaryCountsAnEntryReachedInOneRunAndGivesTheKnownReason
   EXPECT_EQ(text.find("never reached: worldBoss"), std::string::npos) << text;
   EXPECT_NE(text.find("never reached: sky (the arena hub keeps the sky arena closed"), std::string::npos) << text;
   EXPECT_NE(text.find("never reached: mystery\n"), std::string::npos) << text;
+}
+
+TEST(CrawlCoverage, AReportCountsEachRouterEntryOnceAndNoPopUpBeyondTheList) {
+  // The router's pop-ups are reached too but stand outside its list of
+  // entries; a run that saw them must not report more entries than there are.
+  CrawlReport r;
+  r.routerEntries = {"mail", "worldBoss", "sky"};
+  r.entriesReached = {"mail", "worldBoss", "costDialog", "goodsInfo"};
+  EXPECT_EQ(r.routerEntriesReached(), 2u);
+  EXPECT_EQ(r.routerEntryCount(), 3u);
+  EXPECT_NE(r.toMarkdown().find("2 of 3 router entries reached"), std::string::npos) << r.toMarkdown();
+}
+
+TEST(CrawlCoverage, AnEntryTheFullAccountReachesHasNoReasonForNeverBeingReached) {
+  // The trial ground's battle line-up opens from the full account's city.
+  EXPECT_EQ(whyUnreachable("speInsBattleReady"), std::nullopt);
+  EXPECT_NE(whyUnreachable("sky"), std::nullopt);
+}
+
+TEST(CrawlCoverage, TheUsageNamesEveryKindThatFailsARunByDefault) {
+  const std::string usage = crawlUsage();
+  const size_t gate = usage.find("--gate");
+  ASSERT_NE(gate, std::string::npos);
+  const std::string line = usage.substr(gate, usage.find('\n', gate) - gate);
+  for (ViolationKind k : RunOptions{}.gated) EXPECT_NE(line.find(kindName(k)), std::string::npos) << line;
 }
 
 }  // namespace

@@ -24,6 +24,20 @@ inline engine::Vec2 boxCentre(const engine::Rect& r) {
   return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2};
 }
 
+// Whether `inner` lies inside `outer`, within half a unit of rounding.
+inline bool boxWithin(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+         inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
+// Whether two boxes share more than a sliver: boxes set edge to edge only
+// touch.
+inline bool boxesOverlap(const engine::Rect& a, const engine::Rect& b) {
+  const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+  const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+  return w > 0.5f && h > 0.5f;
+}
+
 inline engine::Rect seenBox(const engine::Node& n) {
   engine::Rect box = worldBox(n);
   for (const engine::Node* p = n.getParent(); p; p = p->getParent())

@@ -21,8 +21,6 @@ std::optional<std::string> whyUnreachable(const std::string& entry) {
   // opens to players leaves this list.
   static const std::map<std::string, std::string> known = {
       {"sky", "the arena hub keeps the sky arena closed (\"still being built\")"},
-      {"speInsBattleReady",
-       "its stages are the trial ground's and the challenge realm's, whose router entry has no screen"},
       {"unionInsBattleReady", "the union's screens are not part of this client"},
   };
   auto it = known.find(entry);

@@ -26,6 +26,29 @@ constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 }  // namespace
 
+std::string crawlUsage() {
+  std::string gated;
+  const RunOptions defaults;
+  for (ViolationKind k : kAllViolationKinds)
+    if (defaults.gated.count(k)) gated += std::string(gated.empty() ? "" : ",") + kindName(k);
+  return "usage: orvane-crawl [options]\n"
+         "  --account new|veteran|full   who plays (default veteran)\n"
+         "  --lang en|cn                 the build's language (default en)\n"
+         "  --out DIR                    the report's folder (default build/crawl/<account>-<lang>)\n"
+         "  --ready FILE                 a running development server's ready file (default: start one)\n"
+         "  --server PATH                the development server program (default: beside this one)\n"
+         "  --fixtures DIR               its fixtures (default tools/devserver/fixtures)\n"
+         "  --taps N                     taps in all (default 3000)\n"
+         "  --taps-per-state N           taps in one state (default 60)\n"
+         "  --depth N                    states deep (default 8)\n"
+         "  --seconds N                  machine seconds the crawl may take (default 480)\n"
+         "  --gate KIND,...              the kinds that fail the run (default " +
+         gated +
+         ")\n"
+         "  --echo                       the client's log on the console too\n"
+         "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
+}
+
 void resetClientGlobals() {
   app::resetUiKitState();
   app::g_loginReqCache().wipe();

@@ -30,6 +30,10 @@ struct RunOptions {
                                    ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt};
 };
 
+// The program's usage text; the kinds that fail a run by default are read
+// from RunOptions, so that the text says what the run does.
+std::string crawlUsage();
+
 // The accounts the crawl knows: a player made by the quick registration,
 // the fixtures' veteran 12345 and their player with every feature open.
 std::optional<Account> accountNamed(const std::string& name);

@@ -58,6 +58,16 @@ size_t CrawlReport::count(ViolationKind kind) const {
                                            [kind](const Violation& v) { return v.kind == kind; }));
 }
 
+size_t CrawlReport::routerEntriesReached() const {
+  const std::set<std::string> listed(routerEntries.begin(), routerEntries.end());
+  return static_cast<size_t>(
+      std::count_if(listed.begin(), listed.end(), [this](const std::string& e) { return entriesReached.count(e) > 0; }));
+}
+
+size_t CrawlReport::routerEntryCount() const {
+  return std::set<std::string>(routerEntries.begin(), routerEntries.end()).size();
+}
+
 StateRecord& CrawlReport::state(const std::string& key) {
   for (auto& s : states)
     if (s.key == key) return s;
@@ -141,7 +151,7 @@ std::string CrawlReport::toMarkdown() const {
     if (!v.screenshot.empty()) md << "  \n  picture: " << v.screenshot;
     md << "\n";
   }
-  md << "\n## Coverage\n\n" << entriesReached.size() << " of " << routerEntries.size()
+  md << "\n## Coverage\n\n" << routerEntriesReached() << " of " << routerEntryCount()
      << " router entries reached by taps from the main city.\n\nNever reached:\n";
   for (const auto& e : routerEntries)
     if (!entriesReached.count(e)) {

@@ -52,6 +52,12 @@ struct CrawlReport {
   // Keeps a violation unless one of the same kind, screen and detail is kept.
   bool add(Violation v);
   size_t count(ViolationKind kind) const;
+  // The router's entries reached, each counted once: a pop-up the router
+  // opens is reached too but is not of its list, so the count never passes
+  // the list's length.
+  size_t routerEntriesReached() const;
+  // The router's entries, each counted once.
+  size_t routerEntryCount() const;
   // The state record of a key, made on first use.
   StateRecord& state(const std::string& key);
   bool knows(const std::string& key) const;

@@ -11,25 +11,6 @@
 #include "crawl/Summary.h"
 #include "platform/FileSystem.h"
 
-namespace {
-
-const char* kUsage =
-    "usage: orvane-crawl [options]\n"
-    "  --account new|veteran|full   who plays (default veteran)\n"
-    "  --lang en|cn                 the build's language (default en)\n"
-    "  --out DIR                    the report's folder (default build/crawl/<account>-<lang>)\n"
-    "  --ready FILE                 a running development server's ready file (default: start one)\n"
-    "  --server PATH                the development server program (default: beside this one)\n"
-    "  --fixtures DIR               its fixtures (default tools/devserver/fixtures)\n"
-    "  --taps N                     taps in all (default 3000)\n"
-    "  --taps-per-state N           taps in one state (default 60)\n"
-    "  --depth N                    states deep (default 8)\n"
-    "  --seconds N                  machine seconds the crawl may take (default 480)\n"
-    "  --gate KIND,...              the kinds that fail the run (default crash,blank,dead-end,stuck)\n"
-    "  --echo                       the client's log on the console too\n"
-    "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace orv::crawl;
@@ -38,6 +19,8 @@ int main(int argc, char** argv) {
     std::abort();
   });
   RunOptions o;
+  const std::string usage = crawlUsage();
+  const char* kUsage = usage.c_str();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--summarize") {
     std::string text;
@@ -115,8 +98,8 @@ int main(int argc, char** argv) {
               report.states.size(), report.taps, report.battles, report.machineSeconds);
   for (ViolationKind k : kAllViolationKinds)
     std::printf("  %-17s %zu%s\n", kindName(k), report.count(k), o.gated.count(k) ? "  (gated)" : "");
-  std::printf("  coverage: %zu of %zu router entries reached by taps\n", report.entriesReached.size(),
-              report.routerEntries.size());
+  std::printf("  coverage: %zu of %zu router entries reached by taps\n", report.routerEntriesReached(),
+              report.routerEntryCount());
   std::printf("  report: %s/report.md\n", o.outDir.c_str());
   return rc;
 }

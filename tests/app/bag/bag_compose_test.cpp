@@ -22,6 +22,8 @@
 #include "support/LogCapture.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -283,6 +285,20 @@ TEST_F(BagCompose, AnErrorReplyGivesTheButtonBackAndAReplyAfterTheDialogWentStil
   EXPECT_EQ(BagM->getNumById(24002), 0);
   EXPECT_EQ(Player->getCoin(), 90000);
   EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(BagCompose, AGemRowsCoinStandsBesideItsPriceAndOffTheAttributeInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  fill({{10001, 7}});
+  orv::test::inEachLanguage([&] {
+    auto row = GemCompItem::create(10001, {});
+    ASSERT_TRUE(row && row->costCoin());
+    ASSERT_FALSE(row->attrLab()->getString().empty());
+    const engine::Rect coin = orv::test::worldBox(*row->costCoin());
+    EXPECT_FALSE(orv::test::boxesOverlap(coin, orv::test::worldBox(*row->attrLab()))) << row->attrLab()->getString();
+    EXPECT_FALSE(orv::test::boxesOverlap(coin, orv::test::worldBox(*row->costLab())));
+    EXPECT_LE(coin.maxX(), orv::test::worldBox(*row->costLab()).minX());
+  });
 }
 
 TEST_F(BagCompose, AGemFramesItsComposeLineWhichComposesByItself) {

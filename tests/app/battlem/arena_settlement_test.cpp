@@ -14,6 +14,9 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/pvp/RankPanel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -133,6 +136,36 @@ TEST_F(ArenaSettlement, ADefeatShowsTheDefeatTitleTheArenaExplanationAndTheLoser
   EXPECT_EQ(c->playerRow()->texts().back()->getString(), "-4");
   ASSERT_TRUE(c->board());
   EXPECT_FALSE(c->rankLayer());
+}
+
+TEST_F(ArenaSettlement, ADefeatsShareAndNoteButtonsStandClearOfItsMessageInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  ASSERT_NO_FATAL_FAILURE(connect());
+  orv::test::inEachLanguage([&] {
+    BattleM->battle(mySide({1, 2}), enemySide({1, 2}, 2002), paramsOf(EPVP_Arean, {30002, 0}));
+    load();
+    ASSERT_TRUE(screen());
+    arenaM->data().rank = 20;
+    arenaM->data().htRank = 10;
+    push(answer(BLOSE_TIMEOUT, 24));
+    auto c = result();
+    ASSERT_TRUE(c);
+    runFor(5.0);
+    ASSERT_TRUE(c->explainPlate() && c->jumpList() && c->shareButton() && c->boardButton());
+    ASSERT_TRUE(c->shareButton()->isVisible() && c->boardButton()->isVisible());
+    const engine::Rect message = orv::test::worldBox(*c->explainPlate());
+    const engine::Rect ways = orv::test::worldBox(*c->jumpList());
+    for (engine::ui::Widget* b : {static_cast<engine::ui::Widget*>(c->shareButton()),
+                                  static_cast<engine::ui::Widget*>(c->boardButton()), c->nextButton()}) {
+      SCOPED_TRACE(b->getName());
+      const engine::Rect box = orv::test::worldBox(*b);
+      EXPECT_FALSE(orv::test::boxesOverlap(box, message));
+      EXPECT_FALSE(orv::test::boxesOverlap(box, ways));
+    }
+    EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*c->shareButton()), orv::test::worldBox(*c->boardButton())));
+    for (const auto& name : ScenesM->realNamesOf("Arena")) ScenesM->destroyCCSUI(name);
+    runFor(0.5);
+  });
 }
 
 }  // namespace

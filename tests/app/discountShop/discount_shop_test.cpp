@@ -104,7 +104,7 @@ TEST_F(DiscountShop, EachRunningSaleIsATabWhoseCardsAndCountdownFollowIt) {
   EXPECT_EQ(shop->actLst(), (std::vector<int64_t>{50, 52}));
   ASSERT_EQ(shop->actSelectController()->buttons().size(), 2u);
   EXPECT_TRUE(shop->actSelectController()->buttons()[0]->isSelected());
-  EXPECT_EQ(shop->title()->getString(), "Sale 50折扣世界商店");
+  EXPECT_EQ(shop->title()->getString(), "Sale 50");
   EXPECT_EQ(shop->timeLab()->getString(), "24:00:00");
   ASSERT_EQ(cards().size(), 2u);
   EXPECT_EQ(textureOf(*cards()[0]), discountShopItem::bgPathOf(50));
@@ -113,7 +113,7 @@ TEST_F(DiscountShop, EachRunningSaleIsATabWhoseCardsAndCountdownFollowIt) {
   tap(*shop->actSelectController()->buttons()[1]);
   settle(0.2);
   EXPECT_EQ(shop->actType(), 52);
-  EXPECT_EQ(shop->title()->getString(), "Sale 52折扣世界商店");
+  EXPECT_EQ(shop->title()->getString(), "Sale 52");
   EXPECT_EQ(shop->timeLab()->getString(), "02:00:00");
   EXPECT_EQ(shop->pageCount(), 1);
   EXPECT_EQ(shop->curPageIndex(), 0);

@@ -115,6 +115,19 @@ TEST_F(FriendsScreen, OpensOnTheFriendsTabOrInSearchMode) {
   EXPECT_EQ(S().morePanel()->searchField()->getMaxLength(), 40u);
 }
 
+// The city's task corner would stand on the gift counts at the foot of the
+// screen; the screen loads the bars without it.
+TEST_F(FriendsScreen, TheBarsComeWithoutTheCitysTaskCorner) {
+  load(Json::array());
+  auto& s = open();
+  runFor(0.5);
+  auto menu = s.uiMainMenu.lock();
+  ASSERT_TRUE(menu && menu->getWidget());
+  auto* task = dynamic_cast<engine::ui::Widget*>(menu->getWidget()->seekByName("task"));
+  ASSERT_NE(task, nullptr);
+  EXPECT_FALSE(task->isVisible());
+}
+
 TEST_F(FriendsScreen, RowsStandTwoToALineAndFollowTheModelsOrder) {
   load(Json::array({fentry(1, "A", 10), fentry(2, "B", 30), fentry(3, "C", 20, FRIEND_ONLINE_FLAG)}));
   open();

@@ -18,6 +18,8 @@
 #include "app/uitab/encourage/encBase.h"
 #include "app/uitab/mail/UIMailController.h"
 
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -311,6 +313,38 @@ const ScreenCase kScreenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MailScreenCases, ::testing::ValuesIn(kScreenCases),
                          [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MailScreen, ItsTabsAndCollectAllStandInsideItsWindowBesideTheListInBothLanguages) {
+  // Outside the window they would stand on the city's buttons behind it; on
+  // the list, collect-all would stand on a row's attachments.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    MailM->init(Json::array({rewardEnvelope(1, MAIL_ARENA_RANK_ENC_TYPE, 100, 0, Json::array({enc(ERK_Coin, 5)}))}));
+    auto& s = open();
+    ASSERT_TRUE(s.oneKeyShown());
+    auto* root = s.uiWidget();
+    ASSERT_TRUE(root && root->seekByName("Panel") && root->seekByName("Panel_Center"));
+    const engine::Rect window = orv::test::worldBox(*root->seekByName("Panel"));
+    const engine::Rect list = orv::test::worldBox(*root->seekByName("Panel_Center"));
+    for (int t = 1; t <= 2; ++t) {
+      SCOPED_TRACE(t);
+      ASSERT_NE(s.tabButton(t), nullptr);
+      const engine::Rect tab = orv::test::worldBox(*s.tabButton(t));
+      EXPECT_TRUE(orv::test::boxWithin(tab, window));
+      EXPECT_FALSE(orv::test::boxesOverlap(tab, list));
+      for (const auto& child : s.tabButton(t)->getChildren())
+        if (auto* title = dynamic_cast<engine::ui::Text*>(child.get())) {
+          EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*title), tab));
+        }
+    }
+    const engine::Rect collect = orv::test::worldBox(*s.oneKeyButton());
+    EXPECT_TRUE(orv::test::boxWithin(collect, window));
+    EXPECT_FALSE(orv::test::boxesOverlap(collect, list));
+    EXPECT_FALSE(orv::test::boxesOverlap(collect, orv::test::worldBox(*s.tabButton(2))));
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+  });
+}
 
 }  // namespace
 }  // namespace orv::app::models_test

@@ -43,6 +43,9 @@
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
 #include "support/WorldBox.h"
+#include "support/InEachLanguage.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "app/uitab/maincity/shortcut/TaskMainLineUI.h"
 #include "app/uitab/maincity/view/MainCityScroll.h"
 #include "app/uitab/maincity/view/mainCityBuild.h"
@@ -555,6 +558,32 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
     controller.reset();
     frame(0);
   }
+}
+
+TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderTheTaskCornerInEitherLanguage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& c = open();
+    for (int i = 0; i < 12; ++i) frame(0.1);
+    auto menu = c.uiMainMenu.lock();
+    auto* bars = menu ? dynamic_cast<UIMainMenuController*>(menu->getControler()) : nullptr;
+    ASSERT_TRUE(bars && bars->taskButton() && bars->taskButton()->isVisible());
+    const engine::Rect corner = orv::test::worldBox(*bars->taskButton());
+    std::vector<std::string> under;
+    std::function<void(const engine::Node&, bool)> walk = [&](const engine::Node& n, bool inBuilding) {
+      if (!n.isVisible()) return;
+      inBuilding = inBuilding || std::string_view(n.typeName()) == "mainCityBuild";
+      if (auto* t = dynamic_cast<const engine::ui::Text*>(&n); t && inBuilding && !t->getString().empty())
+        if (orv::test::boxesOverlap(orv::test::worldBox(*t), corner)) under.push_back(t->getString());
+      for (const auto& k : n.getChildren()) walk(*k, inBuilding);
+    };
+    for (int n = 1; n <= MainCityScroll::kLayers; ++n)
+      if (auto l = c.layerPanel(n)) walk(*l, false);
+    EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
 }
 
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {

@@ -32,6 +32,8 @@
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -215,6 +217,30 @@ TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndGivesWayToTheDrawsLeftOn
   EXPECT_FALSE(strip->timeBg()->isVisible());
   runFor(2.0);
   EXPECT_FALSE(strip->timeBg()->isVisible());
+}
+
+TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftsCaptionInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
+    ASSERT_TRUE(strip->timeBg()->isVisible());
+    const engine::Rect bar = orv::test::worldBox(*strip->timeBg());
+    auto* cell = strip->cell(OnLineEnterUI::Recharge);
+    ASSERT_NE(cell, nullptr);
+    int captions = 0;
+    for (const auto& child : cell->getChildren())
+      if (auto* t = dynamic_cast<engine::ui::Text*>(child.get()); t && t->isVisible() && !t->getString().empty()) {
+        ++captions;
+        EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*t), bar)) << t->getString();
+      }
+    EXPECT_GE(captions, 1);
+    // And under the gift's middle, where its time belongs.
+    EXPECT_NEAR(orv::test::boxCentre(bar).x, orv::test::boxCentre(orv::test::worldBox(*cell)).x, 1);
+    strip->removeListen();
+    strip->doClear();
+    strip->removeFromParent();
+    strip = nullptr;
+  });
 }
 
 TEST_F(OnlineGift, TheDrawButtonCountsTheDrawsLeftAndTurnsGreyAtNone) {

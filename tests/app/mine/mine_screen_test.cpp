@@ -70,6 +70,25 @@ TEST_F(UIMineControllerTest, TheBackArrowClosesTheScreenOnItsFaceAndItsArea) {
   }
 }
 
+// The mine's own plates stand clear of the bars it loads: the energy plate
+// off the resource bar, the page dots with no task corner over them.
+TEST_F(UIMineControllerTest, TheEnergyPlateAndThePageDotsStandClearOfTheBars) {
+  fill(blockWith({}));
+  open();
+  settle(0.5);
+  auto res = controller->uiResMenu.lock();
+  auto menu = controller->uiMainMenu.lock();
+  ASSERT_TRUE(res && res->getWidget() && menu && menu->getWidget());
+  auto* plate = controller->uiWidget()->seekByName("energy_bg");
+  auto* dots = controller->uiWidget()->seekByName("icon_frame");
+  ASSERT_TRUE(plate && dots);
+  EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*plate), orv::test::worldBox(*res->getWidget())));
+  EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*plate), orv::test::worldBox(*dots)));
+  auto* task = dynamic_cast<engine::ui::Widget*>(menu->getWidget()->seekByName("task"));
+  ASSERT_NE(task, nullptr);
+  EXPECT_FALSE(task->isVisible());
+}
+
 // Below the mine limit the open button offers the two kinds of mine.
 TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
   fill(blockWith({}));

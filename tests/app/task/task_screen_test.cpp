@@ -21,6 +21,9 @@
 #include "app/uitab/encourage/encTask.h"
 #include "app/uitab/task/UITaskController.h"
 #include "engine/ui/Text.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -89,6 +92,51 @@ class TaskScreen : public ScreenFixture {
   std::weak_ptr<UITaskController> screen;
   std::vector<std::string> made;
 };
+
+TEST_F(TaskScreen, ItsTabsStandInsideItsWindowBesideTheListInBothLanguages) {
+  // Outside the window they would stand on the city behind it.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    auto* root = s.uiWidget();
+    ASSERT_TRUE(root && root->seekByName("Panel") && root->seekByName("Panel_Center") && root->seekByName("Panel_Top"));
+    const engine::Rect window = orv::test::worldBox(*root->seekByName("Panel"));
+    for (const char* part : {"Panel_Center", "Panel_Top", "Panel_Live"}) {
+      SCOPED_TRACE(part);
+      const engine::Rect box = orv::test::worldBox(*root->seekByName(part));
+      for (int k = 1; k <= 5; ++k) {
+        ASSERT_NE(s.tabButton(k), nullptr);
+        const engine::Rect tab = orv::test::worldBox(*s.tabButton(k));
+        EXPECT_TRUE(orv::test::boxWithin(tab, window)) << k;
+        EXPECT_FALSE(orv::test::boxesOverlap(tab, box)) << k;
+        for (const auto& child : s.tabButton(k)->getChildren())
+          if (auto* title = dynamic_cast<engine::ui::Text*>(child.get())) {
+            EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*title), tab)) << title->getString();
+          }
+      }
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+  });
+}
+
+TEST_F(TaskScreen, TheListTakesTheLiveBarsBandOnTheKindsWithoutIt) {
+  auto& s = open();
+  auto* root = s.uiWidget();
+  ASSERT_TRUE(root && root->seekByName("Panel_Live") && root->seekByName("ListView_Task"));
+  auto* live = root->seekByName("Panel_Live");
+  auto* list = root->seekByName("ListView_Task");
+  for (int kind : {1, 3, 2}) {
+    SCOPED_TRACE(kind);
+    s.selectKind(kind);
+    const engine::Rect band = orv::test::worldBox(*live), rows = orv::test::worldBox(*list);
+    if (s.liveBarShown()) {
+      EXPECT_LE(rows.maxY(), band.minY() + 0.5f);  // under the bar
+    } else {
+      EXPECT_GE(rows.maxY(), band.maxY() - 10);  // up to the title band, no empty band over the rows
+    }
+  }
+}
 
 TEST_F(TaskScreen, TabsShowTheirKindsWithMarkersAndRowsWithTheirButtons) {
   load();

@@ -519,10 +519,11 @@ void UIChapterSettlementController::failureFunc(int64_t result) {
     self.showOthers();
   });
   // The next button stands above the ways to get stronger.
-  if (nextPlate_)
-    nextPlate_->setPosition(nextPlate_->getPosition().x,
-                            std::max(nextPlate_->getPosition().y, (s.height - total) / 2 + jump->getHeight() +
-                                                                       nextPlate_->getContentSize().height / 2));
+  if (nextPlate_) {
+    const float above = (s.height - total) / 2 + jump->getHeight() + nextPlate_->getContentSize().height / 2;
+    nextLifted_ = above > nextPlate_->getPosition().y;
+    if (nextLifted_) nextPlate_->setPosition(nextPlate_->getPosition().x, above);
+  }
   playSound("war_lose");
 }
 
@@ -560,12 +561,17 @@ void UIChapterSettlementController::showBattleMSGBoard(const BattleMSGBoardOptio
   };
   boardBtn_ = NineEnabledButton::create(plainButtonSkin(kChapterButtonW, kChapterButtonH), events);
   boardBtn_->setOutlineTitle({getLangTxt("战后留言"), 22.0f, std::nullopt, std::nullopt});
+  // Beside the next button; where that stands lifted above the ways to get
+  // stronger, beside it the row would stand on the message, so the row takes
+  // the bottom corner the next button left.
   const Vec2 next = nextPlate_->getPosition();
-  const float x = next.x - nextPlate_->getContentSize().width / 2 - kChapterGap - kChapterButtonW / 2;
-  boardBtn_->setPosition(x, next.y);
+  const float x = nextLifted_ ? screenSize().width - kChapterMargin - kChapterButtonW / 2
+                              : next.x - nextPlate_->getContentSize().width / 2 - kChapterGap - kChapterButtonW / 2;
+  const float y = nextLifted_ ? kChapterMargin + kChapterButtonH / 2 : next.y;
+  boardBtn_->setPosition(x, y);
   node->addChild(boardBtn_, 10);
   if (shareBtn_) {
-    shareBtn_->setPosition(x - kChapterButtonW - kChapterGap, next.y);
+    shareBtn_->setPosition(x - kChapterButtonW - kChapterGap, y);
     shareBtn_->setVisible(true);
   }
 }

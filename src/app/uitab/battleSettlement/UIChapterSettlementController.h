@@ -164,6 +164,8 @@ class UIChapterSettlementController : public UIController {
   std::vector<std::shared_ptr<engine::Node>> dividers_;
   std::shared_ptr<NineEnabledButton> dpsBtn_, shareBtn_, boardBtn_;
   std::shared_ptr<engine::ui::ImageView> nextPlate_;
+  // The defeat lifts the next button above the ways to get stronger.
+  bool nextLifted_ = false;
   std::shared_ptr<engine::ui::ImageView> double_;
   std::shared_ptr<BattleMSGBoard> board_;
   std::shared_ptr<SpeInsInfo> speInsInfo_;

@@ -28,6 +28,7 @@
 #include "app/uitab/friend/friendView/myAddFriend.h"
 #include "app/uitab/friend/friendView/myFriendDetail.h"
 #include "app/uitab/mainmenu/MainMenuBtnSelName.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -153,7 +154,11 @@ void uiFriendController::onEnter() {
   buildWidgets();
   // The bars show this screen's own button grey while it is open.
   ensureMainMenuBtnSelName().setHorSelName("Fendofriend");
-  syncLoadResMenuChat(*this, true, MenuBarOptions{true, false}, true);
+  // The task corner is the city's: here it would stand on the gift counts.
+  syncLoadResMenuChat(*this, true, MenuBarOptions{true, false}, true, [](UIController& screen) {
+    if (auto menu = screen.uiMainMenu.lock())
+      if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
+  });
   if (ObjNotificationM && uiWidget()) {
     ObjNotificationM->addEventListener(
         FRIEND_INC_OR_CUT,

@@ -75,10 +75,11 @@ void GemCompItem::build() {
   numLab_ = gciLabel(82, 66, 18);
   costLab_ = gciLabel(140, kStripHeight + 18, 18);
   for (auto* l : {&nameLab1_, &attrLab_, &nameLab2_, &numLab_, &costLab_}) addChild(*l, 2);
-  auto coin = ui::ImageView::create(kCoin);
-  coin->setScale(0.6f);
-  coin->setPosition(114, kStripHeight + 18);
-  addChild(coin, 2);
+  coin_ = ui::ImageView::create(kCoin);
+  coin_->setScale(0.6f);
+  coin_->setAnchorPoint({0.5f, 0.5f});  // centred on the price's line, under the attribute's
+  coin_->setPosition(114, kStripHeight + 18);
+  addChild(coin_, 2);
   auto button = [&](const char* text, float w, float x, bool oneKey) {
     NineEnabledButton::Events ev;
     ev.ended = [self, oneKey](ui::Widget&, ui::TouchEventType) {

@@ -59,6 +59,7 @@ class GemCompItem : public engine::ui::Layout {
   engine::ui::Text* nameLab2() const { return nameLab2_.get(); }
   engine::ui::Text* numLab() const { return numLab_.get(); }
   engine::ui::Text* costLab() const { return costLab_.get(); }
+  engine::ui::ImageView* costCoin() const { return coin_.get(); }
   NineEnabledButton* onKeyComBtn() const { return oneKeyBtn_.get(); }
   NineEnabledButton* comBtn() const { return comBtn_.get(); }
 
@@ -68,6 +69,7 @@ class GemCompItem : public engine::ui::Layout {
   void showMaterialInfo();
 
   int64_t id_;
+  std::shared_ptr<engine::ui::ImageView> coin_;
   std::weak_ptr<UIControl> uiC_;
   int64_t destId_ = 0;
   int costCoin_ = 0;

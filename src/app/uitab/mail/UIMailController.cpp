@@ -21,7 +21,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTabW = 115, kTabH = 46, kTabGap = 25;
+// The tabs and collect-all stand in a column inside the window, left of the
+// list: outside it they would stand on the city behind.
+constexpr float kColumnX = 20, kTabW = 115, kTabH = 46, kTabGap = 25, kCollectW = 120, kCollectH = 50;
 constexpr const char* kTabNormal = "res/common/texture/button/tab_btn_1.png";
 constexpr const char* kTabPressed = "res/common/texture/button/tab_btn_2.png";
 
@@ -95,8 +97,8 @@ void UIMailController::initWidget() {
     auto btn = ui::Button::create(kTabNormal, kTabPressed);
     btn->setScale9Enabled(true);
     btn->setContentSize({kTabW, kTabH});
-    btn->setAnchorPoint({0.5f, 0.5f});  // the column stands wholly left of the panel, its top at the centre's
-    btn->setPosition(-kTabW / 2, centerTop - kTabH / 2 - (t - 1) * (kTabH + kTabGap));
+    btn->setAnchorPoint({0.5f, 0.5f});  // the column's top at the list's
+    btn->setPosition(kColumnX + kTabW / 2, centerTop - kTabH / 2 - (t - 1) * (kTabH + kTabGap));
     LabelParams lp;
     lp.text = getLangTxt(names[t - 1]);
     lp.size = 25;
@@ -210,13 +212,15 @@ void UIMailController::showOneKeyButton(bool show) {
     if (!panel) return;
     oneKeyBtn_ = ui::Button::create("res/common/texture/button/btn_1.png", "res/common/texture/button/btn_2.png");
     oneKeyBtn_->setScale9Enabled(true);
-    oneKeyBtn_->setContentSize({120, 50});
-    oneKeyBtn_->setPosition(panel->getContentSize().width - 20 - 60, 20 + 25);
+    oneKeyBtn_->setContentSize({kCollectW, kCollectH});
+    oneKeyBtn_->setAnchorPoint({0.5f, 0.5f});
+    // At the column's foot, under the tabs and off the list's rows.
+    oneKeyBtn_->setPosition(kColumnX + kCollectW / 2, 20 + kCollectH / 2);
     LabelParams lp;
     lp.text = getLangTxt("一键领取");
     lp.size = 22;
     auto title = MyLabel::newOutline(lp);
-    title->setPosition(60, 25);
+    title->setPosition(kCollectW / 2, kCollectH / 2);
     oneKeyBtn_->addChild(title);
     auto self = weakSelf();
     oneKeyBtn_->addClickEventListener([self](ui::Widget&) {

@@ -122,11 +122,12 @@ void UIMineController::onEnter() {
     logError("UIMineController: the screen has no layout; nothing is built");
     return;
   }
-  // 1. the common bars; the pay and sign-in buttons stay off on this screen
+  // 1. the common bars; the pay and sign-in buttons stay off on this screen,
+  // and so does the city's task corner, which would stand on the page dots
   syncLoadResMenuChat(*this, true, MenuBarOptions{}, true, [](UIController& screen) {
     switchOffTopUpAndSignIn(screen);
     if (auto menu = screen.uiMainMenu.lock())
-      if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(true);
+      if (auto* bars = dynamic_cast<UIMainMenuController*>(menu->getControler())) bars->setTaskEnabled(false);
   });
   // 2. back button, also a tutorial target
   std::weak_ptr<UIMineController> self = weakSelf();

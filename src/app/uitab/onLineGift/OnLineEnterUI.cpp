@@ -139,6 +139,9 @@ void OnLineEnterUI::build() {
   timeBg_ = ui::ImageView::create(kTimeBg);
   timeBg_->setName("timeBg");
   timeBg_->setScale(kStripTimeBgScale);
+  // Centred under the gift's place: from its corner it stood to the right and
+  // up on the gift's caption.
+  timeBg_->setAnchorPoint({0.5f, 0.5f});
   timeBg_->setVisible(false);
   addChild(timeBg_, 3);
   timeLab_ = MyLabel::create("", kStripTimeSize, Color3B::white());

@@ -24,7 +24,9 @@ using namespace luaDefine;
 
 namespace {
 
-constexpr float kTabW = 115, kTabH = 46, kTabGap = 16;
+// The tabs stand in a column inside the window, left of the list and under
+// the title band: outside it they would stand on the city behind.
+constexpr float kColumnX = 20, kTitleBand = 60, kTabW = 115, kTabH = 46, kTabGap = 16;
 constexpr const char* kTabNormal = "res/common/texture/button/tab_btn_1.png";
 constexpr const char* kTabPressed = "res/common/texture/button/tab_btn_2.png";
 constexpr const char* kRowBtn = "res/common/texture/button/btn_1.png";
@@ -110,13 +112,13 @@ void UITaskController::initWidget() {
     return;
   }
   auto self = weakSelf();
-  const float top = panel->getContentSize().height - 20;
+  const float top = panel->getContentSize().height - kTitleBand - 6;
   for (int k = 1; k <= kKinds; ++k) {
     auto btn = ui::Button::create(kTabNormal, kTabPressed);
     btn->setScale9Enabled(true);
     btn->setContentSize({kTabW, kTabH});
-    btn->setAnchorPoint({0.5f, 0.5f});  // the column stands left of the panel
-    btn->setPosition(-kTabW / 2, top - kTabH / 2 - (k - 1) * (kTabH + kTabGap));
+    btn->setAnchorPoint({0.5f, 0.5f});
+    btn->setPosition(kColumnX + kTabW / 2, top - kTabH / 2 - (k - 1) * (kTabH + kTabGap));
     LabelParams lp;
     lp.text = getLangTxt(kKindNames[k - 1]);
     lp.size = 24;
@@ -149,6 +151,8 @@ void UITaskController::initWidget() {
     title_->setPosition(top->getContentSize().width / 2, top->getContentSize().height / 2);
     top->addChild(title_);
   }
+  listH_ = list_->getContentSize().height;
+  if (auto* center = list_->getParent()) listPanelH_ = center->getContentSize().height;
   // A kind without a task to show says so over its empty list.
   const Size listSize = list_->getContentSize();
   empty_ = ui::Text::create(getLangTxt(kEmptyText), "", kEmptySize);
@@ -203,6 +207,7 @@ void UITaskController::selectKind(int kind) {
   if (arrow_ && tabs_[kind - 1]) arrow_->setPosition(tabs_[kind - 1]->getPositionX() + kTabW / 2, tabs_[kind - 1]->getPositionY());
   buildRows();
   if (livePanel_) livePanel_->setVisible(kind == kDailyKind);
+  fitListToLiveBand(kind == kDailyKind);
   if (kind == kDailyKind) buildLiveBar();
   refreshMarkers();
   // The tasks that came while the player played have been shown now.
@@ -470,6 +475,19 @@ void UITaskController::refreshLive() {
     else box->clearEffect();
   }
   refreshMarkers();
+}
+
+void UITaskController::fitListToLiveBand(bool barShown) {
+  auto* center = list_ ? list_->getParent() : nullptr;
+  if (!center || !livePanel_) return;
+  const float band = livePanel_->getPositionY() + livePanel_->getContentSize().height -
+                     (center->getPositionY() + listPanelH_);
+  const float extra = barShown ? 0 : std::max(0.0f, band);
+  center->setContentSize({center->getContentSize().width, listPanelH_ + extra});
+  list_->setContentSize({list_->getContentSize().width, listH_ + extra});
+  if (empty_)
+    empty_->setPosition(list_->getPositionX() + list_->getContentSize().width / 2,
+                        list_->getPositionY() + list_->getContentSize().height / 2);
 }
 
 bool UITaskController::liveBarShown() const { return livePanel_ && livePanel_->isVisible(); }

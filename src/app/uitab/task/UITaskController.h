@@ -98,6 +98,9 @@ class UITaskController : public UIController {
   RowView viewOf(TaskModel::TaskPtr task) const;
   void refreshMarkers();
   void buildLiveBar();
+  // The list takes the live bar's band too while the bar is hidden, so no
+  // empty band stands under the title.
+  void fitListToLiveBand(bool barShown);
   void refreshLive();
   void onChanged(const EventData* payload);
   void onRemoved(const EventData* payload);
@@ -115,6 +118,7 @@ class UITaskController : public UIController {
   std::shared_ptr<engine::ui::Text> title_, empty_;
   engine::ui::ListView* list_ = nullptr;
   engine::ui::Widget* livePanel_ = nullptr;
+  float listPanelH_ = 0, listH_ = 0;  // as the layout draws them, beside the bar
   engine::ui::LoadingBar* liveBar_ = nullptr;
   engine::ui::Text* liveText_ = nullptr;
   std::vector<std::shared_ptr<taskLiveBox>> boxes_;

@@ -412,7 +412,10 @@ void UIDiscountShopController::changeAct() {
 
 void UIDiscountShopController::setTitle() {
   const ActivityObjDiscountSale* sale = actObjData();
-  if (title_) title_->setString((sale ? sale->getTitle() : "") + getLangTxt("折扣世界商店"));
+  // The sale's own title names the shop ("Limited discount"); the shop's
+  // name after it read twice. A sale without a title shows the shop's name.
+  const std::string own = sale ? sale->getTitle() : std::string();
+  if (title_) title_->setString(own.empty() ? getLangTxt("折扣商店") : own);
 }
 
 int64_t UIDiscountShopController::getActEndTimeSeconds() const {

@@ -25,7 +25,9 @@ const Row kRows[] = {
     {"instance", "战役", INST_OPEN, 160, 355, 0.9f, 120, {}, {}, {}},
     {"mailbox", "邮箱", EMAIL_OPEN, 282, 136, 0.9f, 120, {}, {}, {}},
     {"shop", "商店", SHOP_OPEN, 430, 360, 0.8f, 120, {}, {}, {}},
-    {"callingboard", "召唤祭坛", ALART_OPEN, 605, 176, 1, 120, {}, {}, {}},
+    // The altar's caption stands higher than the others': at the foot of its
+    // building it lay under the task corner of the city's resting view.
+    {"callingboard", "召唤祭坛", ALART_OPEN, 605, 176, 1, 120, {}, {}, 30.0f},
     {"arena", "竞技场", ARENA_OPEN, 802, 300, 0.8f, 60, {}, {}, {}},
     {"tower", "遗迹秘境", OSTREL_OPEN, 1094, 426, 0.8f, 120, {}, {}, {}},
     {"quartermaster", "天赋研究院", TALENT_OPEN, 1450, 445, 1, 40, {}, {}, {}},
