@@ -28,11 +28,22 @@ std::unique_ptr<BBuff> makeCounting() {
   return std::make_unique<CountingKind<Id>>();
 }
 
+// One that ends by its keep time alone: asleep between its runs.
+class SleepingKind final : public BBuff {
+ public:
+  SleepingKind() : BBuff(7) { endsByTimeOnly(); }
+  std::optional<bool> effect() override {
+    gRuns.at.push_back(bearer().battle().clocks.time);
+    return true;
+  }
+};
+
 struct BuffBase : test::UnitBattle {
   BuffBase() {
     gRuns = Runs{};
     ctx().buffKinds.add(5, &makeCounting<5>);    // helpful
     ctx().buffKinds.add(9, &makeCounting<9>);    // harmful
+    ctx().buffKinds.add(7, [] { return std::unique_ptr<BBuff>(std::make_unique<SleepingKind>()); });
     setup.side1.HeroIf.push_back(test::unitRecord(1, 1, 1000, BPos{300, 150}));
     setup.side2.HeroIf.push_back(test::unitRecord(10001, 1, 1000, BPos{900, 150}));
     EXPECT_TRUE(enter());
@@ -77,6 +88,32 @@ TEST_F(BuffBase, HarmfulKeepTimesAreCutAndFloored) {
   BBuff* harm = buff().addStatus(std::nullopt, 9, 5);
   harm->resetParams(0.2, 1);
   EXPECT_EQ(harm->keepTime(), 0.2);
+}
+
+// A pass steps over the effects asleep between their runs: one among them
+// refreshed from outside with a shorter period runs at its new period from
+// the next frame, and one given a shorter keep time ends at it.
+TEST_F(BuffBase, ASleepingEffectChangedFromOutsideRunsAndEndsAtItsNewTimes) {
+  frames(3);  // an effect first run at time 0 would be due every frame
+  for (int i = 0; i < 4; ++i) buff().addStatus(std::nullopt, 7, 100, 50.0);
+  BBuff* changed = buff().addStatus(std::nullopt, 7, 100, 50.0);
+  ASSERT_TRUE(changed);
+  frames(3);
+  gRuns.at.clear();
+  changed->resetParams(100, 0.5);
+  const double at = time();
+  while (time() < at + 2.2) frames(1);
+  ASSERT_GE(gRuns.at.size(), 3u);
+  for (std::size_t i = 1; i < gRuns.at.size(); ++i) {
+    EXPECT_GE(gRuns.at[i] - gRuns.at[i - 1], 0.5);
+    EXPECT_LT(gRuns.at[i] - gRuns.at[i - 1], 0.5 + 0.1);
+  }
+  changed->resetParams(0.3, 50);
+  const double cut = time();
+  while (time() < cut + 0.3) frames(1);
+  EXPECT_EQ(buff().statusCount(7), 5);
+  frames(1);
+  EXPECT_EQ(buff().statusCount(7), 4);
 }
 
 TEST_F(BuffBase, ClearingRunsOnlyAfterACountedRun) {

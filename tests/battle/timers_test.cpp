@@ -26,6 +26,12 @@ void addAnother(BattleContext&, uint32_t, const TimerParams& p) {
   gFired.push_back(p.a);
 }
 
+// Gives the entry named by b the delay x, then records itself.
+void rescaleOther(BattleContext&, uint32_t, const TimerParams& p) {
+  gQueue->resetEventTime(p.b, p.x);
+  gFired.push_back(p.a);
+}
+
 struct TimerFixture : ::testing::Test {
   BattleContext battle;
   TimerFixture() {
@@ -80,6 +86,39 @@ TEST_F(TimerFixture, RescalingKeepsTheFractionAlreadyRun) {
   EXPECT_TRUE(battle.timers.resetEventTime(0, 5));
   EXPECT_FALSE(battle.timers.resetEventTime(id, 5));  // fired and gone
   EXPECT_FALSE(battle.timers.resetEventTime(77, 5));
+}
+
+// A queue skips the passes in which nothing can be due: an entry brought
+// forward, by a callback or from outside, still fires at the first pass past
+// its new time, and not before.
+TEST_F(TimerFixture, AnEntryBroughtForwardFiresAtTheFirstPassPastItsNewTime) {
+  battle.timers.addOnceEvent(0.5, rescaleOther, 0, TimerParams{1, 2, 0.5});
+  battle.timers.addOnceEvent(10, record, 0, TimerParams{2});  // 1.45 s once rescaled at 1 s
+  const int64_t outside = battle.timers.addOnceEvent(50, record, 0, TimerParams{4});
+  battle.clocks.time = 1;
+  pass();
+  EXPECT_EQ(gFired, (std::vector<int64_t>{1}));
+  const double now = battle.clocks.time, delay = 0.3;
+  EXPECT_TRUE(battle.timers.resetEventTime(outside, delay));  // the fraction run is kept
+  const double outsideDue = now - now / 50 * delay + delay;
+  std::vector<std::pair<int64_t, double>> fired;
+  while (battle.clocks.time < 2) {
+    const std::size_t before = gFired.size();
+    const double at = battle.clocks.time;
+    pass();
+    for (std::size_t i = before; i < gFired.size(); ++i) fired.emplace_back(gFired[i], at);
+  }
+  auto firstFiring = [&](int64_t which) {
+    for (const auto& [id, at] : fired)
+      if (id == which) return at;
+    return -1.0;
+  };
+  const double step = 1.0 / 12.0 + 0.01;
+  // The first pass past each due time: 1 + k steps.
+  auto firstPassAfter = [&](double due) { return 1 + std::ceil((due - 1) / step + 1e-9) * step; };
+  EXPECT_NEAR(firstFiring(2), firstPassAfter(1.45), 1e-9);
+  EXPECT_NEAR(firstFiring(4), firstPassAfter(outsideDue), 1e-9);
+  EXPECT_EQ(fired.size(), 2u);
 }
 
 TEST_F(TimerFixture, AnEntryRescaledAtDelayZeroStaysDue) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,27 @@ TEST(Formula, NamedArgumentsBindInSignatureOrderAndPairsComeBack) {
 
   // Wrong argument count is a fault, not a crash.
   EXPECT_EQ(t->run({1}).status, FormulaResult::Status::Fault);
+
+  // Every argument of the most a column may have is read in its own place,
+  // whether given as a list or as a span, and one assigned to keeps its new
+  // value: weights of powers of two show any argument read in another's.
+  FormulaSignature twelve{{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}, 2, ResultKind::Number};
+  auto all = compileOrDie(
+      "local s = a + 2 * b + 4 * c + 8 * d + 16 * e + 32 * f + 64 * g + 128 * h + 256 * i + 512 * j + 1024 * k "
+      "l = l * 3 return s, l",
+      twelve);
+  ASSERT_TRUE(all);
+  const double ones[12] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.5};
+  FormulaResult r12 = all->run(std::span<const double>(ones, 12));
+  EXPECT_EQ(r12.number(0), 2047);
+  EXPECT_EQ(r12.number(1), 1.5);
+  for (int which = 0; which < 11; ++which) {
+    double given[12] = {};
+    given[which] = 1;
+    EXPECT_EQ(all->run(std::span<const double>(given, 12)).number(0), static_cast<double>(1 << which)) << which;
+  }
+  auto two = compileOrDie("return L + O", FormulaSignature{{"L", "O"}, 1, ResultKind::Number});
+  EXPECT_EQ(two->run({40, 2.5}).number(), 42.5);
 }
 
 TEST(Formula, TruthColumnsReturnTruthValues) {

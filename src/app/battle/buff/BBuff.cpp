@@ -46,7 +46,7 @@ void BBuff::wakeUp() {
   wake_ = kNoWake;
   // The effect its container is running sorts its own time out as its frame
   // ends; a change to any other wakes the container.
-  if (heroBuff_ && heroBuff_->visiting_ != this) heroBuff_->wakeUp();
+  if (heroBuff_ && heroBuff_->visiting_ != this) heroBuff_->wakeUp(*this);
 }
 
 void BBuff::init(BHero& bearer, UnitHandle caster, BHeroBuff& container, double keepTime, double cd, HaloMark halo,

@@ -28,7 +28,9 @@ void clampAdd(int& counter, int change) {
 }  // namespace
 
 void BHeroBuff::reserveLists(std::size_t units) {
-  reservePoolLists<std::unique_ptr<BBuff>>(kHeldRoom, 2 * units);
+  // The held and retired lists and the wake times beside the held one.
+  static_assert(sizeof(double) == sizeof(std::unique_ptr<BBuff>));
+  reservePoolLists<std::unique_ptr<BBuff>>(kHeldRoom, 3 * units);
   reservePoolLists<ExtHurt>(kExtHurtRoom, units);
   reservePoolLists<PlacedHalo>(kPlacedHaloRoom, units);
 }
@@ -36,6 +38,7 @@ void BHeroBuff::reserveLists(std::size_t units) {
 void BHeroBuff::init(BHero& bearer) {
   hero_ = &bearer;
   held_.reserve(kHeldRoom);
+  wakes_.reserve(kHeldRoom);
   retired_.reserve(kHeldRoom);
   // A unit that cannot move or attack at all is blocked for good.
   if (bearer.attr().getAttr(Attr_MvSpeed) <= 0) deMoveRef_ += 999;
@@ -97,11 +100,18 @@ void BHeroBuff::runPass(double t) {
   const std::size_t count = held_.size();
   for (std::size_t i = 0; i < count && i < held_.size(); ++i) {
     BBuff* b = held_[i].get();
-    if (!b || b->removed()) continue;
+    if (!b) continue;
+    // Its frame would do nothing: asleep, its bearer alive.
+    if (t < wakes_[i] && !hero_->isDead()) {
+      if (wakes_[i] < wake) wake = wakes_[i];
+      continue;
+    }
+    if (b->removed()) continue;
     visiting_ = b;
     b->onUpdate(t);
     visiting_ = nullptr;
     if (b->removed()) continue;
+    wakes_[i] = b->wake_;
     if (b->wake_ != BBuff::kNoWake) {
       if (b->wake_ < wake) wake = b->wake_;
     } else if (awakeCount_ >= 0 && static_cast<std::size_t>(awakeCount_) < awake_.size()) {
@@ -114,6 +124,16 @@ void BHeroBuff::runPass(double t) {
   --passDepth_;
   compact();
   sweep();
+}
+
+void BHeroBuff::wakeUp(const BBuff& instance) {
+  wake_ = -std::numeric_limits<double>::infinity();
+  // From the end: most often the effect just added.
+  for (std::size_t i = held_.size(); i-- > 0;) {
+    if (held_[i].get() != &instance) continue;
+    wakes_[i] = BBuff::kNoWake;
+    return;
+  }
 }
 
 void BHeroBuff::runAwake(double t) {
@@ -171,6 +191,7 @@ BBuff* BHeroBuff::addStatus(const std::optional<BuffSkill>& skill, int statusId,
   else if (mark != HaloMark::None) caster = hero_->handle();
   BBuff* b = made.get();
   held_.push_back(std::move(made));
+  wakes_.push_back(BBuff::kNoWake);
   count(statusId);
   // The first effect may add or remove statuses; the new one is filed
   // already, so what it does sees it.
@@ -216,7 +237,18 @@ void BHeroBuff::retire(std::size_t index) {
 void BHeroBuff::compact() {
   // Only a retirement leaves a hole in the list: most passes have none.
   if (passDepth_ > 0 || !holes_) return;
-  held_.erase(std::remove(held_.begin(), held_.end(), nullptr), held_.end());
+  // Both lists close up alike, keeping their order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < held_.size(); ++i) {
+    if (!held_[i]) continue;
+    if (kept != i) {
+      held_[kept] = std::move(held_[i]);
+      wakes_[kept] = wakes_[i];
+    }
+    ++kept;
+  }
+  held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(kept), held_.end());
+  wakes_.resize(kept);
   holes_ = false;
 }
 

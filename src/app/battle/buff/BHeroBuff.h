@@ -135,7 +135,9 @@ class BHeroBuff {
   static constexpr int kCountedIds = 128;
   // Before this battle time no held effect runs or ends by time (the least of
   // their own such times); an effect whose time changes wakes it.
-  void wakeUp() { wake_ = -std::numeric_limits<double>::infinity(); }
+  // An effect's own time changed outside its frame: it is due at once, and
+  // so is the container.
+  void wakeUp(const BBuff& instance);
   void count(int statusId) {
     if (statusId >= 0 && statusId < kCountedIds) ++heldIds_[static_cast<std::size_t>(statusId)];
   }
@@ -152,6 +154,11 @@ class BHeroBuff {
 
   BHero* hero_ = nullptr;  // the bearer, which owns this container
   PoolVector<std::unique_ptr<BBuff>> held_;
+  // Beside held_, place for place: each effect's wake time as its last frame
+  // left it, or none once it woke since, so that a pass steps over the
+  // sleeping ones without reading them (units hold some tens, their side's
+  // halos).
+  PoolVector<double> wakes_;
   PoolVector<std::unique_ptr<BBuff>> retired_;
   bool holes_ = false;  // held_ has empty places left by retirements
   int passDepth_ = 0;

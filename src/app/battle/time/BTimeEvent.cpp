@@ -18,6 +18,7 @@ void BattleTimerQueue::clrEvent() {
   refNum_ = 0;
   live_ = 0;
   removed_ = 0;
+  nextDue_ = kNever;
   ++generation_;
 }
 
@@ -34,6 +35,7 @@ int64_t BattleTimerQueue::add(double delay, bool once, TimerCallback callBack, u
   e.owner = owner;
   e.params = params;
   entries_.push_back(e);
+  nextDue_ = std::min(nextDue_, e.startTime + e.delayTime);
   ++live_;
   if (holdsPause_) ++refNum_;
   return e.id;
@@ -99,25 +101,37 @@ bool BattleTimerQueue::resetEventTime(int64_t id, double newDelay) {
     e->startTime = now - newDelay;
   }
   e->delayTime = newDelay;
+  nextDue_ = std::min(nextDue_, e->startTime + e->delayTime);
   return true;
 }
 
 void BattleTimerQueue::run(BattleContext& battle) {
-  ++running_;
   const double now = clock_;
+  if (!(nextDue_ < now)) {
+    if (running_ == 0 && removed_ > 0) compact();
+    return;
+  }
+  ++running_;
   const uint64_t generation = generation_;
-  // Only start and delay are copied: an entry added during the pass waits
-  // for the next one, and a rescale does not change this pass's due test.
-  // Nothing is swept out during a pass, so an entry keeps its place.
+  // Only the entries due at the start of the pass are copied, with their
+  // start and delay: an entry added during the pass waits for the next one,
+  // and a rescale does not change this pass's due test. Nothing is swept out
+  // during a pass, so an entry keeps its place.
   snapshot_.clear();
+  // The earliest due time of what this pass leaves; additions and rescales
+  // during it lower nextDue_ themselves.
+  double later = kNever;
+  nextDue_ = kNever;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    if (!e.removed) snapshot_.push_back(Snap{i, e.startTime, e.delayTime});
+    if (e.removed) continue;
+    const double due = e.startTime + e.delayTime;
+    if (due < now) snapshot_.push_back(Snap{i, e.startTime, e.delayTime});
+    else later = std::min(later, due);
   }
   const std::size_t count = snapshot_.size();
   for (std::size_t k = 0; k < count && generation == generation_; ++k) {
     const Snap s = snapshot_[k];
-    if (!(s.startTime + s.delayTime < now)) continue;
     Entry* e = &entries_[s.index];
     if (e->removed) continue;  // removed by an earlier callback of this pass
     if (holdsPause_) {
@@ -126,7 +140,10 @@ void BattleTimerQueue::run(BattleContext& battle) {
         e->decrefFlag = true;
       }
       // Nothing held fires while another entry still holds the battle.
-      if (refNum_ != 0) continue;
+      if (refNum_ != 0) {
+        later = std::min(later, e->startTime + e->delayTime);
+        continue;
+      }
     }
     const TimerCallback callBack = e->callBack;
     const uint32_t owner = e->owner;
@@ -135,9 +152,14 @@ void BattleTimerQueue::run(BattleContext& battle) {
     if (generation != generation_) break;  // the callback cleared the queue
     Entry& after = entries_[s.index];  // the list may have grown meanwhile
     if (after.removed) continue;
-    if (after.once) remove(after);
-    else after.startTime = now;
+    if (after.once) {
+      remove(after);
+    } else {
+      after.startTime = now;
+      later = std::min(later, after.startTime + after.delayTime);
+    }
   }
+  if (generation == generation_) nextDue_ = std::min(nextDue_, later);
   if (--running_ == 0 && removed_ > 0) compact();
 }
 

@@ -11,6 +11,7 @@
 // that is gone, and adding one allocates nothing once the queue has grown.
 // Entries due in the same pass fire in the order they were added.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace orv::app::battle {
@@ -86,6 +87,11 @@ class BattleTimerQueue {
   std::size_t removed_ = 0;  // marked removed, not yet swept out
   int running_ = 0;
   uint64_t generation_ = 0;  // bumped by clrEvent, so a pass stops short
+  // No live entry comes due before this (start plus delay, summed as the
+  // due test sums them): a pass at a time not past it has nothing to fire,
+  // and most frames fire nothing. A lower bound only: it may be early.
+  double nextDue_ = kNever;
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
 };
 
 // Battle-time queue.

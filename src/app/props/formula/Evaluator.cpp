@@ -30,7 +30,13 @@ FormulaResult Program::run(std::span<const double> args) const {
   double* const slots = mem;
   double* sp = mem + slotCount;  // next free stack cell
   double* const runLists = sp + maxStack;
-  for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
+  // One argument at a time, each read as the 8 bytes its caller wrote: a
+  // block copy (the compiler turns a plain loop into memmove) reads two
+  // arguments as one 16-byte load, which cannot be forwarded from the two
+  // stores the caller just made, and the stall cost a second argument as
+  // much as the whole rest of the evaluation.
+  const volatile double* const given = args.data();
+  for (size_t i = 0; i < args.size(); ++i) slots[i] = given[i];
 
   uint32_t listTop = 0;
   const Instr* const base = code.data();
