@@ -8,7 +8,7 @@ from orvart import common as c
 from orvart.picture import Picture
 
 T = "res/uitab/uiAwaken/textures/"
-EDGE = "#1e1812"
+EDGE = c.EDGE_BROWN
 
 
 def _backdrop(w=120, h=68):

@@ -10,7 +10,7 @@ from orvart.picture import Picture
 
 TEX = "res/uitab/uiClimbTower/textures/"
 CT = "res/common/texture/"
-TOWER_GOLD = "#ecc460"
+TOWER_GOLD = c.PALE_GOLD
 
 
 def _plate(w, h, fill, edge, r=12, inner=None, opacity=0.92):

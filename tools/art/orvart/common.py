@@ -13,6 +13,10 @@ GOLD = "#f0c85a"
 GOLD_LIGHT = "#fff2b0"
 GOLD_DARK = "#a0701e"
 INK = "#1a1420"        # outlines
+# The warm brown outline of the hero and equipment panels' buttons and plates.
+EDGE_BROWN = "#1e1812"
+# The pale gold of the tower's and the discount shop's rules and frames.
+PALE_GOLD = "#ecc460"
 STEEL = "#b8c0cc"
 STEEL_DARK = "#5a6270"
 WOOD = "#8a5a32"

@@ -6,7 +6,7 @@ from orvart.picture import Picture
 
 SHOP = "res/uitab/uiShop/texture/"
 BUTTON = "res/common/texture/button/"
-DISCOUNT_GOLD, DISCOUNT_GOLD_DARK = "#ecc460", "#966e28"
+DISCOUNT_GOLD, DISCOUNT_GOLD_DARK = c.PALE_GOLD, "#966e28"
 NIGHT = "#181e3a"
 # The shop's layout fills the screen with the hall and spans it with the
 # bottom plate; the hall is drawn in 284 by 160 and scaled as a vector.

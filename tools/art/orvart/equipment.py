@@ -9,7 +9,7 @@ from orvart.picture import Picture
 
 TEX = "res/common/texture/"
 ATTR = "res/uitab/uiHeroAttr/textures/"
-EDGE = "#1e1812"
+EDGE = c.EDGE_BROWN
 
 
 def _face(top, bottom, w=60, h=40):

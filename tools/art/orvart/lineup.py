@@ -12,7 +12,7 @@ from orvart.picture import Picture
 T = "res/uitab/uiLineup/texture/"
 FORM = "res/common/animations/lineupFmtForm/"
 LIGHT = "res/common/animations/effect/color_star_up/"
-LINEUP_INK = "#1e1812"
+LINEUP_INK = c.EDGE_BROWN
 
 
 def _title_bar(w=600, h=46):

@@ -172,8 +172,8 @@ def _board(n=110):
 def _strip(w, h):
     r = min(w, h) / 2
     defs = c.linear("fill", [(0, "#6e5430", 0.6), (1, "#4a3820", 0.6)], 0, 0, 1 if w < h else 0, 0 if w < h else 1)
-    body = '<path d="%s %s" fill="#1e1812" fill-opacity="0.67" fill-rule="evenodd"/>\n' % (
-        c.rounded_d(0, 0, w, h, r), c.rounded_d(3, 3, w - 6, h - 6, r - 3))
+    body = '<path d="%s %s" fill="%s" fill-opacity="0.67" fill-rule="evenodd"/>\n' % (
+        c.rounded_d(0, 0, w, h, r), c.rounded_d(3, 3, w - 6, h - 6, r - 3), c.EDGE_BROWN)
     body += c.shape(c.rounded_d(3, 3, w - 6, h - 6, r - 3), "url(#fill)", "none", 0)
     return c.document(w, h, body, defs)
 

@@ -8,7 +8,7 @@ from orvart.picture import Picture
 
 T = "res/uitab/uiHeroAttr/textures/"
 A = "res/uitab/uiHeroAttr/animations/"
-EDGE = "#1e1812"
+EDGE = c.EDGE_BROWN
 JADE, RESONATE_GOLD = "#5ae6c8", "#ffd26e"
 
 
