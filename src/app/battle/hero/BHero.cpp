@@ -376,7 +376,7 @@ void BHero::exitForcea(const FsmParams*, std::string_view) {
 // ---- Attack -------------------------------------------------------------------------------
 
 void BHero::enterAttack(const FsmParams* p) {
-  if (p && p->Skill) curSkill_ = *p->Skill;
+  if (p && p->Skill) setCurSkill(*p->Skill);
   settledOn_ = kNoUnit;
 }
 
