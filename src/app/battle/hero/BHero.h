@@ -123,13 +123,14 @@ class BHero : public BSceneUnit, public BPooled {
   // they arrive while the unit before it runs: a side's units lie apart,
   // and without this its frame is a walk of cache misses. A hint only.
   void prefetchFrame() const {
+    __builtin_prefetch(&battle_);
     __builtin_prefetch(&owner_);
-    __builtin_prefetch(&buff_);
     __builtin_prefetch(&stopRunFlag_);
     __builtin_prefetch(&target_);
     __builtin_prefetch(&curSkill_);
     __builtin_prefetch(&behaviorLst_);
-    __builtin_prefetch(&attr_);
+    buff_.prefetchFrame();
+    attr_.prefetchFrame();
   }
   UnitHandle getTarget() const final { return target_; }
   CloseType closeType() const final { return closeType_; }
