@@ -50,6 +50,11 @@ class BHeroBuff {
   // The frame of the effects. Most units hold no effect, or only effects
   // asleep until a later time (their side's halos): nothing to run or tidy.
   void onUpdate();
+  // The fields onUpdate reads first, on the two lines they lie on.
+  void prefetchFrame() const {
+    __builtin_prefetch(&held_);
+    __builtin_prefetch(&wake_);
+  }
 
   // The effect added or restarted, or none. `force` 1 passes the refusals.
   BBuff* addStatus(const std::optional<BuffSkill>& skill, int statusId, double keepTime,

@@ -149,7 +149,7 @@ void BHero::onUpdate() {
   // Only a summon has a keep time to run out.
   if (isCaller() && BCaller::ckCallerTimeout(*this)) return;
   if (isDead() && !aliveSkill_) return;
-  attr_.hpRef();
+  attr_.hpRef(battle_.clocks.time);
   buff_.onUpdate();
   if (!behaviorLst_.empty()) {
     // By index up to the count at the start: a behaviour may remove itself.
@@ -376,7 +376,7 @@ void BHero::exitForcea(const FsmParams*, std::string_view) {
 // ---- Attack -------------------------------------------------------------------------------
 
 void BHero::enterAttack(const FsmParams* p) {
-  if (p && p->Skill) curSkill_ = *p->Skill;
+  if (p && p->Skill) setCurSkill(*p->Skill);
   settledOn_ = kNoUnit;
 }
 

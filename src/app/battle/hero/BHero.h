@@ -119,6 +119,19 @@ class BHero : public BSceneUnit, public BPooled {
   }
   void setPos(const BPos& p) { pos_ = p; }
   bool isDead() const final { return attr_.isDead(); }
+  // Asks the memory for the fields the unit's frame reads first, so that
+  // they arrive while the unit before it runs: a side's units lie apart,
+  // and without this its frame is a walk of cache misses. A hint only.
+  void prefetchFrame() const {
+    __builtin_prefetch(&battle_);
+    __builtin_prefetch(&owner_);
+    __builtin_prefetch(&stopRunFlag_);
+    __builtin_prefetch(&target_);
+    __builtin_prefetch(&curSkill_);
+    __builtin_prefetch(&behaviorLst_);
+    buff_.prefetchFrame();
+    attr_.prefetchFrame();
+  }
   UnitHandle getTarget() const final { return target_; }
   CloseType closeType() const final { return closeType_; }
   void setCloseType(CloseType t) { closeType_ = t; }
@@ -147,7 +160,14 @@ class BHero : public BSceneUnit, public BPooled {
   BSkill* aiMPSkill() const;
   BSkill* curSkill() const;
   SkillHandle curSkillHandle() const { return curSkill_; }
-  void setCurSkill(SkillHandle s) { curSkill_ = s; }
+  // Makes `s` the current skill and takes its cast state into the mirror
+  // below.
+  void setCurSkill(SkillHandle s);
+  // The current skill tells its unit each change of its cast state.
+  void mirrorCurSkillStatus(int status, double since) {
+    curSkillStatus_ = status;
+    curSkillSince_ = since;
+  }
   BSkill* lastBemintSkill() const;
   int curSkillId() const;
   // Idle, or no current skill (a skill in its recovery is busy).
@@ -357,6 +377,11 @@ class BHero : public BSceneUnit, public BPooled {
   std::array<SkillHandle, 4> rateSkillLst_{};
   std::size_t rateSkillCount_ = 0;
   SkillHandle curSkill_ = kNoSkill;
+  // The current skill's status (an AStatus_ value) and the time it entered
+  // it, kept by the skill: every unit asks every frame whether its skill is
+  // idle, and reading its own record spares a fetch of the skill's.
+  int curSkillStatus_ = 0;
+  double curSkillSince_ = 0;
   SkillHandle lastBemintSkill_ = kNoSkill;
   SkillHandle dieTriggerSkill_ = kNoSkill;
   SkillHandle aliveSkillObj_ = kNoSkill;

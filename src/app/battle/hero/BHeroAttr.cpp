@@ -309,10 +309,9 @@ void BHeroAttr::addOnceAddAttackValue(double amount) {
   onceAddAttackValue_ = std::max(onceAddAttackValue_ + amount, 0.0);
 }
 
-void BHeroAttr::hpRef() {
-  BattleContext& b = hero_->battle();
-  const double now = b.clocks.time;
+void BHeroAttr::hpRef(double now) {
   if (!(now - lastRefTime_ > kRefInterval)) return;
+  BattleContext& b = hero_->battle();
   lastRefTime_ = now;
   const double value = BAttrFunc::getHPRefValue(hero_);
   if (value <= 0) return;

@@ -60,6 +60,8 @@ class BHeroAttr {
   double getMaxHP() const { return layers_[Attr_HP].base + limitHPCV_; }
   double getCurHP() const { return hp_ > 0 ? hp_ : 0; }
   bool isDead() const { return !(hp_ > 0); }
+  // The fields every frame reads (hit points, the regeneration's last time).
+  void prefetchFrame() const { __builtin_prefetch(&hp_); }
   double addHP(double amount, int cause = 0, bool evenIfDead = false);
   // HP really lost (floored) and whether the one-shot block took the hit.
   std::pair<double, bool> decHP(double amount, UnitHandle killer = kNoUnit);
@@ -79,7 +81,9 @@ class BHeroAttr {
 
   void addOnceAddAttackValue(double amount);
   void onAttack() { onceAddAttackValue_ = 0; }
-  void hpRef();
+  // The regeneration at battle time `now`, the unit's frame's: given by the
+  // frame, which holds it at hand.
+  void hpRef(double now);
   double getAttackSpeedRate() const { return atkSpeedRate_; }
   double getMoveSpeedRate() const { return mvSpeedRate_; }
   double limitHPCV() const { return limitHPCV_; }

@@ -121,7 +121,7 @@ void BHero::resetSkill(int heroId, bool keepTransformSkill) {
   aiMPSkill_ = kNoSkill;
   rateSkillCount_ = 0;
   if (const BSkill* k = skillOf(battle_, kept)) skillLst_[static_cast<std::size_t>(k->id())] = kept;
-  if (const BSkill* c = curSkill(); c && c->retired()) curSkill_ = kNoSkill;
+  if (const BSkill* c = curSkill(); c && c->retired()) setCurSkill(kNoSkill);
   if (const BSkill* l = lastBemintSkill(); l && l->retired()) lastBemintSkill_ = kNoSkill;
   // Halos are set up once, at the unit's entry: a rebuild makes none.
   initSkill(heroId, true);
@@ -151,9 +151,19 @@ int BHero::curSkillId() const {
   return s ? s->id() : -1;
 }
 
+void BHero::setCurSkill(SkillHandle s) {
+  curSkill_ = s;
+  const BSkill* skill = curSkill();
+  mirrorCurSkillStatus(skill ? skill->getStatus() : AStatus_Invalid, skill ? skill->getStatusTime() : 0);
+}
+
 bool BHero::curSkillIdle() const {
-  BSkill* s = curSkill();
-  return !s || s->ckIdle(false);
+  if (curSkillStatus_ == AStatus_Invalid) return true;  // no skill, or none cast
+  if (curSkillStatus_ != AStatus_Last) return false;
+  // A recovery counts as idle only once past its guard time, which the skill
+  // itself clears.
+  if (!(battle_.clocks.time - curSkillSince_ > BSkill::kRecoveryGuard)) return false;
+  return curSkill()->ckIdle(false);
 }
 
 bool BHero::mustCrit() const {
@@ -193,7 +203,7 @@ bool BHero::attack() {
     if (const BHero* n = unit(near); n && battle_.pathFinder.getPointDis(pos_, n->getPos(), kind) <= getARang())
       changeTarget(near);
   }
-  curSkill_ = kNoSkill;
+  setCurSkill(kNoSkill);
   const bool normalA = buff_.canNormalA(), skillA = buff_.canSkillA();
   if (!normalA && !skillA) return false;
   SkillHandle chosen = kNoSkill;
@@ -284,7 +294,7 @@ void BHero::beInterruptSkill(bool byMove, UnitHandle interrupter) {
     }
     s->clrEvent(byMove ? IntFlag_BeIntByMove : kIntFlagInterrupted, interrupter);
   }
-  curSkill_ = kNoSkill;
+  setCurSkill(kNoSkill);
 }
 
 void BHero::beInterruptKeepOn(UnitHandle attacker) {
@@ -298,7 +308,7 @@ void BHero::beInterruptKeepOn(UnitHandle attacker) {
     logError("hero interrupt time is 0, heroid:%d", getHID());
   }
   if (BSkill* s = curSkill()) s->clrEvent(kIntFlagInterrupted, attacker);
-  curSkill_ = kNoSkill;
+  setCurSkill(kNoSkill);
 }
 
 bool BHero::canBeInt(UnitHandle, double damage, int) const {

@@ -193,9 +193,8 @@ void BPlayer::onUpdate() {
   else ckDead();
   // Dead units stay in the list: the running bits say which have a frame to
   // run (alive, or waiting to revive) without reading each unit.
-  forEachRunning(units_.size(), [this](UnitHandle h) {
-    if (BHero* u = unit(h)) u->onUpdate();
-  });
+  forEachRunning(units_.size(), [this](UnitHandle h) { if (BHero* u = unit(h)) u->onUpdate(); },
+                 [this](UnitHandle next) { if (const BHero* u = unit(next)) u->prefetchFrame(); });
 }
 
 bool BPlayer::ckDead() {

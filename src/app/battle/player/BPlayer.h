@@ -147,12 +147,13 @@ class BPlayer final : public BSceneSide {
   UnitHandle nearest(const BPos& asker, double maxDis, Pred&& pred) const;
   // Calls fn(handle) for each running unit in list order, among the first
   // `count` places; a unit that stops or starts running on the way is seen
-  // as it is when its place is reached.
-  template <class Fn>
-  void forEachRunning(std::size_t count, Fn&& fn) const;
+  // as it is when its place is reached. Before each, ahead(handle) is told
+  // the next running unit as things stand, to ask the memory for it.
+  template <class Fn, class Ahead>
+  void forEachRunning(std::size_t count, Fn&& fn, Ahead&& ahead) const;
   template <class Fn>
   void forEachRunning(Fn&& fn) const {
-    forEachRunning(units_.size(), fn);
+    forEachRunning(units_.size(), fn, [](UnitHandle) {});
   }
 
   BSBattle& session_;
@@ -173,8 +174,8 @@ class BPlayer final : public BSceneSide {
   double dieHeroTime_ = 0;
 };
 
-template <class Fn>
-void BPlayer::forEachRunning(std::size_t count, Fn&& fn) const {
+template <class Fn, class Ahead>
+void BPlayer::forEachRunning(std::size_t count, Fn&& fn, Ahead&& ahead) const {
   if (count > units_.size()) count = units_.size();
   for (std::size_t w = 0; w * 64 < count; ++w) {
     const std::size_t left = count - w * 64;
@@ -182,9 +183,10 @@ void BPlayer::forEachRunning(std::size_t count, Fn&& fn) const {
     uint64_t bits = running_[w] & inRange;
     while (bits) {
       const int b = __builtin_ctzll(bits);
+      const uint64_t above = b == 63 ? 0 : ~uint64_t{0} << (b + 1);
+      if (const uint64_t later = bits & above) ahead(units_[w * 64 + static_cast<std::size_t>(__builtin_ctzll(later))]);
       fn(units_[w * 64 + static_cast<std::size_t>(b)]);
       // Read again: what fn did may have stopped or started later units.
-      const uint64_t above = b == 63 ? 0 : ~uint64_t{0} << (b + 1);
       bits = running_[w] & inRange & above;
     }
   }

@@ -239,6 +239,7 @@ BFlyItem* BFlyItemSet::addFlyItem(const FlyLaunch& launch) {
 void BFlyItemSet::onUpdate() {
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + 1 < count) items_[order_[i + 1]]->prefetchFrame();
     BFlyItem& item = *items_[order_[i]];
     if (item.live()) item.onUpdate();
   }

@@ -69,6 +69,13 @@ class BFlyItem {
 
   int getID() const { return id_; }
   BPos getPos() const { return startPos_; }
+  // Asks the memory for what a frame of the projectile reads, so that it
+  // arrives while the one before it flies. A hint only.
+  void prefetchFrame() const {
+    __builtin_prefetch(&battle_);
+    __builtin_prefetch(&startPos_);
+    __builtin_prefetch(&needCkHitFlag_);
+  }
   BPos endPos() const { return endPos_; }
   BPos firstStartPos() const { return firstStartPos_; }
   int flyType() const { return flyType_; }

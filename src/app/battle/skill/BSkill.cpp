@@ -22,8 +22,6 @@
 namespace orv::app::battle {
 namespace {
 
-// A recovery that somehow never ends counts as over after this long.
-constexpr double kRecoveryGuard = 20;
 constexpr int kDefaultChainHits = 7;
 constexpr double kSweepLaunch = 3000;
 
@@ -177,6 +175,10 @@ bool BSkill::ckDeadCanUse(const BHero* unit) const {
   return true;
 }
 
+void BSkill::mirrorStatus() {
+  if (hero_->curSkillHandle() == handle_) hero_->mirrorCurSkillStatus(status, statusTime);
+}
+
 bool BSkill::recoveryOverdue() {
   if (!(battle_.clocks.time - statusTime > kRecoveryGuard)) return false;
   clrEvent();
@@ -238,6 +240,7 @@ bool BSkill::attackCkCanUse(bool manual, bool recoveryIsIdle) {
 void BSkill::reset() {
   status = AStatus_Invalid;
   statusTime = 0;
+  mirrorStatus();
   lastTime = 0;
   midUpNum = 0;
   midENum = 0;
@@ -277,6 +280,7 @@ void BSkill::preAttack() {
   ++serial_;
   status = AStatus_Pre;
   statusTime = lastTime = battle_.clocks.time;
+  mirrorStatus();
   if (handle_ != h.aliveSkillObj() && handle_ != h.dieTriggerSkill()) {
     FsmParams p;
     p.Skill = handle_;
@@ -332,6 +336,7 @@ void BSkill::midAttack() {
   clrEvent();
   status = AStatus_Mid;
   statusTime = battle_.clocks.time;
+  mirrorStatus();
   midUpNum = midENum = 0;
   isEndMidAttackFlag = false;
   h.setBeIntNum(0);
@@ -416,6 +421,7 @@ void BSkill::lastAttack() {
   clrEvent();
   status = AStatus_Last;
   statusTime = battle_.clocks.time;
+  mirrorStatus();
   // A recovery of 0 ends in the next frame.
   eventID = addTimer(battle_.timers, getLastTime(), false, &BSkill::onLastTimer);
   if (skillD_->PreTime > 0 && handle_ != hero_->transbSkill()) notifyLastAttack(std::nullopt);
@@ -424,6 +430,7 @@ void BSkill::lastAttack() {
 void BSkill::endAttack() {
   status = AStatus_Invalid;
   statusTime = battle_.clocks.time;
+  mirrorStatus();
   clrDoDodgeHeroLst();
 }
 
@@ -437,6 +444,7 @@ void BSkill::clrEvent(std::optional<int> interruptType, UnitHandle by) {
   cancelTimer();
   if (interruptType && by != kNoUnit && beInterruptCB_) interruptedEnd(by);
   status = AStatus_Invalid;
+  mirrorStatus();
   ++serial_;
   if (eventID != 0) {
     eventOK = false;

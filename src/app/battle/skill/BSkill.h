@@ -129,6 +129,8 @@ class BSkill : public BPooled {
   bool attackCkCanUse(bool manual = false, bool recoveryIsIdle = false);
   // Idle: no cast, or (when a recovery counts as idle, or it has run past
   // its guard time) in recovery. Inline, as every unit asks every frame.
+  // A recovery that somehow never ends counts as over after this long.
+  static constexpr double kRecoveryGuard = 20;
   bool ckIdle(bool recoveryIsIdle) {
     if (status == AStatus_Invalid) return true;
     return status == AStatus_Last && (recoveryIsIdle || recoveryOverdue());
@@ -225,6 +227,8 @@ class BSkill : public BPooled {
  private:
   // A recovery past its guard time ends here, and the skill is idle.
   bool recoveryOverdue();
+  // Tells the unit the cast state when this is its current skill.
+  void mirrorStatus();
   void reset();
   void cancelTimer();
   int64_t addTimer(BattleTimerQueue& queue, double delay, bool forever, TimerCallback fn);

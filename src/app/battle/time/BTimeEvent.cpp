@@ -9,11 +9,13 @@ namespace orv::app::battle {
 
 void BattleTimerQueue::reserve(std::size_t entries) {
   entries_.reserve(entries);
+  dues_.reserve(entries);
   snapshot_.reserve(entries);
 }
 
 void BattleTimerQueue::clrEvent() {
   entries_.clear();
+  dues_.clear();
   eventID_ = 0;
   refNum_ = 0;
   live_ = 0;
@@ -35,7 +37,8 @@ int64_t BattleTimerQueue::add(double delay, bool once, TimerCallback callBack, u
   e.owner = owner;
   e.params = params;
   entries_.push_back(e);
-  nextDue_ = std::min(nextDue_, e.startTime + e.delayTime);
+  dues_.push_back(e.startTime + e.delayTime);
+  nextDue_ = std::min(nextDue_, dues_.back());
   ++live_;
   if (holdsPause_) ++refNum_;
   return e.id;
@@ -62,14 +65,24 @@ const BattleTimerQueue::Entry* BattleTimerQueue::find(int64_t id) const {
 
 void BattleTimerQueue::remove(Entry& e) {
   e.removed = true;
+  dues_[static_cast<std::size_t>(&e - entries_.data())] = kNever;
   --live_;
   ++removed_;
   if (running_ == 0 && removed_ > live_ + 16) compact();
 }
 
 void BattleTimerQueue::compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                 entries_.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].removed) continue;
+    if (kept != i) {
+      entries_[kept] = entries_[i];
+      dues_[kept] = dues_[i];
+    }
+    ++kept;
+  }
+  entries_.resize(kept);
+  dues_.resize(kept);
   removed_ = 0;
 }
 
@@ -101,7 +114,9 @@ bool BattleTimerQueue::resetEventTime(int64_t id, double newDelay) {
     e->startTime = now - newDelay;
   }
   e->delayTime = newDelay;
-  nextDue_ = std::min(nextDue_, e->startTime + e->delayTime);
+  double& due = dues_[static_cast<std::size_t>(e - entries_.data())];
+  due = e->startTime + e->delayTime;
+  nextDue_ = std::min(nextDue_, due);
   return true;
 }
 
@@ -113,21 +128,20 @@ void BattleTimerQueue::run(BattleContext& battle) {
   }
   ++running_;
   const uint64_t generation = generation_;
-  // Only the entries due at the start of the pass are copied, with their
-  // start and delay: an entry added during the pass waits for the next one,
-  // and a rescale does not change this pass's due test. Nothing is swept out
+  // Only the places of the entries due at the start of the pass are copied:
+  // an entry added during the pass waits for the next one, and a rescale
+  // does not change this pass's due test. Nothing is swept out
   // during a pass, so an entry keeps its place.
   snapshot_.clear();
   // The earliest due time of what this pass leaves; additions and rescales
   // during it lower nextDue_ themselves.
   double later = kNever;
   nextDue_ = kNever;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (e.removed) continue;
-    const double due = e.startTime + e.delayTime;
-    if (due < now) snapshot_.push_back(Snap{i, e.startTime, e.delayTime});
-    else later = std::min(later, due);
+  // A removed entry is due never: it is neither copied nor counted.
+  for (std::size_t i = 0; i < dues_.size(); ++i) {
+    const double due = dues_[i];
+    if (due < now) snapshot_.push_back(Snap{i});
+    else if (due < later) later = due;
   }
   const std::size_t count = snapshot_.size();
   for (std::size_t k = 0; k < count && generation == generation_; ++k) {
@@ -156,7 +170,8 @@ void BattleTimerQueue::run(BattleContext& battle) {
       remove(after);
     } else {
       after.startTime = now;
-      later = std::min(later, after.startTime + after.delayTime);
+      dues_[s.index] = after.startTime + after.delayTime;
+      later = std::min(later, dues_[s.index]);
     }
   }
   if (generation == generation_) nextDue_ = std::min(nextDue_, later);

@@ -68,7 +68,6 @@ class BattleTimerQueue {
   };
   struct Snap {
     std::size_t index;
-    double startTime, delayTime;
   };
 
   int64_t add(double delay, bool once, TimerCallback callBack, uint32_t owner, const TimerParams& params);
@@ -80,6 +79,10 @@ class BattleTimerQueue {
   const double& clock_;
   const bool holdsPause_;
   std::vector<Entry> entries_;  // in id order; removed entries are swept out
+  // Beside entries_, place for place: each entry's due time (start plus
+  // delay), or never once removed, so that a pass finds the due ones
+  // reading a compact array rather than the entries themselves.
+  std::vector<double> dues_;
   std::vector<Snap> snapshot_;
   int64_t eventID_ = 0;
   int refNum_ = 0;
