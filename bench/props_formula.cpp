@@ -99,7 +99,9 @@ void evaluateHook(benchmark::State& state, const Formula& f, std::vector<double>
 void BM_LoopAlone(benchmark::State& state) {
   double level = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(level);
+    // Seen as a value, not through memory, as the others see it.
+    const double seen = level;
+    benchmark::DoNotOptimize(seen);
     level = level >= 90 ? 1 : level + 1;
   }
 }
