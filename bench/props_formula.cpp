@@ -1,9 +1,16 @@
-// One compiled level formula of each shape the tables use, evaluated at a
-// changing level. Target: at most 30 ns per evaluation.
+// One compiled formula of each shape the tables use, evaluated at a changing
+// first argument. Targets: a text of one multiplication or one addition of
+// two arguments within 3 ns; a second argument costs nothing over a
+// constant; every shipped shape at least as fast as Lua 5.4 running the
+// same text (bench/formula_reference.lua times the same texts; subtract
+// BM_LoopAlone here and its empty loop there).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/props/core/FormulaColumns.h"
 #include "native/QzTime.h"
@@ -12,7 +19,10 @@ namespace {
 
 using orv::app::props::Formula;
 using orv::app::props::FormulaSignature;
+using orv::app::props::FormulaPtr;
+using orv::app::props::FormulaResult;
 using orv::app::props::LevelFormula;
+using orv::app::props::ResultKind;
 
 // A column's formula; a text that does not compile for its column ends the
 // run with the reason, so a broken benchmark is never mistaken for a fast one.
@@ -49,6 +59,54 @@ void evaluatePair(benchmark::State& state, const LevelFormula& f) {
   }                                                         \
   BENCHMARK(BM_##name)
 
+// A hook's formula over several named arguments.
+FormulaPtr compiledHook(const char* text, std::vector<std::string> args, int results) {
+  auto c = Formula::compile(text, FormulaSignature{std::move(args), results, ResultKind::Number});
+  if (!c.formula) {
+    std::fprintf(stderr, "benchmark formula does not compile: %s\n  %s\n", text, c.error->describe().c_str());
+    std::exit(1);
+  }
+  return c.formula;
+}
+
+// The first argument walks 1..90 as in the one-argument shapes; the others
+// hold the given values. The arguments are built in the caller's frame on
+// every call, as the battle's callers do.
+void evaluateHook(benchmark::State& state, const Formula& f, std::vector<double> fixed) {
+  double args[12] = {};
+  for (size_t i = 0; i < fixed.size(); ++i) args[i + 1] = fixed[i];
+  const std::span<const double> given(args, fixed.size() + 1);
+  double level = 1;
+  int64_t values = 0;
+  for (auto _ : state) {
+    args[0] = level;
+    const FormulaResult r = f.run(given);
+    values += r.count;
+    benchmark::DoNotOptimize(r);
+    level = level >= 90 ? 1 : level + 1;
+  }
+  if (values == 0) state.SkipWithError("the formula gave no value");
+}
+
+#define HOOK(name, text, results, argNames, ...)                                          \
+  void BM_##name(benchmark::State& state) {                                                \
+    static const FormulaPtr f = compiledHook(text, std::vector<std::string> argNames, results); \
+    evaluateHook(state, *f, std::vector<double>{__VA_ARGS__});                             \
+  }                                                                                        \
+  BENCHMARK(BM_##name)
+
+// The benchmark loop alone (the level walk), to subtract from the others.
+void BM_LoopAlone(benchmark::State& state) {
+  double level = 1;
+  for (auto _ : state) {
+    // Seen as a value, not through memory, as the others see it.
+    const double seen = level;
+    benchmark::DoNotOptimize(seen);
+    level = level >= 90 ? 1 : level + 1;
+  }
+}
+BENCHMARK(BM_LoopAlone);
+
 void BM_Constant(benchmark::State& state) { evaluate(state, LevelFormula(5)); }
 BENCHMARK(BM_Constant);
 SHAPE(Proportional, "return L * 160");
@@ -76,5 +134,31 @@ void BM_Pair(benchmark::State& state) {
   evaluatePair(state, f);
 }
 BENCHMARK(BM_Pair);
+
+// Shipped hook and column texts of more than one argument or result.
+HOOK(TwoArguments, "return L + O", 1, ({"L", "O"}), 7);
+HOOK(OneArgumentOfTwo, "return L * 150", 1, ({"L", "O"}), 7);
+HOOK(SummonShare, "return 100 + level * owner / 100", 1, ({"level", "owner"}), 5200);
+HOOK(HurtSum, "return A + V", 2, ({"A", "targetHP", "targetMaxHP", "targetIdx", "V", "V2", "R", "L", "S", "level"}),
+     9000, 12000, 2, 350, 0, 0, 0, 0, 5);
+HOOK(TargetPair, "return skillTargetX, skillTargetY", 2,
+     ({"skillTargetX", "skillTargetY", "casterTargetX", "casterTargetY"}), 3, 4, 5);
+HOOK(CountAndScale, "return 4, level * 100", 2, ({"level"}));
+HOOK(RoundedHours, "return 126 * floor(seconds / 3600 + 0.5)", 1, ({"seconds", "rank"}), 3);
+HOOK(RankTerm, "return (6 - r) * 5000 + 75000", 1, ({"r"}));
+HOOK(Knee, "if L < 55 then return 0 else return 60 + 4 * (L - 55) end", 1, ({"L"}));
+HOOK(StarSteps,
+     "if star <= 1 then return 60 elseif star <= 2 then return 96 elseif star <= 3 then return 132 elseif star <= 4 "
+     "then return 180 elseif star <= 5 then return 240 elseif star <= 6 then return 300 elseif star <= 7 then return "
+     "360 elseif star <= 8 then return 432 elseif star <= 9 then return 504 else return 600 end",
+     1, ({"star"}));
+HOOK(BossCeil,
+     "if L <= 21 then return ceil((750 + 5 * (L - 1)) * 0.9) elseif L <= 89 then return ceil((850 + 10 * (L - 21)) * "
+     "0.9) else return ceil(1540 * 0.9) end",
+     1, ({"L"}));
+HOOK(GridLookup,
+     "local r = {26, 70, 112, 19, 53, 85, 13, 35, 56} return r[(row - 1) * 3 + column] + ceil(max(0, b - a) * column "
+     "/ 100)",
+     1, ({"a", "b", "row", "column"}), 200, 2, 3);
 
 }  // namespace

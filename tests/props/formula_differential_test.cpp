@@ -96,6 +96,54 @@ TEST(FormulaDifferential, KnownShapesAgreeWithTheReference) {
   }
 }
 
+// Which texts run as a straight line, and that those agree with the reference
+// and bit for bit with the stack machine (the comparison checks both): every
+// operand form (argument, constant, pending value) of every operation, NaN
+// and signed zero through min and max, pairs, and the texts that must stay on
+// the stack machine.
+TEST(FormulaDifferential, StraightLinesAgreeWithTheStackMachine) {
+  struct Case {
+    const char* text;
+    bool line;
+  };
+  const Case cases[] = {
+      {"return L * 150", true},
+      {"return L + S", true},
+      {"return 100 + L * S / 100", true},
+      {"return 275 + (40 + L / 2) * L * 3", true},
+      {"return L - S, V / L", true},
+      {"return 4, L * 100", true},
+      {"return (6 - L) * 5000 + 75000", true},
+      {"return 7 / L - -S", true},
+      {"return (L + 1) * (S - 2) / (V * 3) - (L / (S + V))", true},
+      {"return min(L, S, V), max(V, 0, L)", true},
+      {"return max(10, min(50, 21 + (L - 1)))", true},
+      {"return min(L * 2, S) - max(V + 1, L)", true},
+      {"return floor(L / 10) * 50 + ceil(-S)", true},
+      {"return 126 * floor(L / 3600 + 0.5)", true},
+      {"return 5", true},
+      {"return L - (S - (V - (L - (S - (V - (L - (S - (V - L))))))))", true},
+      // Deeper pending operands than the line holds.
+      {"return L - (S - (V - (L - (S - (V - (L - (S - (V - (L * S)))))))))", false},
+      {"return true", false},
+      {"return L < S", false},
+      {"if L < 55 then return 0 else return 60 + 4 * (L - 55) end", false},
+      {"local x = L * 2 return x + S", false},
+      {"L = L + 1 return L * S", false},
+      {"return rand(L)", false},
+      {"return {1, 2}[S]", false},
+  };
+  const FormulaSignature sig{{"L", "S", "V"}, 2, ResultKind::Any};
+  test::VirtualRuntime rt(9);
+  for (const Case& c : cases) {
+    auto compiled = Formula::compile(c.text, sig);
+    ASSERT_TRUE(compiled.formula) << c.text;
+    EXPECT_EQ(!compiled.formula->program().line.empty(), c.line) << c.text;
+    auto cmp = compareWithReference(c.text, sig, argumentSets({1, 2, 10, 55}, 4), 4);
+    EXPECT_EQ(cmp.mismatch, "") << c.text;
+  }
+}
+
 // The reference is only worth comparing against if it computes the language.
 TEST(FormulaDifferential, ReferenceComputesTheStatedExamples) {
   struct Case {

@@ -351,6 +351,17 @@ inline bool sameResult(const FormulaResult& a, const FormulaResult& b) {
   return true;
 }
 
+// The same down to the bits of a NaN: what two paths of the one program
+// must give.
+inline bool identicalResult(const FormulaResult& a, const FormulaResult& b) {
+  if (a.status != b.status || a.count != b.count) return false;
+  for (unsigned i = 0; i < a.count; ++i) {
+    const FormulaScalar &x = a.values[i], &y = b.values[i];
+    if (x.isTruth != y.isTruth || std::bit_cast<uint64_t>(x.value) != std::bit_cast<uint64_t>(y.value)) return false;
+  }
+  return true;
+}
+
 struct Comparison {
   bool compiled = false;
   std::string compileError;  // when not compiled
@@ -360,7 +371,9 @@ struct Comparison {
 
 // Compiles `text`, then runs the compiled program and the reference on every
 // argument tuple from the same state of the random sequence in force. They
-// must give the same result and leave the sequence in the same state.
+// must give the same result and leave the sequence in the same state. A
+// program with a straight line must also give exactly what its stack machine
+// gives.
 inline Comparison compareWithReference(std::string_view text, const FormulaSignature& sig,
                                        const std::vector<std::vector<double>>& argSets, uint32_t seed = 1) {
   Comparison out;
@@ -399,6 +412,15 @@ inline Comparison compareWithReference(std::string_view text, const FormulaSigna
     if (afterCompiled != afterReference) {
       out.mismatch = "the random sequence was drawn differently " + at;
       return out;
+    }
+    const formula::Program& program = c.formula->program();
+    if (!program.line.empty() && args.size() == sig.args.size()) {
+      orv::rng().seed(seed);
+      const FormulaResult general = program.runGeneral(args.data());
+      if (!identicalResult(got, general)) {
+        out.mismatch = "straight line " + describeResult(got) + ", stack machine " + describeResult(general) + " " + at;
+        return out;
+      }
     }
   }
   return out;

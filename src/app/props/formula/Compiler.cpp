@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/props/formula/FormulaLimits.h"
+#include "app/props/formula/StraightLine.h"
 
 namespace orv::app::props::formula {
 namespace {
@@ -38,12 +39,21 @@ class Compiler {
 
   CompileOutput run() {
     CompileOutput out;
-    for (size_t i = 0; i < sig_.args.size(); ++i)
-      scope_.push_back(Local{sig_.args[i], static_cast<uint16_t>(i), Type{}});
-    names_ = static_cast<int>(sig_.args.size());
-    nextSlot_ = static_cast<uint16_t>(sig_.args.size());
     for (const Stmt& st : ast_.stmts)
       if (st.kind == StmtKind::Assign) assigned_.push_back(st.name);
+    // An argument is read where the caller wrote it, unless the formula may
+    // assign to it (judged by name, so a shadowing local of that name counts
+    // too): then it is copied into a slot of its own first.
+    for (size_t i = 0; i < sig_.args.size(); ++i) {
+      const auto index = static_cast<uint16_t>(i);
+      if (isAssigned(sig_.args[i])) {
+        emit(Op::CopyArg, nextSlot_, 0, index);
+        scope_.push_back(Local{sig_.args[i], nextSlot_++, Type{}});
+      } else {
+        scope_.push_back(Local{sig_.args[i], std::nullopt, Type{}, std::nullopt, index});
+      }
+    }
+    names_ = static_cast<int>(sig_.args.size());
     compileBlock(ast_.root);
     emit(Op::Halt);
     if (error_) {
@@ -54,6 +64,7 @@ class Compiler {
     prog_.slotCount = nextSlot_;
     prog_.maxStack = static_cast<uint16_t>(maxStack_);
     prog_.listArea = static_cast<uint16_t>(listArea_);
+    prog_.line = straightLine(prog_.code.data(), prog_.code.size());
     out.program = std::move(prog_);
     return out;
   }
@@ -61,11 +72,14 @@ class Compiler {
  private:
   // A name in scope. A local bound to a constant and never assigned holds no
   // slot: every use folds to the constant, so nothing may read a slot for it.
+  // An argument the formula never assigns holds none either: it is read as
+  // argument `arg`.
   struct Local {
     std::string_view name;
     std::optional<uint16_t> slot;
     Type type;
     std::optional<Folded> constant = std::nullopt;
+    std::optional<uint16_t> arg = std::nullopt;
   };
 
   bool isAssigned(std::string_view name) const {
@@ -246,12 +260,13 @@ class Compiler {
           fail(e.offset, "unknown name '" + std::string(e.name) + "'");
           return std::nullopt;
         }
-        if (!l->slot) {  // unreachable: a constant local always folds
+        if (!l->slot && !l->arg) {  // unreachable: a constant local always folds
           fail(e.offset, "internal: " + quotedName(e.name) + " has no slot");
           return std::nullopt;
         }
         if (!push(1, e.offset)) return std::nullopt;
-        emit(Op::Load, *l->slot);
+        if (l->arg) emit(Op::Arg, *l->arg);
+        else emit(Op::Load, *l->slot);
         return l->type;
       }
       case ExprKind::Neg:
@@ -420,7 +435,8 @@ class Compiler {
 
   struct FusedCondition {
     Op op;
-    uint16_t slot;
+    uint16_t index;  // the slot, or the argument when onArg
+    bool onArg;
     double k;
   };
 
@@ -437,7 +453,7 @@ class Compiler {
     int32_t constSide = nameLeft ? e.b : e.a;
     if (expr(nameSide).kind != ExprKind::Name) return std::nullopt;
     const Local* l = resolve(expr(nameSide).name);
-    if (!l || !l->slot || !l->type.isNumber()) return std::nullopt;
+    if (!l || !(l->slot || l->arg) || !l->type.isNumber()) return std::nullopt;
     const auto& k = fold(constSide);
     if (!k || !k->type.isNumber()) return std::nullopt;
     BinOp op = e.op;
@@ -448,7 +464,8 @@ class Compiler {
       else if (op == BinOp::Ge) op = BinOp::Le;
     }
     static constexpr Op kJumps[] = {Op::JnEqSK, Op::JnNeSK, Op::JnLtSK, Op::JnLeSK, Op::JnGtSK, Op::JnGeSK};
-    return FusedCondition{kJumps[static_cast<int>(op) - static_cast<int>(BinOp::Eq)], *l->slot, k->value};
+    return FusedCondition{kJumps[static_cast<int>(op) - static_cast<int>(BinOp::Eq)], l->arg ? *l->arg : *l->slot,
+                          l->arg.has_value(), k->value};
   }
 
   void compileBlock(int32_t blockIdx) {
@@ -494,7 +511,8 @@ class Compiler {
           }
           size_t skip = 0;
           if (auto fused = fusedCondition(c.cond)) {
-            skip = emit(fused->op, 0, fused->k, fused->slot);
+            skip = emit(fused->op, 0, fused->k, fused->index);
+            prog_.code[skip].c = fused->onArg ? 1 : 0;
           } else {
             auto t = compileExpr(c.cond);
             if (!t) return;

@@ -20,23 +20,22 @@ inline double randomBelow(double n) {
 
 }  // namespace
 
-FormulaResult Program::run(std::span<const double> args) const {
-  if (args.size() != argCount) return FormulaResult::fault();
+FormulaResult Program::runGeneral(const double* given) const {
   // One buffer on the stack: slots, then the evaluation stack, then the list
   // area, each as large as this program needs (the compiler checked that the
   // sum stays within the bounds). Left uninitialised: every cell is written
-  // before it is read.
+  // before it is read. Arguments stay where the caller wrote them and are
+  // read one at a time (Arg); only those the formula assigns to are copied
+  // into slots, by an instruction each (CopyArg). A block copy of all of
+  // them would read two as one 16-byte load, which cannot be forwarded from
+  // the caller's two 8-byte stores just made, and that stall cost a second
+  // argument as much as the rest of the evaluation.
   double mem[kMaxFormulaSlots + kMaxFormulaStack + kMaxFormulaListElements];
   double* const slots = mem;
   double* sp = mem + slotCount;  // next free stack cell
   double* const runLists = sp + maxStack;
-  // One argument at a time, each read as the 8 bytes its caller wrote: a
-  // block copy (the compiler turns a plain loop into memmove) reads two
-  // arguments as one 16-byte load, which cannot be forwarded from the two
-  // stores the caller just made, and the stall cost a second argument as
-  // much as the whole rest of the evaluation.
-  const volatile double* const given = args.data();
-  for (size_t i = 0; i < args.size(); ++i) slots[i] = given[i];
+  // The operand of a fused condition: a slot or an argument.
+  auto named = [&](const Instr* in) { return in->c ? given[in->b] : slots[in->b]; };
 
   uint32_t listTop = 0;
   const Instr* const base = code.data();
@@ -47,6 +46,8 @@ FormulaResult Program::run(std::span<const double> args) const {
       case Op::PushNum:
       case Op::PushList: *sp++ = pc->k; break;
       case Op::PushTruth: *sp++ = truth(pc->a != 0); break;
+      case Op::Arg: *sp++ = given[pc->a]; break;
+      case Op::CopyArg: slots[pc->a] = given[pc->b]; break;
       case Op::Load: *sp++ = slots[pc->a]; break;
       case Op::Store: slots[pc->a] = *--sp; break;
       case Op::Neg: sp[-1] = -sp[-1]; break;
@@ -87,22 +88,22 @@ FormulaResult Program::run(std::span<const double> args) const {
         else --sp;
         break;
       case Op::JnLtSK:
-        if (!(slots[pc->b] < pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) < pc->k)) pc = base + pc->a - 1;
         break;
       case Op::JnLeSK:
-        if (!(slots[pc->b] <= pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) <= pc->k)) pc = base + pc->a - 1;
         break;
       case Op::JnGtSK:
-        if (!(slots[pc->b] > pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) > pc->k)) pc = base + pc->a - 1;
         break;
       case Op::JnGeSK:
-        if (!(slots[pc->b] >= pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) >= pc->k)) pc = base + pc->a - 1;
         break;
       case Op::JnEqSK:
-        if (!(slots[pc->b] == pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) == pc->k)) pc = base + pc->a - 1;
         break;
       case Op::JnNeSK:
-        if (!(slots[pc->b] != pc->k)) pc = base + pc->a - 1;
+        if (!(named(pc) != pc->k)) pc = base + pc->a - 1;
         break;
       case Op::Floor: sp[-1] = std::floor(sp[-1]); break;
       case Op::Ceil: sp[-1] = std::ceil(sp[-1]); break;

@@ -51,6 +51,8 @@ class Formula {
   FormulaResult run1(double arg) const { return program_.run(std::span<const double>(&arg, 1)); }
 
   const std::string& text() const { return text_; }
+  // The compiled form (tests run its general path beside the straight line).
+  const formula::Program& program() const { return program_; }
   const FormulaSignature& signature() const { return signature_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/props/formula/FormulaResult.h"
+#include "app/props/formula/StraightLine.h"
 
 namespace orv::app::props::formula {
 
@@ -15,6 +16,8 @@ enum class Op : uint8_t {
   PushNum,    // k
   PushTruth,  // a = 0/1
   PushList,   // constant list: k = packed reference
+  Arg,        // a = argument index, read where the caller wrote it
+  CopyArg,    // slot a = argument b (an argument the formula assigns to)
   Load,       // a = slot
   Store,      // a = slot
   Neg,
@@ -46,7 +49,8 @@ enum class Op : uint8_t {
   JumpIfFalse,  // pops; a = target
   AndJump,      // top false: jump keeping it; else pop
   OrJump,       // top true: jump keeping it; else pop
-  // Fused "if slot op k": jump to a unless (slot b) op k holds.
+  // Fused "if name op k": jump to a unless (slot b, or argument b when c is
+  // set) op k holds.
   JnLtSK,
   JnLeSK,
   JnGtSK,
@@ -71,6 +75,7 @@ struct Instr {
   int32_t a = 0;
   uint16_t b = 0;
   Op op = Op::Halt;
+  uint8_t c = 0;
 };
 
 enum class ValueKind : uint8_t { Number, Truth, List };
@@ -97,13 +102,24 @@ inline ListRef unpackList(double v) {
 struct Program {
   std::vector<Instr> code;        // ends with Halt
   std::vector<double> constLists;  // elements of constant list literals
+  // The same formula as a straight line, when it is one `return` of
+  // arithmetic (see StraightLine.h); empty otherwise.
+  std::vector<LineInstr> line;
   uint16_t argCount = 0;
-  uint16_t slotCount = 0;
+  uint16_t slotCount = 0;  // locals and the arguments the formula assigns to
   uint16_t maxStack = 0;
   uint16_t listArea = 0;
 
   // Evaluates with the given arguments; allocates nothing.
-  FormulaResult run(std::span<const double> args) const;
+  FormulaResult run(std::span<const double> args) const {
+    if (args.size() != argCount) return FormulaResult::fault();
+    if (!line.empty()) return runStraightLine(line.data(), args.data());
+    return runGeneral(args.data());
+  }
+  // The stack machine over `code`, whatever the formula's shape: the only
+  // path of most formulas, and the check on the straight line's results.
+  // `args` holds argCount values.
+  FormulaResult runGeneral(const double* args) const;
 };
 
 }  // namespace orv::app::props::formula

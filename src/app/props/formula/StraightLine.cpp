@@ -1,0 +1,204 @@
+#include "app/props/formula/StraightLine.h"
+
+#include <cmath>
+
+#include "app/props/formula/Program.h"
+
+namespace orv::app::props::formula {
+namespace {
+
+// The line's form of a binary instruction whose right operand is an argument
+// or a constant, or whose operands are the stack's two top values.
+enum class Operand : uint8_t { Arg, Const, Stack };
+
+bool binaryLineOp(Op op, Operand right, LineOp& out) {
+  static constexpr LineOp kArg[] = {LineOp::AddA, LineOp::SubA, LineOp::MulA, LineOp::DivA, LineOp::MinA, LineOp::MaxA};
+  static constexpr LineOp kConst[] = {LineOp::AddK, LineOp::SubK, LineOp::MulK,
+                                      LineOp::DivK, LineOp::MinK, LineOp::MaxK};
+  static constexpr LineOp kStack[] = {LineOp::AddS, LineOp::SubS, LineOp::MulS,
+                                      LineOp::DivS, LineOp::MinS, LineOp::MaxS};
+  int i = 0;
+  switch (op) {
+    case Op::Add: i = 0; break;
+    case Op::Sub: i = 1; break;
+    case Op::Mul: i = 2; break;
+    case Op::Div: i = 3; break;
+    case Op::Min: i = 4; break;
+    case Op::Max: i = 5; break;
+    default: return false;
+  }
+  out = right == Operand::Arg ? kArg[i] : right == Operand::Const ? kConst[i] : kStack[i];
+  return true;
+}
+
+// A line of one of the shapes with a one-step op gets that op first.
+void fuseWhole(std::vector<LineInstr>& line) {
+  struct Shape {
+    LineOp whole;
+    LineOp steps[5];
+    std::size_t length;
+  };
+  static constexpr Shape kShapes[] = {
+      {LineOp::WholeArgMulK, {LineOp::Arg, LineOp::MulK, LineOp::Return1}, 3},
+      {LineOp::WholeArgMulKAddK, {LineOp::Arg, LineOp::MulK, LineOp::AddK, LineOp::Return1}, 4},
+      {LineOp::WholeArgAddA, {LineOp::Arg, LineOp::AddA, LineOp::Return1}, 3},
+      {LineOp::WholeArgMulADivKAddK, {LineOp::Arg, LineOp::MulA, LineOp::DivK, LineOp::AddK, LineOp::Return1}, 5},
+  };
+  for (const Shape& shape : kShapes) {
+    if (line.size() != shape.length) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < shape.length; ++i) same = same && line[i].op == shape.steps[i];
+    if (!same) continue;
+    line[0].op = shape.whole;
+    return;
+  }
+}
+
+}  // namespace
+
+std::vector<LineInstr> straightLine(const Instr* code, std::size_t count) {
+  std::vector<LineInstr> line;
+  int depth = 0;  // values held: the accumulator, then the stack under it
+  auto fail = [&] {
+    line.clear();
+    return line;
+  };
+  auto emit = [&](LineOp op, double k = 0, int32_t a = 0) { line.push_back(LineInstr{k, static_cast<uint16_t>(a), op}); };
+  for (std::size_t i = 0; i < count; ++i) {
+    const Instr& in = code[i];
+    switch (in.op) {
+      case Op::Arg:
+      case Op::PushNum: {
+        const bool isArg = in.op == Op::Arg;
+        LineOp fused = LineOp::AddA;
+        if (depth > 0 && i + 1 < count && binaryLineOp(code[i + 1].op, isArg ? Operand::Arg : Operand::Const, fused)) {
+          emit(fused, in.k, in.a);
+          ++i;
+          break;
+        }
+        if (depth > kMaxLineStack) return fail();
+        emit(depth == 0 ? (isArg ? LineOp::Arg : LineOp::Const) : (isArg ? LineOp::PushArg : LineOp::PushConst), in.k,
+             in.a);
+        ++depth;
+        break;
+      }
+      case Op::AddK: emit(LineOp::AddK, in.k); break;
+      case Op::SubK: emit(LineOp::SubK, in.k); break;
+      case Op::MulK: emit(LineOp::MulK, in.k); break;
+      case Op::DivK: emit(LineOp::DivK, in.k); break;
+      case Op::RSubK: emit(LineOp::RSubK, in.k); break;
+      case Op::RDivK: emit(LineOp::RDivK, in.k); break;
+      case Op::Neg: emit(LineOp::Neg); break;
+      case Op::Floor: emit(LineOp::Floor); break;
+      case Op::Ceil: emit(LineOp::Ceil); break;
+      case Op::Add:
+      case Op::Sub:
+      case Op::Mul:
+      case Op::Div:
+      case Op::Min:
+      case Op::Max: {
+        LineOp op = LineOp::AddS;
+        binaryLineOp(in.op, Operand::Stack, op);
+        emit(op);
+        --depth;
+        break;
+      }
+      // The single `return` must end the program: nothing but Halt after it.
+      case Op::Return1:
+      case Op::Return2:
+      case Op::ReturnK: {
+        if (in.a != 0 || i + 2 != count || code[i + 1].op != Op::Halt) return fail();
+        if (in.op == Op::ReturnK) {
+          emit(LineOp::Const, in.k);
+          emit(LineOp::Return1);
+        } else {
+          emit(in.op == Op::Return1 ? LineOp::Return1 : LineOp::Return2);
+        }
+        fuseWhole(line);
+        return line;
+      }
+      default: return fail();
+    }
+  }
+  return fail();
+}
+
+FormulaResult runStraightLine(const LineInstr* in, const double* args) {
+  double stack[kMaxLineStack];
+  int n = 0;
+  double acc = 0;
+  for (;; ++in) {
+    switch (in->op) {
+      case LineOp::Arg: acc = args[in->a]; break;
+      case LineOp::Const: acc = in->k; break;
+      case LineOp::PushArg:
+        stack[n++] = acc;
+        acc = args[in->a];
+        break;
+      case LineOp::PushConst:
+        stack[n++] = acc;
+        acc = in->k;
+        break;
+      case LineOp::AddA: acc += args[in->a]; break;
+      case LineOp::SubA: acc -= args[in->a]; break;
+      case LineOp::MulA: acc *= args[in->a]; break;
+      case LineOp::DivA: acc /= args[in->a]; break;
+      // min and max keep the running value unless the next is strictly
+      // smaller / greater, as the stack machine does.
+      case LineOp::MinA: if (args[in->a] < acc) acc = args[in->a]; break;
+      case LineOp::MaxA: if (args[in->a] > acc) acc = args[in->a]; break;
+      case LineOp::AddK: acc += in->k; break;
+      case LineOp::SubK: acc -= in->k; break;
+      case LineOp::MulK: acc *= in->k; break;
+      case LineOp::DivK: acc /= in->k; break;
+      case LineOp::MinK: if (in->k < acc) acc = in->k; break;
+      case LineOp::MaxK: if (in->k > acc) acc = in->k; break;
+      case LineOp::RSubK: acc = in->k - acc; break;
+      case LineOp::RDivK: acc = in->k / acc; break;
+      case LineOp::AddS: acc = stack[--n] + acc; break;
+      case LineOp::SubS: acc = stack[--n] - acc; break;
+      case LineOp::MulS: acc = stack[--n] * acc; break;
+      case LineOp::DivS: acc = stack[--n] / acc; break;
+      case LineOp::MinS: {
+        const double x = stack[--n];
+        acc = acc < x ? acc : x;
+        break;
+      }
+      case LineOp::MaxS: {
+        const double x = stack[--n];
+        acc = acc > x ? acc : x;
+        break;
+      }
+      case LineOp::Neg: acc = -acc; break;
+      case LineOp::Floor: acc = std::floor(acc); break;
+      case LineOp::Ceil: acc = std::ceil(acc); break;
+      case LineOp::Return1: return FormulaResult::ofNumber(acc);
+      // One operation per statement: a compiler that fuses a multiply and
+      // an add written in one expression would round once where the stack
+      // machine rounds twice.
+      case LineOp::WholeArgMulK: return FormulaResult::ofNumber(args[in->a] * in[1].k);
+      case LineOp::WholeArgMulKAddK: {
+        double v = args[in->a] * in[1].k;
+        v += in[2].k;
+        return FormulaResult::ofNumber(v);
+      }
+      case LineOp::WholeArgAddA: return FormulaResult::ofNumber(args[in->a] + args[in[1].a]);
+      case LineOp::WholeArgMulADivKAddK: {
+        double v = args[in->a] * args[in[1].a];
+        v /= in[2].k;
+        v += in[3].k;
+        return FormulaResult::ofNumber(v);
+      }
+      case LineOp::Return2: {
+        FormulaResult r;
+        r.status = FormulaResult::Status::Value;
+        r.count = 2;
+        r.values[0] = FormulaScalar{stack[n - 1], false};
+        r.values[1] = FormulaScalar{acc, false};
+        return r;
+      }
+    }
+  }
+}
+
+}  // namespace orv::app::props::formula
