@@ -19,6 +19,7 @@
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 
 #include "engine/ui/ImageView.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::models_test {
@@ -41,6 +42,25 @@ class BagPanel : public BagFixture {
     return panel->getParent()->getContentSize().width - goodsInfo::kWidth - goodsInfo::kEdgeGap;
   }
 };
+
+// The price line reads caption, coin, amount from the left, each clear of
+// the next, in either language's caption.
+TEST_F(BagPanel, ThePriceCoinStandsBetweenTheCaptionAndTheAmount) {
+  fill({{20001, 2}});
+  orv::test::inEachLanguage([&] {
+    UIBag& bag = open();
+    click(20001);
+    infoLayoutBot* bot = bag.info()->bot();
+    ASSERT_TRUE(bot->priceCaption() && bot->priceCoin() && bot->priceLabel());
+    const engine::Rect cap = orv::test::worldBox(*bot->priceCaption()), coin = orv::test::worldBox(*bot->priceCoin()),
+                       amount = orv::test::worldBox(*bot->priceLabel());
+    EXPECT_FALSE(orv::test::boxesOverlap(cap, coin)) << bot->priceCaption()->getString();
+    EXPECT_LE(cap.maxX(), coin.minX());
+    EXPECT_LE(coin.maxX(), amount.minX());
+    EXPECT_TRUE(orv::test::boxWithin(amount, orv::test::worldBox(*bot)));
+    close();
+  });
+}
 
 TEST_F(BagPanel, SlidesInOnceSwapsWithAFadeAndSlidesOutWhenTheItemRunsOut) {
   fill({{20001, 2}, {16001, 1}});

@@ -10,6 +10,9 @@
 #include "app/props/goodsprop.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -46,6 +49,31 @@ TEST_F(BagScreen, OpensOnConsumablesWithOneTopTabAndLeavingItBringsTheOthersBack
   EXPECT_EQ(bag.topTab(3)->title()->getString(), getLangTxt("饰 品"));
   EXPECT_TRUE(bag.leftTab(1)->getSelected());
   EXPECT_FALSE(bag.leftTab(3)->getSelected());
+}
+
+// A tab that lists nothing says so over the list, in either language, and
+// the line goes once the tab lists an item.
+TEST_F(BagScreen, AnEmptyTabSaysItHoldsNothingUntilAnItemComes) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    fill({{1, 1}});  // equipment only: the consumables tab it opens on is empty
+    UIBag& bag = open();
+    ASSERT_TRUE(bag.listDelegate()->listedIds().empty());
+    const engine::ui::Text* line = bag.listDelegate()->emptyLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible() && line->getParent()->isVisible());
+    EXPECT_EQ(line->getString(), getLangTxt(bagListViewDelegate::kEmptyText));
+    auto* list = bag.uiWidget()->seekByName("ListView_goods");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), orv::test::worldBox(*list))) << line->getString();
+    for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+
+    BagM->setGoodsNumByID(20001, 2);
+    ObjNotificationM->postEvent(BAG_ADD_GOODS, EventData{});
+    EXPECT_EQ(bag.listDelegate()->listedIds(), (Ids{20001}));
+    EXPECT_FALSE(line->getParent()->isVisible());
+    close();
+  });
 }
 
 TEST_F(BagScreen, EntrySoundsAreSilentAndLaterTabTapsClickOnceOrTwice) {

@@ -21,6 +21,7 @@
 #include "app/uitab/handbook/MainSubList.h"
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
+#include "support/WorldBox.h"
 #include "app/MenuM.h"
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
@@ -198,6 +199,30 @@ TEST_F(CatalogueHeroes, HeroTabsRelabelAndTheBackButtonHidesWhileAHeroPopupIsOpe
   ASSERT_EQ(b.goodList()->shownCells().size(), 1u);
   b.keyList()->select(3);
   EXPECT_EQ(b.goodList()->shownCells().size(), HandBookProp::getHeroLstByKeyID(3, 2).size());
+}
+
+// A hero's page turns by arrows at the screen's sides, clear of the skill
+// rows beside them and inside the screen.
+TEST_F(CatalogueHeroes, AHerosPageArrowsStandClearOfItsSkills) {
+  fill({});
+  UIHandBookController& b = openCatalogue();
+  b.mainMenu()->select(3);
+  ASSERT_TRUE(cellOf(4));
+  b.selectGood(*cellOf(4));
+  ASSERT_TRUE(b.heroDetail() && b.heroDetail()->heroSkillList());
+  const engine::Rect screen(0, 0, 1136, 640);
+  for (engine::ui::Widget* arrow : {b.heroDetail()->nextBtn(), b.heroDetail()->uponBtn()}) {
+    ASSERT_NE(arrow, nullptr);
+    const engine::Rect box = orv::test::worldBox(*arrow);
+    EXPECT_TRUE(orv::test::boxWithin(box, screen));
+    int rows = 0;
+    for (const auto& row : b.heroDetail()->heroSkillList()->getChildren()) {
+      if (!row->isVisible()) continue;
+      ++rows;
+      EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*row))) << arrow->getName();
+    }
+    EXPECT_GT(rows, 0);
+  }
 }
 
 TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewClosesAtOnce) {

@@ -18,6 +18,7 @@
 #include "engine/ui/TextBMFont.h"
 
 #include "engine/ui/ImageView.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::equip_page_test {
@@ -123,6 +124,26 @@ TEST_F(StrenPage, TheRedrawAtEachEdgeOfTheTable) {
     page->removeFromParent();
   }
   EXPECT_EQ(requests(), 0u);
+}
+
+// The quick and the plain strengthening buttons stand side by side on the
+// panel, apart from each other, in either language's titles.
+TEST_F(StrenPage, TheTwoButtonsStandApartInsideThePanel) {
+  HeroEquip& item = wear(1, 25);
+  orv::test::inEachLanguage([&] {
+    EquipStrenPanel& p = open(item);
+    ASSERT_TRUE(p.quickButton() && p.strenButton());
+    const engine::Rect quick = orv::test::worldBox(*p.quickButton()), stren = orv::test::worldBox(*p.strenButton());
+    EXPECT_FALSE(orv::test::boxesOverlap(quick, stren));
+    EXPECT_LE(quick.maxX(), stren.minX());
+    const engine::Rect panel = orv::test::worldBox(p);
+    EXPECT_TRUE(orv::test::boxWithin(quick, panel));
+    EXPECT_TRUE(orv::test::boxWithin(stren, panel));
+    for (auto* b : {p.quickButton(), p.strenButton()})
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(b->getOutlineTitle()), orv::test::worldBox(*b)))
+          << b->getOutlineTitle().getString();
+    page->removeFromParent();
+  });
 }
 
 TEST_F(StrenPage, RefusalsSendNothingAndTellTheirReason) {

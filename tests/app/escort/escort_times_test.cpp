@@ -22,6 +22,8 @@
 #include "engine/ui/ListView.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::escort_times_test {
@@ -39,7 +41,7 @@ constexpr const char* kLogReq = "msgid_P_GETESORTLOG_REQ";
 constexpr const char* kLogAck = "msgid_P_GETESORTLOG_ACK";
 
 std::string timesLine(const char* label, int64_t n) {
-  return getLangTxt(label) + ": " + std::to_string(n) + getLangTxt("次") + "  ";
+  return getLangTxt(label) + ": " + std::to_string(n) + getLangTxt("次");
 }
 
 class EscortTimesScreen : public escort_screen_host::EscortScreenHost {
@@ -121,6 +123,33 @@ TEST_F(EscortTimesScreen, TheCountsAndTheBoxesFollowTheDaysPurchases) {
     }
     close();
   }
+}
+
+// Both counts read whole on their plates, left of the plus, in either
+// language, with two-digit counts.
+TEST_F(EscortTimesScreen, TheCountsReadWholeOnTheirPlates) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    Player->setVipLvl(15);
+    CostM->create();
+    CostM->setData(EVF_BuyENum, 8);
+    CostM->setData(EVF_BuyRobNum, 9);
+    EscortM->init(escortIf(0, 0));
+    open();
+    const std::pair<const BaseLabel*, const char*> counts[] = {
+        {controller->times()->escortLabel(), escortUi::EscortTimes::kEscortTitle},
+        {controller->times()->robLabel(), escortUi::EscortTimes::kRobTitle}};
+    for (const auto& [label, plateName] : counts) {
+      SCOPED_TRACE(plateName);
+      ASSERT_NE(label, nullptr);
+      auto* plate = controller->layoutRoot()->seekByName(plateName);
+      ASSERT_NE(plate, nullptr);
+      for (const std::string& line : label->label().getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(label->label()), orv::test::worldBox(*plate)))
+          << label->getString();
+    }
+    close();
+  });
 }
 
 TEST_F(EscortTimesScreen, TouchingATitleOpensItsBox) {

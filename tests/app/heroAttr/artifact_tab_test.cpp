@@ -28,6 +28,9 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactPanel.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "app/uikit2/Kit2Support.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ScriptedTcpPeer.h"
@@ -123,6 +126,22 @@ TEST_F(ArtifactTab, RowsLocksRatesAndCostFollowTheLevels) {
     EXPECT_EQ(tab->levelLabel().getString(), sealed ? " " : "Lv." + std::to_string(c.artLvl));
     EXPECT_EQ(tab->lockOverlay()->isVisible(), sealed);
   }
+}
+
+// A locked row's level line stands whole on its plate, in either language.
+TEST_F(ArtifactTab, ALockedRowsLineStandsOnItsPlate) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    close();
+    openTab({artifactHero(1, 40, 0)}, 0);
+    for (int row = 2; row <= 4; ++row) {
+      const engine::ui::Text& value = tab->rows().value(row);
+      SCOPED_TRACE(value.getString());
+      ASSERT_NE(value.getParent(), nullptr);
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(value), orv::test::worldBox(*value.getParent())));
+      for (const std::string& line : value.getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
+    }
+  });
 }
 
 TEST_F(ArtifactTab, TheChecksComeInOrderAndExactStonesAreEnough) {

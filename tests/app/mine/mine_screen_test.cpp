@@ -89,6 +89,30 @@ TEST_F(UIMineControllerTest, TheEnergyPlateAndThePageDotsStandClearOfTheBars) {
   EXPECT_FALSE(task->isVisible());
 }
 
+// The title board and the rules button stand under the resource bar, not
+// beneath its fields and its free duel button, and the round buttons down
+// the right side stand clear of each other.
+TEST_F(UIMineControllerTest, TheTitleAndTheRulesButtonStandBelowTheResourceBar) {
+  fill(blockWith({}));
+  open();
+  settle(0.5);
+  auto res = controller->uiResMenu.lock();
+  ASSERT_TRUE(res && res->getWidget());
+  const engine::Rect bar = orv::test::worldBox(*res->getWidget());
+  using C = mineUi::UIMineController;
+  const char* const parts[] = {C::kTitleImage, C::kRuleButton, C::kRecordButton, C::kHelpButton};
+  std::vector<engine::Rect> boxes;
+  for (const char* name : parts) {
+    auto* node = controller->uiWidget()->seekByName(name);
+    ASSERT_NE(node, nullptr) << name;
+    boxes.push_back(orv::test::worldBox(*node));
+    EXPECT_FALSE(orv::test::boxesOverlap(boxes.back(), bar)) << name;
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(orv::test::boxesOverlap(boxes[i], boxes[j])) << parts[i] << " " << parts[j];
+}
+
 // Below the mine limit the open button offers the two kinds of mine.
 TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
   fill(blockWith({}));

@@ -138,6 +138,40 @@ TEST_F(TaskScreen, TheListTakesTheLiveBarsBandOnTheKindsWithoutIt) {
   }
 }
 
+// A locked task's line stands whole inside its row, where the list shows
+// it, in either language; the English one is the longer.
+TEST_F(TaskScreen, ALockedTasksLineStandsWholeInsideItsRow) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  load();
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    auto* list = s.uiWidget()->seekByName("ListView_Task");
+    ASSERT_NE(list, nullptr);
+    const engine::ui::Text* closed = nullptr;
+    const engine::Node* row = nullptr;
+    std::function<void(const engine::Node&)> find = [&](const engine::Node& n) {
+      for (const auto& c : n.getChildren()) {
+        if (c->getName() == "closed") {
+          closed = dynamic_cast<const engine::ui::Text*>(c.get());
+          row = &n;
+        }
+        find(*c);
+      }
+    };
+    find(*list);
+    ASSERT_TRUE(closed && row);
+    const engine::Rect line = orv::test::worldBox(*closed);
+    EXPECT_TRUE(orv::test::boxWithin(line, orv::test::worldBox(*row))) << closed->getString();
+    EXPECT_TRUE(orv::test::boxWithin(line, orv::test::worldBox(*list))) << closed->getString();
+    for (const auto& c : row->getChildren())
+      if (auto* text = dynamic_cast<const engine::ui::Text*>(c.get()); text && text != closed) {
+        EXPECT_FALSE(orv::test::boxesOverlap(line, orv::test::worldBox(*text))) << text->getString();
+      }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+  });
+}
+
 TEST_F(TaskScreen, TabsShowTheirKindsWithMarkersAndRowsWithTheirButtons) {
   load();
   UITaskController& s = open();

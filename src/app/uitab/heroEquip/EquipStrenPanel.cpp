@@ -24,7 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSpTitleY = 500, kSpRow1Y = 200, kSpRow2Y = 168, kSpSeparatorY = 146, kSpHintY = 126, kSpCostY = 98,
-                kSpButtonY = 45, kSpButtonW = 150, kSpButtonH = 51, kSpGainRise = 110;
+                kSpButtonY = 45, kSpButtonW = 150, kSpButtonH = 51, kSpButtonGap = 40, kSpGainRise = 110;
 constexpr int kSpCatcherZ = 0, kSpContentZ = 2, kSpPopZ = 9;
 constexpr engine::ui::CapInsets kSpBubbleInsets{0, 5, 204, 66};
 
@@ -140,7 +140,10 @@ void EquipStrenPanel::build() {
   };
   quick_ = NineEnabledButton::create(plainButtonSkin(kSpButtonW, kSpButtonH), quickEv);
   quick_->setOutlineTitle({getLangTxt("快速强化"), 24, std::nullopt, std::nullopt});
-  quick_->setPosition(kWidth / 3, kSpButtonY);
+  // The two buttons stand side by side about the panel's middle with a gap
+  // between them: at thirds of the panel their frames ran into each other.
+  const float buttonOffset = (kSpButtonW + kSpButtonGap) / 2;
+  quick_->setPosition(kWidth / 2 - buttonOffset, kSpButtonY);
   addChild(quick_, kSpContentZ);
   NineEnabledButton::Events strenEv;
   strenEv.began = [me](ui::Widget&, ui::TouchEventType t) {
@@ -150,7 +153,7 @@ void EquipStrenPanel::build() {
   strenEv.cancle = strenEv.began;
   stren_ = NineEnabledButton::create(plainButtonSkin(kSpButtonW, kSpButtonH), strenEv);
   stren_->setOutlineTitle({getLangTxt("强化"), 24, std::nullopt, std::nullopt});
-  stren_->setPosition(kWidth * 2 / 3, kSpButtonY);
+  stren_->setPosition(kWidth / 2 + buttonOffset, kSpButtonY);
   addChild(stren_, kSpContentZ);
   if (GuideM)
     GuideM->regGuidNodeClickEvent(stren_, kGuideName, [me](Node&, ui::TouchEventType t, int) {

@@ -311,9 +311,13 @@ UITaskController::Row UITaskController::makeRow(TaskModel::TaskPtr task) {
     });
     w->addChild(btn, 2);
   } else if (row.view.action == RowAction::Closed) {
+    // Set by its right end at the row's margin and narrowed to the button
+    // column when longer: a centred English line ran past the row's end.
     auto closed = taskLabel(row.view.closed, 17, kClosedColor);
-    closed->setAnchorPoint({0.5f, 0.5f});
-    closed->setPosition(kRowW - 80, kRowH / 2);
+    closed->setName("closed");
+    closed->setAnchorPoint({1, 0.5f});
+    closed->setPosition(kRowW - kRowMargin, kRowH / 2);
+    closed->setFitWidth(kClosedW);
     w->addChild(closed, 2);
   }
   w->setTouchEnabled(true);

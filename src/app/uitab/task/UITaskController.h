@@ -38,6 +38,8 @@ class UITaskController : public UIController {
   static constexpr int kKinds = 5;
   static constexpr int kDailyKind = 3;
   static constexpr float kRowW = 630, kRowH = 104;
+  // A locked task's line: its right margin in the row and its widest.
+  static constexpr float kRowMargin = 20, kClosedW = 220;
   static constexpr const char* kArrow = "res/common/texture/button/chex_box_arrow.png";
   static constexpr const char* kTitle = "任 务";
   static constexpr const char* kEmptyText = "这里暂时没有任务，升级或通关后会有新任务";

@@ -4,6 +4,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/EventNames.h"
+#include "app/common/LangM.h"
 
 namespace orv::app {
 
@@ -57,6 +58,7 @@ bagListViewDelegate::bagListViewDelegate() : listViewBaseDelegate(kSortType) {}
 std::shared_ptr<bagListViewDelegate> bagListViewDelegate::create() {
   auto d = std::make_shared<bagListViewDelegate>();
   d->setIconDelegate(iconClassOf<uiBagGoodsIcon>());
+  d->setEmptyText(getLangTxt(kEmptyText));
   bagIconSelectLight::reset();
   d->setNewIconEvent([](engine::ui::Widget& icon) { bagIconSelectLight::setState(static_cast<uiBagGoodsIcon&>(icon)); });
   d->setIconTouchEndEvent([](engine::ui::Widget& icon) { bagIconSelectLight::push(static_cast<uiBagGoodsIcon&>(icon)); });

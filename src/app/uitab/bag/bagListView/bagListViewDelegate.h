@@ -31,6 +31,8 @@ uiBagGoodsIcon* heldIcon();
 class bagListViewDelegate : public listViewBaseDelegate {
  public:
   static constexpr int kSortType = 1;
+  // What an empty tab says.
+  static constexpr const char* kEmptyText = "这里还没有这类物品";
   // Makes, wires and starts listening.
   static std::shared_ptr<bagListViewDelegate> create();
   bagListViewDelegate();

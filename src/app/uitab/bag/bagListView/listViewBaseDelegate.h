@@ -21,6 +21,7 @@
 #include "app/tools/ListViewDoAsyn.h"
 #include "base/LifeToken.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace orv::app {
@@ -53,6 +54,7 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   static constexpr float kIconInset = 20;
   static constexpr const char* kGuideName = "quartermaster_jx";
   static constexpr const char* kEmptyPicture = "res/common/texture/decorate/remind_1.png";
+  static constexpr float kEmptyLineGap = 25, kEmptyTextSize = 22;
 
   explicit listViewBaseDelegate(int sortType);
   virtual ~listViewBaseDelegate();
@@ -67,6 +69,9 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   void setIconDelegate(BagIconClass iconClass) { iconClass_ = std::move(iconClass); }
   void setNewIconEvent(IconEvent fn) { newIcon_ = std::move(fn); }
   void setIconTouchEndEvent(IconEvent fn) { clickIcon_ = std::move(fn); }
+  // The line (looked up) that an empty build shows over the list with the
+  // empty-list picture; none set: an empty build shows nothing.
+  void setEmptyText(std::string text) { emptyText_ = std::move(text); }
 
   void refreshLstView(int rig, int top);
   void refreshLstViewItem(std::vector<BagEntry> list);
@@ -86,6 +91,8 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   engine::ui::Widget* firstIcon() const { return firstIcon_.lock().get(); }
   // The goods ids of the current build, in list order (built or not).
   std::vector<int64_t> listedIds() const;
+  // The empty build's line, once one was shown (its holder hides it again).
+  engine::ui::Text* emptyLine() const { return emptyLine_.get(); }
 
  protected:
   // Listens to `name` under the delegate's key, rebuilding with the current tabs.
@@ -94,6 +101,7 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
 
  private:
   void onExitEvent(int type);
+  void showEmptyLine(bool empty);
 
   int sortType_;
   int rigType_ = 0, topType_ = 0;
@@ -103,6 +111,9 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   std::map<int64_t, std::weak_ptr<engine::ui::Widget>> iconMap_;
   std::unique_ptr<ListViewDoAsyn<BagEntry>> asyn_;
   std::weak_ptr<engine::ui::Widget> firstIcon_;
+  std::string emptyText_;
+  std::weak_ptr<engine::Node> emptyHolder_;
+  std::shared_ptr<engine::ui::Text> emptyLine_;
   bool guideRegistered_ = false;
   bool listening_ = false;
   std::vector<std::string> events_;

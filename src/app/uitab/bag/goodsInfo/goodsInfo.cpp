@@ -226,15 +226,19 @@ void infoLayoutBot::build() {
   auto plate = NineEnabledImageView::create(plateP);
   plate->setPosition(303.0f / 2, 80);
   addChild(plate);
-  auto cap = infoCaption(captionOf("出售价格"));
-  cap->setPosition(20, 80);
-  addChild(cap);
-  auto coin = ui::ImageView::create("res/common/texture/coin.png");
-  coin->setScale(0.6f);
-  coin->setPosition(30 + cap->getContentSize().width, 80);
-  addChild(coin);
+  priceCap_ = infoCaption(captionOf("出售价格"));
+  priceCap_->setPosition(20, 80);
+  addChild(priceCap_);
+  // The coin starts where the caption ends, whatever the caption's length,
+  // and the amount where the coin ends.
+  priceCoin_ = ui::ImageView::create("res/common/texture/coin.png");
+  priceCoin_->setScale(0.6f);
+  priceCoin_->setAnchorPoint({0, 0.5f});
+  const float coinX = 20 + priceCap_->getContentSize().width + kPriceGap;
+  priceCoin_->setPosition(coinX, 80);
+  addChild(priceCoin_);
   price_ = infoValue("0");
-  price_->setPosition(50 + cap->getContentSize().width, 80);
+  price_->setPosition(coinX + priceCoin_->getContentSize().width * priceCoin_->getScaleX() + kPriceGap, 80);
   addChild(price_);
 
   std::weak_ptr<infoLayoutBot> self = std::static_pointer_cast<infoLayoutBot>(ptr());

@@ -16,6 +16,7 @@
 #include "app/UIControl.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledImageView.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -63,7 +64,7 @@ class infoLayoutBot : public engine::ui::Layout {
  public:
   enum class Action { Info, Compose, OpenBox, UseVit, UseExp, Forge };
   static constexpr int kDialogZ = 20, kForgeZ = 1000, kForgeSourceZ = 1001;
-  static constexpr float kButtonW = 120, kButtonH = 50;
+  static constexpr float kButtonW = 120, kButtonH = 50, kPriceGap = 4;
 
   infoLayoutBot(std::shared_ptr<Goods> goods, std::weak_ptr<UIControl> uiC);
   static std::shared_ptr<infoLayoutBot> create(std::shared_ptr<Goods> goods, std::weak_ptr<UIControl> uiC);
@@ -79,6 +80,8 @@ class infoLayoutBot : public engine::ui::Layout {
   NineEnabledButton* leftButton() const { return left_.get(); }
   NineEnabledButton* rightButton() const { return right_.get(); }
   engine::ui::Text* priceLabel() const { return price_.get(); }
+  engine::ui::Text* priceCaption() const { return priceCap_.get(); }
+  engine::ui::ImageView* priceCoin() const { return priceCoin_.get(); }
   const std::shared_ptr<Goods>& goods() const { return goods_; }
 
   // The actions (the buttons' handlers).
@@ -95,7 +98,8 @@ class infoLayoutBot : public engine::ui::Layout {
   std::weak_ptr<UIControl> uiC_;
   Action action_ = Action::Info;
   std::shared_ptr<NineEnabledButton> left_, right_;
-  std::shared_ptr<engine::ui::Text> price_;
+  std::shared_ptr<engine::ui::Text> price_, priceCap_;
+  std::shared_ptr<engine::ui::ImageView> priceCoin_;
   std::weak_ptr<engine::Node> equipCom_;
 };
 

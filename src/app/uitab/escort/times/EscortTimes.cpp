@@ -19,11 +19,13 @@ namespace {
 constexpr const char* kTimesAddIcon = "res/common/texture/button/add_1.png";
 constexpr float kTimesAddInset = 30;
 constexpr float kTimesFont = 20;
-constexpr float kTimesEnRobFont = 18;
+// The English lines are longer than the plates are wide at the Chinese size.
+constexpr float kTimesEnFont = 18;
 
-// "<label>: <n>次  " as the titles show it.
+// "<label>: <n>次". No padding after it: trailing spaces took the room the
+// line shrinks into and pushed the centred count off the plate's middle.
 std::string timesLine(const char* label, int64_t n) {
-  return getLangTxt(label) + ": " + std::to_string(n) + getLangTxt("次") + "  ";
+  return getLangTxt(label) + ": " + std::to_string(n) + getLangTxt("次");
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ void EscortTimes::build() {
     if (!title) return;
     const engine::Size s = title->getContentSize();
     lab = BaseLabel::create();
-    lab->setFontSize(rob && buildLanguageIs("en") ? kTimesEnRobFont : kTimesFont);
+    lab->setFontSize(buildLanguageIs("en") ? kTimesEnFont : kTimesFont);
     lab->setColor({255, 255, 255});
     lab->setAnchorPoint({0.5f, 0.5f});
     lab->setPosition((s.width - kTimesAddInset) / 2, s.height / 2);

@@ -31,6 +31,8 @@ class EscortTimes {
   // The texts shown above the titles; empty before the titles exist.
   std::string escortText() const;
   std::string robText() const;
+  const BaseLabel* escortLabel() const { return escortLab_.get(); }
+  const BaseLabel* robLabel() const { return robLab_.get(); }
 
  private:
   void build();

@@ -1,6 +1,8 @@
 #include "app/uitab/heroAttr/heroArtifact/artifactData.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <string>
 
 #include "app/common/LangM.h"
@@ -54,6 +56,9 @@ void artifactData::build(ui::Widget& root) {
     const Size ps = plate ? plate->getContentSize() : Size{100, 36};
     row.value =
         MyLabel::newOutlineOn(plate ? plate : line, kValueSize, kRowWhite, {0.5f, 0.5f}, {ps.width / 2, ps.height / 2});
+    // A locked row's level line is longer than a figure: it shrinks to the
+    // plate rather than run past its ends.
+    row.value->setFitWidth(std::max(1.0f, ps.width - 2 * kPlateMargin));
     row.rate = MyLabel::newOutlineOn(rate ? rate : line, kRateSize, kRowGreen, {0, 0.5f}, {2, 18});
     if (row.touch) {
       row.touch->setTouchEnabled(true);

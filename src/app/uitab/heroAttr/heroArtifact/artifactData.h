@@ -25,6 +25,8 @@ class artifactData : public std::enable_shared_from_this<artifactData> {
  public:
   static constexpr const char* kPulseEvent = "resonate_artifatct_refine";
   static constexpr float kValueSize = 22, kLockSize = 18, kTitleSize = 20, kRateSize = 20;
+  // Room kept free at either end of a value plate.
+  static constexpr float kPlateMargin = 4;
   // A rate shows from this hero level on.
   static constexpr int kRateLevel = 25;
   static constexpr double kPulseUp = 0.15, kPulseDown = 0.1;
