@@ -272,6 +272,7 @@ int serve(const Options& o) {
   world::WorldConfig config = o.world;
   config.zoneHours = app::config().QzServTimeZone;
   config.seed = o.seed ? *o.seed : std::random_device{}();
+  config.language = o.language;
   const std::vector<uint16_t> zonePorts = ownZonePorts(*loaded);
   // The accounts registered or changed here live in the state with the players.
   AccountBook book;

@@ -12,7 +12,9 @@
 #include "app/common/LangM.h"
 #include "app/common/ZARConfig.h"
 #include "app/tools/DeviceBridge.h"
+#include "app/guide/GuideM.h"
 #include "app/uitab/common/BackKeyTakers.h"
+#include "app/uitab/common/BackKeyWayBack.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "base/Log.h"
@@ -58,9 +60,23 @@ void defineGlobalHooks(platform::PhoneBridge& phone) {
   });
 }
 
+namespace {
+// A tutorial step waits for the one tap it teaches: the key neither leaves
+// its view nor asks anything meanwhile.
+bool tutorialHoldsTheKey() { return GuideM && (GuideM->curGuideProp() || GuideM->battleBlockShown()); }
+}  // namespace
+
 void javaCallLua4BackKey() {
   // A dialog that owns the key (the first naming's way back) answers it first.
   if (offerBackKey()) return;
+  // While the exit question is open a second press does nothing.
+  if (!globalExitBox().expired()) return;
+  if (tutorialHoldsTheKey()) return;
+  // Elsewhere the key goes back as the view's own way back would: it closes
+  // the pop-up or window on top, pauses a battle or leaves its pause menu.
+  // The main city and the login's first screen have no way back, so there
+  // the key asks whether to quit, below.
+  if (auto* d = engine::Director::current(); d && d->getRunningScene() && pressWayBack(*d->getRunningScene())) return;
   ChannelPlugin* plugin = ZARConfig::channel();
   if (!plugin) return;
   if (sessionGlobals().ChannelID != "001082" && plugin->isSupportExit()) {

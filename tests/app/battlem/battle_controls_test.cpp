@@ -242,6 +242,22 @@ TEST_F(BattleControls, APvpKindNeverAsksForBulletTime) {
   EXPECT_TRUE(sent(MSGID_bullet_time_REQ).empty());
 }
 
+TEST_F(BattleControls, TheBackKeyPausesTheBattleAndThenLeavesThePauseMenu) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  // The device's back key, as the phone delivers it to the engine.
+  director->injectBackKey();
+  frame(0);
+  ASSERT_TRUE(my().pause());
+  EXPECT_TRUE(node("Panel_Puase")->isVisible());
+  ASSERT_EQ(sent(MSGID_pause_REQ).size(), 1u);
+  runFor(0.45);
+  director->injectBackKey();
+  frame(0);
+  EXPECT_FALSE(my().pause());
+  EXPECT_EQ(sent(MSGID_pause_REQ).back()["Flag"], 0);
+  EXPECT_EQ(sent(MSGID_pause_REQ).size(), 2u);
+}
+
 TEST_F(BattleControls, ThePausePanelOpensAndClosesThroughItsPictureAndItsSettingsSwitch) {
   ASSERT_NO_FATAL_FAILURE(open());
   tapNode(node("Button_Pause"));

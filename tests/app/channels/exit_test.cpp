@@ -1,12 +1,17 @@
 // The exit path and the Android back key, with the channel layer off and on:
-// the exit message and the quit 0.2 s later, the SDK's own exit page, and
-// our own exit dialog (one at a time).
+// the exit message and the quit 0.2 s later, the SDK's own exit page, our
+// own exit dialog (one at a time), and the key going back out of what is
+// open on top before it asks anything.
 #include <gtest/gtest.h>
 
 #include "app/ZAR/ZARLogic.h"
 #include "app/channels/ChannelFixture.h"
+#include "app/uitab/common/KitPaths.h"
+#include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/common/uiBaseSuper/dialogBox.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace orv::app::channel_test {
 namespace {
@@ -125,6 +130,73 @@ TEST_F(ChannelExit, OurOwnDialogOpensOnceAndAgainAfterCancel) {
     clearExitRequest();
     exitMessages = 0;
     resetUiKitState();
+  }
+}
+
+// A view of the kit over the whole screen that swallows touches, as a
+// window or a pop-up's veil does, named so a case can look for it.
+std::shared_ptr<engine::ui::Layout> fullScreenView(engine::Node& parent, const char* name) {
+  auto v = engine::ui::Layout::create();
+  v->setName(name);
+  v->setContentSize(screenSize());
+  v->setTouchEnabled(true);
+  v->setSwallowTouches(true);
+  parent.addChild(v);
+  return v;
+}
+
+TEST_F(ChannelExit, TheBackKeyClosesWhatIsOnTopThroughItsOwnWayBackAndAsksOnlyWhereNoneIs) {
+  ASSERT_NO_FATAL_FAILURE(startLogic("000016", {}));
+  auto& scene = *director->getRunningScene();
+  auto has = [&](const char* name) { return scene.getChildByName(name) != nullptr; };
+  auto closeOnTap = [](engine::ui::Widget& w, engine::ui::TouchEventType t) {
+    if (t == engine::ui::TouchEventType::Ended) w.getParent()->removeFromParent();
+  };
+  // A window with the kit's back arrow, whose action closes it.
+  auto window = fullScreenView(scene, "window");
+  PanelBackButton::create(window.get(), [](engine::ui::Widget& area, engine::ui::TouchEventType) {
+    area.getParent()->getParent()->removeFromParent();
+  });
+  // Over it a pop-up whose close button is known by its picture alone.
+  auto popup = fullScreenView(scene, "popup");
+  auto close = engine::ui::Button::create(kit::kCloseBtn, kit::kCloseBtn);
+  close->addTouchEventListener(closeOnTap);
+  popup->addChild(close);
+  // Over that a notice that offers no way back: nothing under it is reached.
+  auto notice = fullScreenView(scene, "notice");
+  auto ok = engine::ui::Button::create("res/common/texture/button/btn_1.png", "res/common/texture/button/btn_1.png");
+  ok->setName("Button_ok");
+  notice->addChild(ok);
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    std::vector<const char*> open;
+    bool asks;
+  };
+  const Step steps[] = {
+      {"a notice without a way back over the pop-up: it asks, the pop-up under it stays", [] {}, {"window", "popup", "notice"}, true},
+      {"the pop-up on top: its close button closes it", [&] {
+         tapNode(*exitBox()->cBtn());
+         runFor(0.5);
+         notice->removeFromParent();
+       },
+       {"window"}, false},
+      {"the full-screen window: its back arrow closes it", [] {}, {}, false},
+      {"nothing left open: the key asks whether to quit", [] {}, {}, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.before();
+    backKey();
+    runFor(0.5);
+    for (const char* name : {"window", "popup", "notice"}) {
+      const bool expected = std::find_if(s.open.begin(), s.open.end(), [&](const char* n) {
+                              return std::string_view(n) == name;
+                            }) != s.open.end();
+      EXPECT_EQ(has(name), expected) << name;
+    }
+    EXPECT_EQ(exitBox() != nullptr, s.asks);
   }
 }
 

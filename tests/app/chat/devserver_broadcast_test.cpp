@@ -112,9 +112,10 @@ TEST_F(TimedBroadcastWorld, EachPlayerInTheGameGetsTheKindsInTurnWithoutACommand
   ASSERT_TRUE(waitFor([&] { return recordsOf(s).size() >= 3; }));
   const auto records = recordsOf(s);
   EXPECT_EQ(records[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
-  // The world's own rank news is of its rivals: the player took no place.
+  // The world's own rank news is of its rivals, named in the world's
+  // language (the default world's Chinese): the player took no place.
   EXPECT_EQ(records[1]["ChatType"], app::luaDefine::SC_ArenaRank);
-  EXPECT_EQ(records[1]["SysChat"]["WinNi"], "Rook");
+  EXPECT_EQ(records[1]["SysChat"]["WinNi"], "白鸦");
   EXPECT_NE(records[1]["SysChat"]["WinID"], 7);
   EXPECT_NE(records[1]["SysChat"]["LoseID"], 7);
   EXPECT_FALSE(records[1]["SysChat"].contains("BLIdx"));  // no fight to replay
@@ -123,7 +124,7 @@ TEST_F(TimedBroadcastWorld, EachPlayerInTheGameGetsTheKindsInTurnWithoutACommand
   const size_t t = enter(8);
   ASSERT_TRUE(waitFor([&] { return recordsOf(t).size() >= 2; }));
   EXPECT_EQ(recordsOf(t)[0]["ChatType"], app::luaDefine::SC_WorldBossStat1);
-  EXPECT_EQ(recordsOf(t)[1]["SysChat"]["WinNi"], "Rook");
+  EXPECT_EQ(recordsOf(t)[1]["SysChat"]["WinNi"], "白鸦");
 }
 
 TEST_F(TimedBroadcastWorld, NoTimedBroadcastNamesThePlayer) {

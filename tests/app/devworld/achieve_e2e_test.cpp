@@ -78,7 +78,7 @@ TEST_F(AchieveRoad, TheMonumentShowsTheServersHoldersAndABroadcastWinReachesMode
   ASSERT_NE(monument, nullptr);
   EXPECT_EQ(monument->selected(), 1);
   EXPECT_EQ(cardIds(*monument, 1), (std::vector<int>{10, 11, 14, 15}));
-  EXPECT_EQ(holderOf(*monument, 1, 10), "Brightsword");
+  EXPECT_EQ(holderOf(*monument, 1, 10), "明剑");
   EXPECT_EQ(holderOf(*monument, 1, 14), Player->getNickname());  // the player's own
   EXPECT_EQ(AchieveM->find(14)->playerData->PlayerID, Player->getID());
   EXPECT_GT(shots.keep("achievement_monument.png", engine::Rect(200, 60, 800, 460)), 20u);
@@ -115,7 +115,7 @@ TEST_F(AchieveRoad, EveryHoldersCardOpensOnTheHoldersProfile) {
   auto* monument = openMonument();
   ASSERT_NE(monument, nullptr);
   // Holders the world only knows from its achievements, and the player himself.
-  const std::pair<int, std::string> holders[] = {{10, "Brightsword"}, {11, "风之旅人"}, {14, Player->getNickname()}};
+  const std::pair<int, std::string> holders[] = {{10, "明剑"}, {11, "风之旅人"}, {14, Player->getNickname()}};
   for (const auto& [id, name] : holders) {
     SCOPED_TRACE(name);
     std::shared_ptr<achiItem> card;

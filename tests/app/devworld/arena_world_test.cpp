@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "ShippedFixture.h"
 #include "HonestEvidence.h"
 #include "app/common/GameplayConstants.h"
 #include "WorldFixture.h"
@@ -206,7 +207,7 @@ TEST_F(ArenaWorld, TheOpenAnswerOffersOneOpponentOfEachThirdAboveAndAnExchangeTh
   EXPECT_EQ(idAt(open["ChlgerLst"], 33), 34);
   EXPECT_GT(idAt(open["ChlgerLst"], 12), 10000);
   const json& entry = open["ChlgerLst"][0];
-  EXPECT_EQ(entry["PlayerIf"]["BaseIf"]["Nickname"], "Thistle");
+  EXPECT_EQ(entry["PlayerIf"]["BaseIf"]["Nickname"], "蓟花");
   EXPECT_EQ(entry["PlayerIf"]["HeroFmt"]["Num"], entry["PlayerIf"]["HeroFmt"]["HeroLst"].size());
   EXPECT_TRUE(entry["PlayerIf"]["DefPower"].is_number_integer());
   EXPECT_TRUE(entry.contains("HTRank") && entry.contains("CurWS"));
@@ -230,7 +231,7 @@ TEST_F(ArenaWorld, TheSharedRecordIsOfferedTheRookAtRank95) {
   // Its challenge: the shared record's grid against the fixture's side.
   json start = challenge(s, 20095);
   ASSERT_EQ(start["ErrCode"], 0) << start;
-  EXPECT_EQ(start["EInfo"]["Nickname"], "Rook");
+  EXPECT_EQ(start["EInfo"]["Nickname"], "白鸦");
   EXPECT_EQ(start["EInfo"]["HeroIf"].size(), 3u);
   EXPECT_FALSE(start["MInfo"]["HeroIf"].empty());
   json n = report(s, 1);

@@ -89,7 +89,7 @@ TEST_F(BattleEndWorld, AnArenaResultComesAsTheArenaNoticeWithTheNewRank) {
   ASSERT_EQ(n["ErrCode"], 0) << n;
   EXPECT_EQ(n["BTRlt"], 1);
   EXPECT_EQ(n["Rank"], 95);
-  EXPECT_EQ(n["BeCName"], "Rook");
+  EXPECT_EQ(n["BeCName"], "白鸦");
   EXPECT_GT(n["BLIdx"].get<int64_t>(), 0);
   EXPECT_FALSE(n.contains("BrkEnc"));  // 95 is no better than the best rank, 88
   EXPECT_EQ(n["HTRank"], 88);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ShippedFixture.h"
 #include "app/BattleLiveWatch.h"
 #include "app/battle/BNoticeReader.h"
 #include "app/battle/log/BLogReader.h"
@@ -126,7 +127,7 @@ TEST_F(BattleLogsServer, TheLiveBattlePlaysFromItsStartThroughOneSecondBatchesTo
   EXPECT_EQ(start["BSIDReq"], 77);
   EXPECT_EQ(start["PvpType"], EPVP_Sky);
   ASSERT_EQ(start["PvpData"].size(), 1u);
-  EXPECT_EQ(start["PvpData"][0]["MInfo"]["Nickname"], "Ash");
+  EXPECT_EQ(start["PvpData"][0]["MInfo"]["Nickname"], "灰烬");
   EXPECT_EQ(start["PvpData"][0]["EInfo"]["HeroIf"].size(), 10u);
 
   std::string fault;
@@ -156,7 +157,7 @@ TEST_F(BattleLogsServer, TheLiveBattlePlaysFromItsStartThroughOneSecondBatchesTo
 }
 
 TEST(BattleWatchFixture, ABrokenLiveFixtureStopsTheServerNamingTheFault) {
-  const json good = json::parse(fixtureText("live.json"));
+  const json good = orv::test::shippedFixture("live.json");
   std::string fault;
   ASSERT_TRUE(devserver::readLiveFixture(good, fault)) << fault;
   struct Case {

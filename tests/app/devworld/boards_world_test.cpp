@@ -137,7 +137,7 @@ TEST_F(BoardsWorld, ThePowerBoardsListTheWorldsPlayersBestFirstWithTheirOwnFigur
     // Nobody the world does not have: no generated players.
     for (const json& r : rows) EXPECT_LT(boardsIdOf(r), 700000) << r.dump();
     const json& own = rows[boardsPlaceOf(rows, kMarigold) - 1]["PlayerIf"];
-    EXPECT_EQ(own["Nickname"], "Marigold");
+    EXPECT_EQ(own["Nickname"], "金盏花");
     EXPECT_EQ(own["MID"], 6);
     EXPECT_EQ(own["Lvl"], 40);
     EXPECT_EQ(own["VipLvl"], 3);

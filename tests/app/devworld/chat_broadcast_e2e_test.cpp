@@ -54,11 +54,11 @@ TEST_F(BroadcastRoad, AnArenaRankRunsThroughTheCityMarqueeAndANoticeOpensAsAPopu
   ASSERT_TRUE(until([&] { return marquee()->shownSendT().has_value(); }, 30.0, 0.25));
   EXPECT_TRUE(marquee()->running());
   EXPECT_NE(rowText(*marquee()).find(Player->getNickname()), std::string::npos) << rowText(*marquee());
-  EXPECT_NE(rowText(*marquee()).find("Rook"), std::string::npos);
+  EXPECT_NE(rowText(*marquee()).find("白鸦"), std::string::npos);
 
   ASSERT_EQ(server->ctl({"syschat", "12345", "popup"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return popup() != nullptr; }, 30.0, 1.0 / 32));
-  EXPECT_EQ(popup()->textLabel().getString(), "Maintenance tonight from 04:00 to 05:00.");
+  EXPECT_EQ(popup()->textLabel().getString(), "今晚04:00至05:00停服维护。");
   EXPECT_EQ(ChatScheduler->openNotices(), 1);
   popup()->ok();
   EXPECT_EQ(popup(), nullptr);

@@ -61,13 +61,13 @@ TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
 
   // The first poll comes with the ticker's period and brings the first scripted line.
   ASSERT_TRUE(until([&] { return !shownText().empty(); }, 30.0, 0.25));
-  EXPECT_EQ(shownText(), "Anyone up for the tower tonight?");
-  EXPECT_EQ(ticker()->msgData()->Name, "Rook");
+  EXPECT_EQ(shownText(), "今晚有人一起爬塔吗？");
+  EXPECT_EQ(ticker()->msgData()->Name, "白鸦");
   EXPECT_EQ(ticker()->lineWidgets().size(), 1u);
 
   std::string out;
   ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
-  ASSERT_TRUE(until([&] { return shownText() != "Anyone up for the tower tonight?"; }, 30.0, 0.25));
+  ASSERT_TRUE(until([&] { return shownText() != "今晚有人一起爬塔吗？"; }, 30.0, 0.25));
   EXPECT_EQ(shownText(), "新区开了，大家冲呀！");
 
   // The third line is masked by the server: another player's, so never shown.
@@ -79,7 +79,7 @@ TEST_F(ChatRoad, TheCityChatBarShowsTheNewestWorldLineAndSkipsAMaskedOne) {
 
   ASSERT_EQ(server->ctl({"clock", "15s"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return shownText() != "新区开了，大家冲呀！"; }, 30.0, 0.25));
-  EXPECT_EQ(shownText(), "Arena rank 3 reached, thanks for the tips.");
+  EXPECT_EQ(shownText(), "竞技场冲到第三名了，多谢指点。");
 }
 
 TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
@@ -99,7 +99,7 @@ TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
   ASSERT_EQ(server->ctl({"prichat", "12345"}, &out), 0) << out;
   ASSERT_TRUE(until(marked, 30.0, 1.0 / 32));
   auto& pri = ChatScheduler->privateChats();
-  EXPECT_EQ(pri.getPriNickNameByID(kPeer), "Wren");
+  EXPECT_EQ(pri.getPriNickNameByID(kPeer), "鹪鹩");
   ASSERT_NE(pri.getPriFriendDataByID(kPeer), nullptr);
   EXPECT_FALSE(pri.getPriFriendDataByID(kPeer)->newMsgArr.empty());
 
@@ -112,7 +112,7 @@ TEST_F(ChatRoad, APrivateMessageOfTheScriptedPeerLightsTheMarkAndStaysOnDisk) {
       if (m.Msg == text) return true;
     return false;
   };
-  ASSERT_TRUE(until([&] { return holds("Count me in") && holds("Sounds good, I'll be online tonight."); }, 30.0,
+  ASSERT_TRUE(until([&] { return holds("Count me in") && holds("好啊，我今晚在线。"); }, 30.0,
                     1.0 / 32));
   const auto text = fs::readFile(files.file(std::to_string(Player->getID()) + "PrivateChatMsg.txt"));
   ASSERT_TRUE(text);
@@ -149,7 +149,7 @@ TEST_F(ChatRoad, AUnionGivenToBothSidesHasItsChannelAndItsUnreadMark) {
     f["union"] = {{"UnionID", kUnion},
                   {"Members", {9001}},
                   {"intervalSecs", 86400},
-                  {"lines", {{{"PlayerID", 900007}, {"Name", "Moss"}, {"Text", "Union boss at eight."}}}}};
+                  {"lines", {{{"PlayerID", 900007}, {"Name", "青苔"}, {"Text", "Union boss at eight."}}}}};
   }));
   server = std::make_unique<DevServerProcess>(serverDir);
   ASSERT_NO_FATAL_FAILURE(enterMainCity());

@@ -61,7 +61,7 @@ TEST_F(ChatScreenRoad, TheChatButtonOpensTheScreenWhereThePlayerChatsAndOpensCar
   ASSERT_TRUE(until([&] { return chatScreen() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(chatScreen()->shownIndex(), kChatChannelAll);
   // The screen's registration polls at once: the first scripted line is on the all tab.
-  ASSERT_TRUE(until([&] { return holds(ChatScheduler->channelList(kChatChannelAll), "Anyone up for the tower tonight?"); },
+  ASSERT_TRUE(until([&] { return holds(ChatScheduler->channelList(kChatChannelAll), "今晚有人一起爬塔吗？"); },
                     30.0, 0.1));
   ASSERT_TRUE(until([&] { return chatScreen()->list(kChatChannelAll)->lineCount() > 0; }, 10.0, 0.1));
 
@@ -74,9 +74,9 @@ TEST_F(ChatScreenRoad, TheChatButtonOpensTheScreenWhereThePlayerChatsAndOpensCar
   ASSERT_TRUE(until([&] { return holds(ChatScheduler->channelList(kChatChannelWorld), "Tower at nine?"); }, 30.0, 0.1));
 
   // A sender's name opens the card with the server's profile of that player.
-  chatScreen()->showPlayerInfo(900001, "Anyone up for the tower tonight?", false);
+  chatScreen()->showPlayerInfo(900001, "今晚有人一起爬塔吗？", false);
   ASSERT_TRUE(until([&] { return shownCard() != nullptr; }, 30.0, 0.1));
-  EXPECT_EQ(shownCard()->nameText(), "Rook");
+  EXPECT_EQ(shownCard()->nameText(), "白鸦");
   EXPECT_TRUE(shownCard()->buttonShown(PlayerInfoCard::kFriend));
   shownCard()->doClose();
   runFor(0.3);
@@ -84,7 +84,7 @@ TEST_F(ChatScreenRoad, TheChatButtonOpensTheScreenWhereThePlayerChatsAndOpensCar
   // The scripted peer's card starts a private chat; the peer answers the line.
   chatScreen()->showPlayerInfo(kRoadPeer, "", false);
   ASSERT_TRUE(until([&] { return shownCard() != nullptr; }, 30.0, 0.1));
-  EXPECT_EQ(shownCard()->nameText(), "Wren");
+  EXPECT_EQ(shownCard()->nameText(), "鹪鹩");
   shownCard()->onChatBtn();
   ASSERT_TRUE(until([&] { return chatScreen()->shownIndex() == kChatChannelPrivate; }, 10.0, 0.1));
   ASSERT_TRUE(until([&] { return chatScreen()->privatePanel()->getSelectedFriendID() == kRoadPeer; }, 10.0, 0.1));
@@ -94,7 +94,7 @@ TEST_F(ChatScreenRoad, TheChatButtonOpensTheScreenWhereThePlayerChatsAndOpensCar
     const auto* w = ChatScheduler->privateChats().getPriFriendDataByID(kRoadPeer);
     if (!w) return false;
     auto has = [&](const std::deque<ChatPrivateMsg>& l) {
-      return std::any_of(l.begin(), l.end(), [](const ChatPrivateMsg& m) { return m.Msg == "Sounds good, I'll be online tonight."; });
+      return std::any_of(l.begin(), l.end(), [](const ChatPrivateMsg& m) { return m.Msg == "好啊，我今晚在线。"; });
     };
     return has(w->msgArr) || has(w->newMsgArr);
   };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "WorldSteps.h"
@@ -117,7 +118,7 @@ TEST_F(EscortWorldProgram, TheRoadsHoldTheFixturesCaravansAndATopUpBringsTheLege
   const json target = info(kEwTarget);
   ASSERT_EQ(target["ErrCode"], 0);
   const json& base = target["BaseIf"]["BaseIf"];
-  EXPECT_EQ(base["Nickname"], "Gideon");
+  EXPECT_EQ(base["Nickname"], "基甸");
   EXPECT_GT(target["BaseIf"]["HeroFmt"]["Num"].get<int>(), 0);
   EXPECT_EQ(target["BaseIf"]["HeroFmt"]["HeroLst"].size(), target["BaseIf"]["HeroFmt"]["Num"].get<size_t>());
   EXPECT_EQ(target["BeRobNum"], 0);
@@ -152,7 +153,7 @@ TEST_F(EscortWorldProgram, ARobberyIsRefusedByTheCaravansLimitsAndAWinPaysCoinsA
   const json won = robOver(1);
   EXPECT_EQ(won["ExRet"], 0);
   EXPECT_EQ(won["RobNum"], 4);  // three made before entry
-  EXPECT_EQ(won["BeCName"], "Gideon");
+  EXPECT_EQ(won["BeCName"], "基甸");
   ASSERT_EQ(won["ChlgRet"], 1);
   const json& paid = won["EncIf"][0]["EncInfo"];
   ASSERT_EQ(paid.size(), 2u);

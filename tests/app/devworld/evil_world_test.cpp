@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "WorldFixture.h"
 #include "WorldSteps.h"
 
@@ -71,7 +72,7 @@ TEST_F(EvilWorldProgram, TheFixturesInvasionsComeOwnFirstAndTheHelpAnswersEachCa
     std::string name;
     int err;
   };
-  for (const Appoint& a : std::vector<Appoint>{{"Bramble", 0}, {self, 347}, {"Ember", 343}, {"Nobody", 351}, {"", 351}})
+  for (const Appoint& a : std::vector<Appoint>{{"荆棘", 0}, {self, 347}, {"炭火", 343}, {"Nobody", 351}, {"", 351}})
     EXPECT_EQ(ask(session, "msgid_P_APPOINT_ONE_HP_REQ", {{"Name", a.name}}).value("ErrCode", -1), a.err) << a.name;
 
   // Each help request once per 15 s, the union's and the friends' apart.
@@ -117,7 +118,7 @@ TEST_F(EvilWorldProgram, StagesAreSealedWithTheStarsOfTheirKillsAndTheSealedInva
   }
   // Sealed, the own invasion left: no helper can be named for it.
   ASSERT_EQ(list().size(), 1u);
-  EXPECT_EQ(ask(session, "msgid_P_APPOINT_ONE_HP_REQ", {{"Name", "Bramble"}})["ErrCode"], 340);
+  EXPECT_EQ(ask(session, "msgid_P_APPOINT_ONE_HP_REQ", {{"Name", "荆棘"}})["ErrCode"], 340);
   EXPECT_EQ(record()["EvilIf"]["KillNum"], 12 + 5 + 30 + 50);
 
   // Another's invasion: its sealed stage is refused, a lost one is freed and counts a help battle.
@@ -139,7 +140,7 @@ TEST_F(EvilWorldProgram, StagesAreSealedWithTheStarsOfTheirKillsAndTheSealedInva
   const json now = list();
   ASSERT_EQ(now.size(), 2u);
   EXPECT_EQ(now[0]["TriPID"], playerOf(1));
-  EXPECT_EQ(ask(session, "msgid_P_APPOINT_ONE_HP_REQ", {{"Name", "Bramble"}})["ErrCode"], 0);
+  EXPECT_EQ(ask(session, "msgid_P_APPOINT_ONE_HP_REQ", {{"Name", "荆棘"}})["ErrCode"], 0);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The world's texts in the world's language: a text written in both
 // languages comes out in the one the world serves, a pair that lacks a form
 // stops the start with the place named, and the shipped fixtures read
-// English throughout in an English world.
+// English throughout in an English world and Chinese throughout in a
+// Chinese one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "DevServer.h"
 #include "platform/FileSystem.h"
@@ -121,6 +125,75 @@ TEST(FixtureTexts, TheShippedFixturesReadEnglishInAnEnglishWorldAndChineseInAChi
   auto zonesCn = loadFixtures(ORVANE_DEVSERVER_FIXTURES, error, "cn");
   ASSERT_TRUE(zonesCn) << error;
   EXPECT_TRUE(anyChinese(zonesCn->zones));
+}
+
+// The first Latin word of three letters or more in `s`, or nothing. Two
+// letters pass: a level's "Lv" or a stand-in "ID_9001" read as marks.
+std::string latinWord(const std::string& s) {
+  std::string word;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    const char c = i < s.size() ? s[i] : ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+      continue;
+    }
+    // A Chinese player reads "VIP" as it is written; the client's own
+    // Chinese texts say it so.
+    if (word.size() >= 3 && word != "VIP") return word;
+    word.clear();
+  }
+  return {};
+}
+
+// Fields a fixture gives that no player reads: how a scripted peer answers
+// ("accept"), which push a city sends (a message's name), an icon's
+// parameters, a gift code the player types as it is, a kind of broadcast or
+// peer, an account's sign-in, and the skill tables a watched battle carries.
+const std::set<std::string> kNoText = {"Answer", "answer", "Msg",      "IconShow", "Key",
+                                       "kind",   "kinds",  "UserName", "Password", "skills"};
+
+void textsOf(const json& j, const std::string& where, std::vector<std::pair<std::string, std::string>>& out) {
+  if (j.is_string()) out.emplace_back(where, j.get<std::string>());
+  if (j.is_object())
+    for (const auto& [k, v] : j.items())
+      if (!kNoText.count(k)) textsOf(v, where + "." + k, out);
+  if (j.is_array())
+    for (size_t i = 0; i < j.size(); ++i) textsOf(j[i], where + "[" + std::to_string(i) + "]", out);
+}
+
+TEST(FixtureTexts, EveryShippedFixtureTextReadsInTheWorldsLanguageAlone) {
+  namespace sfs = std::filesystem;
+  std::vector<std::string> files;
+  for (const auto& e : sfs::directory_iterator(ORVANE_DEVSERVER_FIXTURES))
+    if (e.path().extension() == ".json") files.push_back(e.path().filename().string());
+  ASSERT_GE(files.size(), 20u);
+  size_t chineseTexts = 0;
+  for (const std::string& file : files) {
+    const json raw = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file));
+    for (const char* language : {"cn", "en"}) {
+      json doc = raw;
+      std::string error;
+      ASSERT_TRUE(pickWorldLanguage(doc, language, error)) << file << ": " << error;
+      std::vector<std::pair<std::string, std::string>> texts;
+      textsOf(doc, "", texts);
+      for (const auto& [where, text] : texts) {
+        if (std::string_view(language) == "en") {
+          EXPECT_FALSE(orv::test::hasChineseText(text)) << file << where << " shows Chinese in an English world: " << text;
+        } else {
+          EXPECT_EQ(latinWord(text), "") << file << where << " shows English in a Chinese world: " << text;
+          chineseTexts += orv::test::hasChineseText(text);
+        }
+      }
+    }
+  }
+  EXPECT_GE(chineseTexts, 300u) << "the Chinese world lost its texts";
+}
+
+TEST(FixtureTexts, TheLatinWordCheckFindsAnEnglishNameAndPassesMarksAndChinese) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Morrow", "Morrow"}, {"明朝 Rook", "Rook"}, {"白鸦", ""}, {"Lv 3", ""}, {"ID_9001", ""}, {"VIP礼包", ""}, {"VIPs", "VIPs"},
+  };
+  for (const auto& [text, word] : cases) EXPECT_EQ(latinWord(text), word) << text;
 }
 
 TEST(FixtureTexts, AFixtureWithAHalfPairStopsTheCheckNamingFileAndPlace) {

@@ -60,7 +60,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   EXPECT_TRUE(fs->markerShown());
   EXPECT_FALSE(fs->noFriendShown());
   // Online first, then the waiting gifts: Bramble (online, gift), 青苔 (gift), Tansy.
-  EXPECT_EQ(fs->friends()->rows()[0]->nickname(), "Bramble");
+  EXPECT_EQ(fs->friends()->rows()[0]->nickname(), "荆棘");
   EXPECT_EQ(fs->friends()->rows()[1]->nickname(), "青苔");
   runFor(2.5);  // the bars fade in
   EXPECT_GT(shots.keep("friends_screen.png", engine::Rect(226, 70, 700, 490)), 20u);
@@ -123,7 +123,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   EXPECT_EQ(fs->friends()->rows().size(), 5u);
 
   // A search by nickname shows the found player, now a friend: no add.
-  fs->morePanel()->searchField()->setText("Juniper");
+  fs->morePanel()->searchField()->setText("杜松");
   fs->morePanel()->find();
   ASSERT_TRUE(until([&] { return dialog<myAddFriend>() != nullptr; }, 30.0, 1.0 / 32));
   myAddFriend* found = dialog<myAddFriend>();
@@ -146,7 +146,7 @@ TEST_F(FriendsRoad, TheFriendsScreenFollowsTheServersFriendsRequestsAndGifts) {
   tansy->simulateTouch(engine::ui::TouchEventType::Ended);
   ASSERT_TRUE(until([&] { return dialog<myFriendDetail>() && dialog<myFriendDetail>()->shown(); }, 30.0, 1.0 / 32));
   myFriendDetail* detail = dialog<myFriendDetail>();
-  EXPECT_EQ(detail->headerValues()[0], "Tansy");
+  EXPECT_EQ(detail->headerValues()[0], "艾菊");
   EXPECT_EQ(detail->headerValues()[3], "310");
   runFor(0.5);
   tapNode(*detail->button(myFriendDetail::kDelete));

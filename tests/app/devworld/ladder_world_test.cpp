@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "WorldSteps.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
@@ -107,7 +108,7 @@ TEST_F(LadderWorld, TheOpeningOffersTheFixtureListWithTheOwnRecordAndTheSeasonSe
   }
   EXPECT_EQ(ids, (std::vector<int64_t>{kMorrow, 30007, kTessaly, kBrisk, 30008, kCorwen, kVesper, 30006}));
   EXPECT_EQ(states, (std::vector<int64_t>{1, 0, 1, 1, 0, 1, 1, 3}));
-  EXPECT_EQ(a["EnemyIf"][0]["PlayerIf"]["BaseIf"]["Nickname"], "Morrow");
+  EXPECT_EQ(a["EnemyIf"][0]["PlayerIf"]["BaseIf"]["Nickname"], "明朝");
 
   const json& mine = a["MyIf"];
   EXPECT_EQ(ladderIdOf(mine), kMe);
@@ -264,7 +265,7 @@ TEST_F(LadderWorld, TheBoardListsThirtyRankedPlacesThenTheUnrankedAndTheLogHasBo
   // The newest: the player invited Tessaly and lost.
   EXPECT_EQ(log["LogLst"][0]["ChaIf"]["PlayerID"], kMe);
   EXPECT_EQ(log["LogLst"][0]["Log"]["ChlgRlt"], 2);
-  EXPECT_EQ(log["LogLst"][0]["RefPlayer"]["PlayerIf"]["Nickname"], "Tessaly");
+  EXPECT_EQ(log["LogLst"][0]["RefPlayer"]["PlayerIf"]["Nickname"], "苔丝莉");
 }
 
 TEST_F(LadderWorld, TheInvitersDuelRunsOnTheServerAndEndsWithBothRecordsMovedByFifteen) {

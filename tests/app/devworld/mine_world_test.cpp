@@ -175,7 +175,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"the first battle's sides",
        "msgid_P_PVPB_REQ",
        mwRob(kMwNpcOwner),
-       {{"PvpType", 8}, {"EInfo", {{"PlayerID", kMwNpcOwner}, {"Nickname", "Sable"}}}}},
+       {{"PvpType", 8}, {"EInfo", {{"PlayerID", kMwNpcOwner}, {"Nickname", "黑貂"}}}}},
   });
   play({
       {"a lost battle",
@@ -194,7 +194,7 @@ TEST_F(MineWorldProgram, TheMinesAnswerFromTheirStateAndTheFixturesServerRecord)
       {"the helper's battle",
        "msgid_P_PVPB_REQ",
        mwRob(kMwPlayerHelper),
-       {{"EInfo", {{"PlayerID", kMwPlayerHelper}, {"Nickname", "Juniper"}}}}},
+       {{"EInfo", {{"PlayerID", kMwPlayerHelper}, {"Nickname", "杜松"}}}}},
       {"no reward while defenders stand", "msgid_P_RCV_MINE_ROB_ENC_REQ", none, refusedWith(kMwInvalid)},
   });
   const json found = answers["a search"]["MineInfo"];

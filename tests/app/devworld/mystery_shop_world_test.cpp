@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "HonestEvidence.h"
 #include "WorldStepPlay.h"
 #include "platform/FileSystem.h"
@@ -57,11 +58,11 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
   const json activity8 = first["ShopIf"]["MShopData"]["ItemInfo"][7];
   const json activity11 = first["ShopIf"]["MShopData"]["ItemInfo"][10];
 
-  const json guardEnc = {{"GdPIf", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}, {"MID", 4}, {"Lvl", 46}}},
+  const json guardEnc = {{"GdPIf", {{"PlayerID", kMsGuard}, {"Nickname", "棘村"}, {"MID", 4}, {"Lvl", 46}}},
                          {"EncCoin", 120000 + 108 + 320},
                          {"EncGold", 60 + 9}};
   const json lost = {{"BRet", 2},
-                     {"BeCName", "Thornwick"},
+                     {"BeCName", "棘村"},
                      {"BOIf", {{"BRet", 2}, {"MShopIdx", 4}, {"ExRet", 0}, {"GdPlayerIf", json::array()}}}};
   play({
       {"a sold-out cell", "msgid_P_BUYITEM_REQ", msBuy(7), refusedWith(kMsInvalid)},
@@ -122,7 +123,7 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
       {"the guard's side",
        "msgid_P_PVPB_REQ",
        {{"EnemyID", kMsGuard}, {"PvpType", 3}},
-       {{"PvpType", 3}, {"EInfo", {{"PlayerID", kMsGuard}, {"Nickname", "Thornwick"}}}}},
+       {{"PvpType", 3}, {"EInfo", {{"PlayerID", kMsGuard}, {"Nickname", "棘村"}}}}},
   });
   play({
       {"a lost fight", "msgid_P_PVPB_RET_REQ", msResult(2, answers["the guard's side"]), lost,
@@ -220,14 +221,14 @@ TEST_F(MysteryShopWorld, TheShopTradesFightsAndRecordsOnItsOwnState) {
   EXPECT_EQ(per[0]["LogIf"]["ChlgRlt"], 0);
   EXPECT_EQ(per[1]["LogIf"]["BeChlgID"], 0);
   EXPECT_EQ(per[1]["LogIf"]["ChlgRlt"], 1);
-  EXPECT_EQ(per[2]["BaseIf"]["Nickname"], "Thornwick");
+  EXPECT_EQ(per[2]["BaseIf"]["Nickname"], "棘村");
   EXPECT_EQ(per[3]["LogIf"]["ChlgRlt"], 0);
   EXPECT_GT(per[0]["LogIf"]["Idx"], per[1]["LogIf"]["Idx"]);
   EXPECT_EQ(per[8]["LogIf"]["ChlgID"], playerOf(1));  // the fixture's oldest, the player's id filled in
   const json pub = answers["the public records"]["LogLst"];
   ASSERT_EQ(pub.size(), 12u);
   EXPECT_EQ(pub[2]["ChlgPIf"]["PlayerID"], playerOf(1));
-  EXPECT_EQ(pub[2]["BeChlgPIf"]["Nickname"], "Thornwick");
+  EXPECT_EQ(pub[2]["BeChlgPIf"]["Nickname"], "棘村");
 
   // The state keeps it all, and the client's section no server notes.
   const json kept = shop();

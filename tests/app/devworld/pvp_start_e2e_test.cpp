@@ -52,7 +52,7 @@ class PvpStartRoad : public DevServerClient {
   PvpLoadingData challenge(int64_t target) const {
     PvpLoadingData d;
     d.myData = {Player->getNickname(), Player->getID(), 0, ""};
-    d.tagerData = {"Rook", target, 0, ""};
+    d.tagerData = {"白鸦", target, 0, ""};
     d.myHeroLst = {{1, 6, 40, 2}, {2, 7, 40, 3}, {3, 8, 40, 4}};
     d.tagerHeroLst = {{3, 5, 10, 1}, {4, 5, 10, 1}, {5, 5, 10, 1}};
     d.loadingID = target;
@@ -78,7 +78,7 @@ TEST_F(PvpStartRoad, AnArenaChallengeStartsUnderTheVersusLayerWhichGoesWhenBothB
   EXPECT_EQ(BattleM->pvpType, EPVP_Arean);
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{ARENA_INS_ID, 0}));
   EXPECT_EQ(BattleM->EnemyPlayerID, kRook);
-  EXPECT_EQ(screen()->enemyData().Nickname, "Rook");
+  EXPECT_EQ(screen()->enemyData().Nickname, "白鸦");
   EXPECT_FALSE(screen()->myData().HeroIf.empty());
   ASSERT_TRUE(until([&] { return layer->removed(); }, 30.0, 1.0 / 32));
   EXPECT_EQ(layer->goestLoad()->getPercent(), 100);
@@ -91,7 +91,7 @@ TEST_F(PvpStartRoad, ADuelsLayerFollowsBothClientsThroughTheServersReports) {
   host->getLayer()->addChild(layer, 999);
   ASSERT_TRUE(until([&] { return screen() != nullptr; }, 30.0, 1.0 / 32));
   EXPECT_EQ(BattleM->params.insID, (battle::InsKey{LADDER_INS_ID, 0}));
-  EXPECT_EQ(screen()->enemyData().Nickname, "Wren");
+  EXPECT_EQ(screen()->enemyData().Nickname, "鹪鹩");
   // The opponent is at 0 until the server says otherwise.
   ASSERT_TRUE(until([&] { return layer->goestLoad()->getPercent() > 0; }, 30.0, 1.0 / 32));
   ASSERT_TRUE(until([&] { return layer->hostLoad()->getPercent() == 100; }, 30.0, 1.0 / 32));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "WorldSteps.h"
 #include "app/devworld/HonestEvidence.h"
 #include "app/devworld/InProcessWorld.h"
@@ -152,7 +153,7 @@ TEST_F(PvpHallWorld, TheArenaLeaderboardListsSixtyPlacesWithTheOwnAmongThem) {
   EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
   ASSERT_NE(own, nullptr);
   EXPECT_EQ((*own)["PlayerIf"]["BaseIf"]["Rank"], 40);
-  EXPECT_EQ((*own)["PlayerIf"]["BaseIf"]["Nickname"], "Marigold");
+  EXPECT_EQ((*own)["PlayerIf"]["BaseIf"]["Nickname"], "金盏花");
   // His defence's power as the client's hero model reckons it.
   EXPECT_GT((*own)["PlayerIf"]["DefPower"].get<int64_t>(), 0);
   EXPECT_EQ(ranks.front(), 1);
@@ -313,13 +314,13 @@ TEST_F(PvpHallWorld, TheHallsMatchingSwapsInMorrowWhoHostsAndTheGuestStartsTheDu
   const json ack = ask(s, "msgid_P_BT_INVT_REQ", {{"Ext", 0}});
   ASSERT_EQ(ack["ErrCode"], 0);
   EXPECT_EQ(ack["State"], 1);
-  EXPECT_EQ(ack["HostIf"], (json{{"PlayerID", kBramble}, {"MID", 1}, {"Lvl", 23}, {"Nickname", "Bramble"}}));
+  EXPECT_EQ(ack["HostIf"], (json{{"PlayerID", kBramble}, {"MID", 1}, {"Lvl", 23}, {"Nickname", "荆棘"}}));
   ASSERT_TRUE(until([&] { return countOf(s, "msgid_P_NEW_CHLGER_NTF") > 0; }));
   EXPECT_EQ(countOf(s, "msgid_P_PROC_INVT_NTF"), 0u);  // the answer is the second pick's
   const json swapped = lastOf(s, "msgid_P_NEW_CHLGER_NTF");
   EXPECT_EQ(swapped["ErrCode"], 0);
   EXPECT_EQ(swapped["HostIf"]["PlayerID"], kMorrow);
-  EXPECT_EQ(swapped["HostIf"]["Nickname"], "Morrow");
+  EXPECT_EQ(swapped["HostIf"]["Nickname"], "明朝");
   ASSERT_TRUE(until([&] { return countOf(s, "msgid_P_PROC_INVT_NTF") > 0; }));
   const json answer = lastOf(s, "msgid_P_PROC_INVT_NTF");
   EXPECT_EQ(answer["IsAcpt"], 1);
@@ -362,7 +363,7 @@ TEST_F(PvpHallWorld, AnAnswerWithoutTheInviterHostsTheRoomAndTheDuelStartsAfterT
                                 {"Body",
                                  {{"ChalIf",
                                    {{"PlayerIf",
-                                     {{"BaseIf", {{"PlayerID", kBrisk}, {"MID", 7}, {"Lvl", 30}, {"Nickname", "Brisk"}}},
+                                     {{"BaseIf", {{"PlayerID", kBrisk}, {"MID", 7}, {"Lvl", 30}, {"Nickname", "疾风"}}},
                                       {"DefPower", 5200},
                                       {"HeroFmt", {{"Num", 0}, {"HeroLst", json::array()}}}}},
                                     {"LadRank", 0},

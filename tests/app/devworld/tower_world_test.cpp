@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "WorldFixture.h"
 #include "WorldSteps.h"
 #include "platform/FileSystem.h"
@@ -158,10 +159,10 @@ TEST_F(TowerWorld, TheShippedRunClimbsThroughAFightAPortalAndACampAnAdventurerAn
                {{"SAType", 41}},
                {{"LstLyrStat", 3},
                 {"SAIf",
-                 {{"AvgDfsPIf", {{"PlayerID", 30101}, {"Nickname", "Fennel"}, {"MID", 4}, {"Lvl", 38}}},
+                 {{"AvgDfsPIf", {{"PlayerID", 30101}, {"Nickname", "茴香"}, {"MID", 4}, {"Lvl", 38}}},
                   {"HeroFmt", {{"Num", 3}}},
                   {"DefPower", 9100},
-                  {"PvpData", {{"PlayerID", 30101}, {"Nickname", "Fennel"}}}}}}},
+                  {"PvpData", {{"PlayerID", 30101}, {"Nickname", "茴香"}}}}}}},
               {"its fight", "msgid_P_TOWERCHLG_REQ", {{"SAType", 41}}, {{"LstLyrStat", 4}}},
               {"lost against the team",
                "msgid_P_TOWERBO_REQ",

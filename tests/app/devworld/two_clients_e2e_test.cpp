@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ShippedFixture.h"
 #include "app/BattleM.h"
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
@@ -181,7 +182,7 @@ TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
 TEST_F(TwoClients, AnArenaChallengeSwapsBothPlacesAndShowsInTheDefendersRecord) {
   // Rowan stands at 97, just above Aster's 120, with a weak team of his own.
   Json rowanRec = shipped("entergame.json");
-  rowanRec["PlayerIf"]["Nickname"] = "Rowan";
+  rowanRec["PlayerIf"]["Nickname"] = "花楸";
   rowanRec["ArenaIf"] = {{"Rank", 97}, {"HTRank", 97}, {"LeftChlgN", 5}};
   for (Json& h : rowanRec["HeroLst"]["HeroIf"]) {
     h["Lvl"] = 1;
@@ -214,7 +215,7 @@ TEST_F(TwoClients, AnArenaChallengeSwapsBothPlacesAndShowsInTheDefendersRecord) 
   arenaM->init(*open);
   PvpLoadingData d;
   d.myData = {Player->getNickname(), Player->getID(), 0, ""};
-  d.tagerData = {"Rowan", kRowanId, 0, ""};
+  d.tagerData = {"花楸", kRowanId, 0, ""};
   d.loadingID = kRowanId;
   auto host = screenGlobals().MaincityUIC.lock();
   ASSERT_TRUE(host);
@@ -247,7 +248,7 @@ TEST_F(TwoClients, AnArenaChallengeSwapsBothPlacesAndShowsInTheDefendersRecord) 
   EXPECT_EQ(fight["LogIf"]["ChlgID"], kAsterId);
   EXPECT_EQ(fight["LogIf"]["PreRank"], 97);
   EXPECT_EQ(fight["LogIf"]["PostRank"], 120);
-  EXPECT_EQ(fight["BaseIf"]["Nickname"], "Aster");
+  EXPECT_EQ(fight["BaseIf"]["Nickname"], "紫菀");
 }
 
 TEST_F(TwoClients, BothPlayersStandOnThePowerBoardsWithThePowerTheirClientsCompute) {
@@ -307,7 +308,7 @@ TEST_F(TwoClients, APrivateMessageReachesTheOtherPlayerOnlineAndOffline) {
         return peer && !peer->newMsgArr.empty() && peer->newMsgArr.back().Msg == "thanks";
       },
       20.0, kFrame));
-  EXPECT_EQ(ChatScheduler->privateChats().getPriFriendDataByID(kRowanId)->nickname(), "Rowan");
+  EXPECT_EQ(ChatScheduler->privateChats().getPriFriendDataByID(kRowanId)->nickname(), "花楸");
   // Offline: kept for his next entry.
   peers.close(rowan);
   ASSERT_TRUE(orv::test::pollUntil(
@@ -334,7 +335,7 @@ TEST_F(TwoClients, AFriendRequestIsAcceptedAndTheFriendComingOnlineIsTold) {
   ASSERT_TRUE(asked && asked->value("ErrCode", -1) == 0);
   ASSERT_TRUE(peers.waitFor([&] { return !peers.framesNamed(rowan, "msgid_P_ADD_FRIEND_NTF").empty(); }));
   EXPECT_EQ(Json::parse(peers.framesNamed(rowan, "msgid_P_ADD_FRIEND_NTF").back().body)["BaseIf"]["Nickname"],
-            "Aster");
+            "紫菀");
   peers.send(rowan, "msgid_P_ACCORREF_FRIEND_REQ", Json{{"Flag", 1}, {"PlayerID", kAsterId}}.dump());
   ASSERT_TRUE(until([&] { return friendM->getFriendObjByID(kRowanId) != nullptr; }, 20.0, kFrame));
   // He leaves and comes back: the client hears that its friend came online.

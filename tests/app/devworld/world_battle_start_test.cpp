@@ -6,13 +6,14 @@
 
 #include <functional>
 
+#include "ShippedFixture.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
-json startFixture() { return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/pvpstart.json")); }
+json startFixture() { return orv::test::shippedFixture("pvpstart.json"); }
 
 class BattleStartWorld : public WorldFixture {
  protected:
@@ -48,9 +49,9 @@ TEST_F(BattleStartWorld, AChallengeGetsTheRecordsLineUpAgainstTheFixturesSide) {
   // A player the fixture does not name is its first side under that id.
   ack = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 4}, {"EnemyID", 5555}});
   EXPECT_EQ(ack["EInfo"]["PlayerID"], 5555);
-  EXPECT_EQ(ack["EInfo"]["Nickname"], "Rook");
+  EXPECT_EQ(ack["EInfo"]["Nickname"], "白鸦");
   ack = ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 1}, {"EnemyID", 3003}});
-  EXPECT_EQ(ack["EInfo"]["Nickname"], "Wren");
+  EXPECT_EQ(ack["EInfo"]["Nickname"], "鹪鹩");
 }
 
 TEST_F(BattleStartWorld, TheCoOperativeKindsGetNoOtherSideAndTheRefusals) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedFixture.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
 #include "world/ServerClock.h"
@@ -129,7 +130,7 @@ TEST_F(CityPushWorld, AnInvitationIsAnsweredOnceAndAnAcceptedOneStartsTheDuelAga
   EXPECT_EQ(start["ErrCode"], 0);
   EXPECT_EQ(start["PvpType"], 1);
   EXPECT_EQ(start["EInfo"]["PlayerID"], kBrisk);
-  EXPECT_EQ(start["EInfo"]["Nickname"], "Brisk");
+  EXPECT_EQ(start["EInfo"]["Nickname"], "疾风");
   EXPECT_EQ(start["MInfo"]["PlayerID"], 7);
   EXPECT_FALSE(start["MInfo"]["HeroIf"].empty());
   // The duel's loading progress is now the invited player's to report, and

@@ -4,6 +4,7 @@
 // without the fixture, and the fixture's checks of the two lists.
 #include <gtest/gtest.h>
 
+#include "ShippedFixture.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
 #include "world/World.h"
@@ -47,7 +48,7 @@ TEST_F(CityWallWorld, ARefreshSwapsOneInTurnAndTheSetStaysForTheNextEntry) {
   ASSERT_EQ(ack["ErrCode"], 0);
   EXPECT_EQ(idsOf(ack), (std::vector<int64_t>{900301, 900302, 900303}));
   EXPECT_EQ(ack["PlayerIf"][0],
-            (json{{"PlayerID", 900301}, {"Nickname", "Wren"}, {"MID", 12}, {"Lvl", 24}, {"MStar", 7}}));
+            (json{{"PlayerID", 900301}, {"Nickname", "鹪鹩"}, {"MID", 12}, {"Lvl", 24}, {"MStar", 7}}));
   EXPECT_EQ(ack["PlayerIf"][2]["MStar"], 4);
   EXPECT_EQ(wall(s, 0), ack);  // asking again changes nothing
 

@@ -6,6 +6,7 @@
 // invasion leaving the list.
 #include <gtest/gtest.h>
 
+#include "ShippedFixture.h"
 #include "app/devworld/HonestEvidence.h"
 #include "app/devworld/InProcessWorld.h"
 #include "app/props/escortbaseprop.h"
@@ -34,21 +35,21 @@ class SideBattleWorld : public test::InProcessWorldBase {
       // battles (reputation level 3) used. Times relative to the seeding.
       // The shipped player's heroes grown strong stand in the grid: a
       // robbery's win is held to what they could deal.
-      json heroes = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))["HeroLst"];
+      json heroes = orv::test::shippedFixture("entergame.json")["HeroLst"];
       for (json& h : heroes["HeroIf"]) {
         h["Lvl"] = 60;
         h["Star"] = 5;
         h["Color"] = 40;
       }
       return json{{"PlayerIf",
-                   {{"Nickname", "Aster"}, {"MID", 3}, {"Lvl", 50}, {"Gold", 500}, {"MagicStone", 40}, {"VipLvl", 5}}},
+                   {{"Nickname", "紫菀"}, {"MID", 3}, {"Lvl", 50}, {"Gold", 500}, {"MagicStone", 40}, {"VipLvl", 5}}},
                   {"HeroLst", std::move(heroes)},
                   {"TalentIf", {{"ReptLvl", 3}}},
                   {"EscortIf", {{"RobNum", 7}, {"LstRobT", -1}, {"BuyRobNum", 0}, {"LstBuyRobNumT", -1}}},
                   {"EvilIf", {{"HBNum", 4}, {"LstHBT", -1}, {"BuyHBNum", 0}, {"LstBuyHBNumT", -1}}}};
     };
     services.fixtures["pvpstart"] =
-        json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/pvpstart.json"));
+        orv::test::shippedFixture("pvpstart.json");
     startWorld(std::move(services), [](World& w) {
       addEscortHandlers(w);
       addEvilHandlers(w);

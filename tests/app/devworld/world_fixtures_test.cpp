@@ -1,6 +1,7 @@
 // The fixture folder is checked at start against the client's own tables
 // and the servers' readers: a fault is one line naming the file and what is
 // wrong, the program stops before it listens, and no ready file appears.
+#include "ShippedFixture.h"
 #include "WorldFixture.h"
 
 #include <sqlite3.h>
@@ -23,7 +24,7 @@ void makeDatabase(const std::string& path, const char* sql) {
 }
 
 json fixture(const char* name) {
-  return json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  return orv::test::shippedFixture(name);
 }
 
 TEST(WorldFixtures, AFaultIsOneLineNamingTheFileAndTheServerDoesNotStart) {
@@ -204,7 +205,7 @@ TEST(WorldFixtures, TheNoticesMayBeAbsentAndAnAccountMayHaveItsOwnRecord) {
   }
   // The first plays under the name his account names, the second on his own
   // record and under its name.
-  EXPECT_EQ(names, (std::vector<std::string>{"P1", "Aster"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"P1", "紫菀"}));
   EXPECT_EQ(gold, (std::vector<int64_t>{150, 777}));
 }
 
@@ -215,7 +216,7 @@ TEST(WorldFixtures, AnAccountMadeAtRunTimeStartsAsABrandNewTeamAndAFixtureAccoun
   std::string error;
   auto checked = orv::devserver::checkFixtures(dir.file("fixtures"), error);
   ASSERT_TRUE(checked) << error;
-  EXPECT_EQ(checked->recordFor(accountName(1))["PlayerIf"]["Nickname"], "Aster");
+  EXPECT_EQ(checked->recordFor(accountName(1))["PlayerIf"]["Nickname"], "紫菀");
   // A quick registration's account is in no fixture: it names itself first.
   const json& fresh = checked->recordFor("100742");
   EXPECT_EQ(fresh["PlayerIf"]["Nickname"], "");

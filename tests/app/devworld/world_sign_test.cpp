@@ -4,6 +4,7 @@
 // the gift's data and seeded draws within the draws earned.
 #include <gtest/gtest.h>
 
+#include "ShippedFixture.h"
 #include "app/devworld/InProcessWorld.h"
 #include "platform/FileSystem.h"
 #include "app/props/signgoodsprop.h"
@@ -30,7 +31,7 @@ class SignWorld : public test::InProcessWorldBase {
     services.seedRecord = [](const std::string&) {
       json rewards = json::array();
       for (int i = 1; i <= 10; ++i) rewards.push_back({{"ID", 1}, {"Param1", 100 * i}, {"Param2", 0}});
-      return json{{"PlayerIf", {{"Gold", 150}, {"Coin", 0}, {"VipLvl", 2}, {"Nickname", "Aster"}}},
+      return json{{"PlayerIf", {{"Gold", 150}, {"Coin", 0}, {"VipLvl", 2}, {"Nickname", "紫菀"}}},
                   {"BagIf", {{"Num", 0}, {"GoodsLst", json::array()}}},
                   {"SignIf",
                    {{"LstSignT", -86400},
@@ -201,9 +202,7 @@ TEST_F(SignWorld, ANewDayGivesTheGiftsDrawsBackAsTheDayOnlineTimeEarnsThem) {
 }
 
 TEST(SignFixtureCheck, TheShippedSectionsPassAndBrokenOnesAreNamed) {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
-  ASSERT_TRUE(text);
-  const json shipped = json::parse(*text);
+  const json shipped = orv::test::shippedFixture("entergame.json");
   EXPECT_EQ(checkEnterGameRecord(shipped), "");
   struct Case {
     const char* section;

@@ -2,6 +2,7 @@
 // the line's next task pushed, the stamina meal inside its window only, the
 // control path's task change and new-day tasks, and the day change of
 // liveness; the task section of the fixtures checked at start.
+#include "ShippedFixture.h"
 #include "WorldFixture.h"
 
 #include <set>
@@ -31,7 +32,7 @@ class WorldTasks : public WorldFixture {
  protected:
   void SetUp() override {
     // The daily tasks are read at team level 5, where task 30004 is above the player.
-    json own = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = orv::test::shippedFixture("entergame.json");
     own["PlayerIf"]["Lvl"] = 5;
     // Stamina above the cap: the hours the tests move the clock bring none back.
     own["PlayerIf"]["VitIf"]["CurVit"] = 100;
@@ -202,8 +203,8 @@ TEST_F(WorldTasks, TheCrossDayAnswerCarriesNewTasksOnlyWhenSetTo) {
 class NewPlayerTasks : public WorldFixture {
  protected:
   void SetUp() override {
-    json fresh = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/newplayer.json"));
-    fresh["PlayerIf"]["Nickname"] = "Wren";
+    json fresh = orv::test::shippedFixture("newplayer.json");
+    fresh["PlayerIf"]["Nickname"] = "鹪鹩";
     dir.write("fixtures/entergame.json", fresh.dump());
     dir.write("fixtures/battleend.json", *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
     ASSERT_NO_FATAL_FAILURE(startServer(1));
@@ -288,7 +289,7 @@ TEST(WorldTaskLines, EveryRowOfTheTaskTableHasATypeTheWorldRuns) {
 }
 
 TEST(WorldTaskFixture, ATaskSectionOutOfFormStopsTheServer) {
-  const json base = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  const json base = orv::test::shippedFixture("entergame.json");
   ASSERT_EQ(devserver::checkEnterGameRecord(base), "");
   struct Case {
     const char* what;

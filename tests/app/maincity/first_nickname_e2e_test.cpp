@@ -57,8 +57,8 @@ TEST_F(FirstNicknameRoad, ANewPlayerIsNamedAndSentIntoTheFirstBattle) {
   // The plate with its two lines, the field, the die and the button over a black city.
   EXPECT_GT(shots.keep("first_nickname.png", engine::Rect(398, 245, 340, 150)), 4u);
 
-  // A scripted player of the world holds "Bramble"; thirteen letters are too many.
-  for (const char* name : {"Bramble", "Abcdefghijklm"}) {
+  // A scripted player of the world holds "荆棘"; thirteen letters are too many.
+  for (const char* name : {"荆棘", "Abcdefghijklm"}) {
     SCOPED_TRACE(name);
     dialog()->editBox().setText(name);
     dialog()->confirm();

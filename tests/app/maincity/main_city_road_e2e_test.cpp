@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
+#include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/EventNames.h"
@@ -61,7 +63,7 @@ Json quickPushes(int first) {
   Json wren = pushes[kBriskInvites];
   Json& base = wren["Body"]["ChalIf"]["PlayerIf"]["BaseIf"];
   base["PlayerID"] = 3003;
-  base["Nickname"] = "Wren";
+  base["Nickname"] = "鹪鹩";
   pushes.push_back(wren);
   return f;
 }
@@ -117,6 +119,31 @@ TEST_F(MainCityRoad, TheEntryLandsInTheCityWithTheClaimableBoxAndTheUnreadMail) 
   ASSERT_TRUE(city()->markers());
   EXPECT_TRUE(until([] { return city()->markers()->shown(CityMarkers::kMail); }, 10.0, 1.0 / 32));
   EXPECT_TRUE(city()->markers()->shown(CityMarkers::kCampaign));
+}
+
+TEST_F(MainCityRoad, TheBackKeyLeavesAWindowForTheCityAndPressesNothingOfTheCity) {
+  ASSERT_NO_FATAL_FAILURE(enterMainCity());
+  ASSERT_TRUE(until([] { return screenGlobals().LoadComplete; }, 30.0, 1.0 / 32));
+  auto screenOpen = [](std::string_view name) {
+    for (const auto& real : ScenesM->openScreens())
+      if (Scenes::screenNameOf(real) == name) return true;
+    return false;
+  };
+  const size_t cityScreens = ScenesM->openScreens().size();
+  // The device's back key, as the phone delivers it to the engine.
+  auto backKey = [&] {
+    director->injectBackKey();
+    cityFor(0.5);
+  };
+  ObjNotificationM->postEvent(Menu::kMenuEvent, Json{{"name", "Fendobag"}});
+  ASSERT_TRUE(until([&] { return screenOpen("uiBag"); }, 10.0, 1.0 / 32));
+  backKey();
+  EXPECT_TRUE(until([&] { return !screenOpen("uiBag"); }, 5.0, 1.0 / 32));
+  EXPECT_EQ(ScenesM->openScreens().size(), cityScreens);
+  // In the city the key has nothing to go back to: the city stays as it was.
+  backKey();
+  EXPECT_EQ(ScenesM->openScreens().size(), cityScreens);
+  EXPECT_TRUE(city());
 }
 
 TEST_F(MainCityRoad, TheServersDayTurnsShortlyAfterEntryAndTheCityStartsTheNewDayOnce) {
@@ -193,7 +220,7 @@ TEST_F(MainCityRoad, TheServersPushesReachTheirModels) {
   EXPECT_TRUE(until(
       [] {
         const AchieveRecord* r = AchieveM->find(21);
-        return r && r->playerData && r->playerData->Nickname == "Thornwick";
+        return r && r->playerData && r->playerData->Nickname == "棘村";
       },
       30.0, 1.0 / 32));
   // The union warehouse takes the change once it is set up (the player

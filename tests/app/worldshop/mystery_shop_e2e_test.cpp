@@ -30,8 +30,8 @@ TEST_F(ShopRoad, TheMerchantOfTheEntryCountsDownAndAGuardChangeReachesTheModel) 
   ASSERT_TRUE(screenGlobals().MaincityUIC.lock());
   ASSERT_TRUE(priShopM->isOpen());
   EXPECT_EQ(priShopM->isSelf(), false);
-  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Thornwick");
-  EXPECT_EQ(priShopM->getPlayer()->getUnionName(), "Ashen Oaks");
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "棘村");
+  EXPECT_EQ(priShopM->getPlayer()->getUnionName(), "灰橡盟");
   ASSERT_TRUE(priShopM->getPlayerFmt());
   EXPECT_EQ(priShopM->getPlayerFmt()->size(), 4u);
   const int64_t first = priShopM->getLastStayTimes();
@@ -50,22 +50,22 @@ TEST_F(ShopRoad, TheMerchantOfTheEntryCountsDownAndAGuardChangeReachesTheModel) 
   // The player guards (a record pushed to the client alone).
   const nlohmann::json self = {{"GdPlayerIf",
                                 {{"PublicIf", {{"GdPID", Player->getID()}, {"MShopIdx", 5}, {"GdTime", 3600}}},
-                                 {"BaseIf", {{"Nickname", "Slate"}, {"Lvl", 50}}}}}};
+                                 {"BaseIf", {{"Nickname", "石板"}, {"Lvl", 50}}}}}};
   ASSERT_EQ(server->ctl({"push", "50505", "msgid_P_CHGGDPLAYER_NTF", self.dump()}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return priShopM->isSelf() == true; }, 10.0, 1.0 / 32));
   seen.clear();
-  ASSERT_EQ(server->ctl({"shop", "50505", "guard", "Rook"}, &out), 0) << out;
+  ASSERT_EQ(server->ctl({"shop", "50505", "guard", "白鸦"}, &out), 0) << out;
   ASSERT_TRUE(until([&] { return seen.size() == 2; }, 10.0, 1.0 / 32));
   EXPECT_EQ(seen, (std::vector<std::string>{std::string(PRIVATE_SHOP_CWATCH), std::string(PRIVATE_SHOP_AVG_REFRE)}));
   EXPECT_EQ(priShopM->isSelf(), false);
-  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Rook");
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "白鸦");
   EXPECT_EQ(priShopM->getLastID(), Player->getID());
 
   // The foreground's guard query installs the server's guard again.
   seen.clear();
   ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT);
   ASSERT_TRUE(until([&] { return !seen.empty(); }, 10.0, 1.0 / 32));
-  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "Rook");
+  EXPECT_EQ(priShopM->getPlayer()->getNickName(), "白鸦");
   EXPECT_EQ(priShopM->getLastID(), priShopM->getPlayer()->getPlayerID());
 }
 

@@ -22,4 +22,10 @@ bool knownWorldLanguage(std::string_view language);
 // done and is not to be used.
 bool pickWorldLanguage(nlohmann::json& doc, std::string_view language, std::string& error);
 
+// A text the world writes itself, given in both languages: the English form
+// in an English world, the Chinese one otherwise (the default world's).
+inline std::string worldText(std::string_view language, std::string_view cn, std::string_view en) {
+  return std::string(language == "en" ? en : cn);
+}
+
 }  // namespace orv::devserver

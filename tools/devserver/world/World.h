@@ -89,6 +89,10 @@ struct WorldConfig {
   // The server's time zone, hours east of UTC.
   int zoneHours = -4;
   uint64_t seed = 1;
+  // The language of the world's own texts ("cn" or "en"): the fixtures are
+  // read in it, and the texts the world writes itself (a broadcast's rival,
+  // a seeded helper's name) are chosen the same way (worldText).
+  std::string language = "cn";
   // Seconds after a player's entry at which the mail fixture's pushed mail comes.
   double mailPushSecs = 30;
   // Answers the moderator requests of a tools build's player card.

@@ -5,7 +5,7 @@
 //
 //   orvane-devserver ctl --ready FILE syschat ACCOUNT KIND
 //
-// KIND: arena-rank (the account's player beat "Rook" and took place 1, with
+// KIND: arena-rank (the account's player beat the rival ("Rook" in English) and took place 1, with
 // the fight's replay index), streak, boss-hp, notice (a chat line), popup (a
 // notice shown as a popup), sky (a sky-arena rank of another zone).
 //
@@ -21,6 +21,7 @@
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/ChatFixture.h"
@@ -32,10 +33,20 @@ namespace {
 using nlohmann::json;
 
 constexpr int64_t kBroadcastRivalId = 9001;
-constexpr const char* kBroadcastRival = "Rook";
 // Whom the world's own broadcasts have the rival beat.
 constexpr int64_t kBroadcastOtherId = 9002;
-constexpr const char* kBroadcastOther = "Sable";
+
+// The rivals' names and the operators' notices in the world's language.
+struct BroadcastTexts {
+  std::string rival, other, restart, maintenance;
+};
+
+BroadcastTexts broadcastTexts(const World& world) {
+  const std::string& l = world.config().language;
+  return {worldText(l, "白鸦", "Rook"), worldText(l, "黑貂", "Sable"),
+          worldText(l, "服务器将于04:00重启。", "The server restarts at 04:00."),
+          worldText(l, "今晚04:00至05:00停服维护。", "Maintenance tonight from 04:00 to 05:00.")};
+}
 
 std::string broadcastNickname(const PlayerRecord& p) {
   if (const json* info = p.section("PlayerIf"); info && info->is_object())
@@ -44,36 +55,36 @@ std::string broadcastNickname(const PlayerRecord& p) {
 }
 
 // The record of one kind about the player; null for an unknown kind.
-json broadcastOf(const std::string& kind, int64_t id, const std::string& name, int64_t now) {
+json broadcastOf(const BroadcastTexts& t, const std::string& kind, int64_t id, const std::string& name, int64_t now) {
   namespace ld = app::luaDefine;
   if (kind == "arena-rank")
     return {{"ChatType", ld::SC_ArenaRank},
-            {"SysChat", {{"WinNi", name}, {"WinID", id}, {"LoseNi", kBroadcastRival}, {"LoseID", kBroadcastRivalId},
+            {"SysChat", {{"WinNi", name}, {"WinID", id}, {"LoseNi", t.rival}, {"LoseID", kBroadcastRivalId},
                          {"WinRank", 1}, {"BLIdx", now}}}};
   if (kind == "streak")
     return {{"ChatType", ld::SC_ArenaHolyShit},
-            {"SysChat", {{"WinNi", kBroadcastRival}, {"WinID", kBroadcastRivalId}, {"LoseNi", name}, {"LoseID", id},
+            {"SysChat", {{"WinNi", t.rival}, {"WinID", kBroadcastRivalId}, {"LoseNi", name}, {"LoseID", id},
                          {"WinNum", 10}}}};
   if (kind == "boss-hp")
     return {{"ChatType", ld::SC_WorldBossStat1}, {"SysChat", {{"LeftBarV", 0.5}}}};
   if (kind == "notice")
-    return {{"ChatType", ld::SC_ServerNotify}, {"SysChat", {{"Content", "The server restarts at 04:00."}, {"Type", 1}}}};
+    return {{"ChatType", ld::SC_ServerNotify}, {"SysChat", {{"Content", t.restart}, {"Type", 1}}}};
   if (kind == "popup")
     return {{"ChatType", ld::SC_ServerNotify},
-            {"SysChat", {{"Content", "Maintenance tonight from 04:00 to 05:00."}, {"Type", 3}}}};
+            {"SysChat", {{"Content", t.maintenance}, {"Type", 3}}}};
   if (kind == "sky")
     return {{"ChatType", ld::SC_SkyArenaRank},
-            {"SysChat", {{"WinNi", kBroadcastRival}, {"WinID", kBroadcastRivalId}, {"LoseNi", name}, {"LoseID", id},
+            {"SysChat", {{"WinNi", t.rival}, {"WinID", kBroadcastRivalId}, {"LoseNi", name}, {"LoseID", id},
                          {"WinRank", 3}, {"WinZID", 2}, {"LoseZID", 1}}}};
   return nullptr;
 }
 
 // The record of one kind of the world's own broadcasts: the rivals' deeds,
 // without a replay (none was fought).
-json worldBroadcastOf(const std::string& kind, int64_t now) {
-  json rec = broadcastOf(kind, kBroadcastOtherId, kBroadcastOther, now);
+json worldBroadcastOf(const BroadcastTexts& t, const std::string& kind, int64_t now) {
+  json rec = broadcastOf(t, kind, kBroadcastOtherId, t.other, now);
   if (kind == "arena-rank") {
-    rec["SysChat"] = {{"WinNi", kBroadcastRival}, {"WinID", kBroadcastRivalId}, {"LoseNi", kBroadcastOther},
+    rec["SysChat"] = {{"WinNi", t.rival}, {"WinID", kBroadcastRivalId}, {"LoseNi", t.other},
                       {"LoseID", kBroadcastOtherId}, {"WinRank", 1}};
   }
   return rec;
@@ -110,7 +121,7 @@ void broadcastLater(World& world, const std::shared_ptr<BroadcastChains>& chains
     const json& kinds = b->at("kinds");
     const std::string kind = kinds.at(turn % kinds.size()).get<std::string>();
     const std::string who = "player " + std::to_string(playerId);
-    const json notice = sysChatNotice(worldBroadcastOf(kind, world.clock().nowSecs()));
+    const json notice = sysChatNotice(worldBroadcastOf(broadcastTexts(world), kind, world.clock().nowSecs()));
     const std::size_t sent =
         world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
     say(who + ": timed broadcast " + kind + " to " + std::to_string(sent) + " session(s)");
@@ -145,7 +156,7 @@ void addChatBroadcastHandlers(World& world) {
       text = "account " + args[0] + ": " + why;
       return false;
     }
-    const json record = broadcastOf(args[1], *player, name, world.clock().nowSecs());
+    const json record = broadcastOf(broadcastTexts(world), args[1], *player, name, world.clock().nowSecs());
     if (record.is_null()) {
       text = usage;
       return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -101,7 +102,7 @@ void addEvilHandlers(World& world) {
           json& evils = evil::evilsOf(p, now);
           if (!evils.empty() || !evil::evilOpenFor(p)) return;
           evils.push_back(evil::newOwnEvil(p, now, 600, 0));
-          evils.push_back(evil::helperEvil(now, 1200));
+          evils.push_back(evil::helperEvil(now, 1200, worldText(world.config().language, "骨髓", "Marrow")));
         },
         why);
     if (!ok) say("player " + std::to_string(playerId) + ": no invasion handed out: " + why);

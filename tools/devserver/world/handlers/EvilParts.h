@@ -39,7 +39,9 @@ json* evilOf(json& evils, int64_t triPid);
 json* evilStageOf(json& evil, int64_t insId, int64_t insSid);
 // An own invasion (found `ago` seconds before) with its stages free.
 json newOwnEvil(const PlayerRecord& p, int64_t now, int64_t ago, int pop);
-json helperEvil(int64_t now, int64_t ago);
+// A helper's invasion (found `ago` seconds before) that the player may
+// join; `helperName` is in the world's language.
+json helperEvil(int64_t now, int64_t ago, const std::string& helperName);
 bool evilOpenFor(const PlayerRecord& p);
 bool evilToday(Exchange& ex, int64_t t);
 // Help battles used today, and the day's limit with today's purchases.

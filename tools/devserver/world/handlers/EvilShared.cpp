@@ -179,8 +179,8 @@ json newOwnEvil(const PlayerRecord& p, int64_t now, int64_t ago, int pop) {
           {"LstSH4FT", 0}};
 }
 
-json helperEvil(int64_t now, int64_t ago) {
-  const json helper{{"PlayerID", kEvilHelperId}, {"Nickname", "Marrow"}, {"MID", 2}, {"Lvl", 48}};
+json helperEvil(int64_t now, int64_t ago, const std::string& helperName) {
+  const json helper{{"PlayerID", kEvilHelperId}, {"Nickname", helperName}, {"MID", 2}, {"Lvl", 48}};
   return {{"TriPID", kEvilHelperId},
           {"TriT", now - ago},
           {"HBType", 1},

@@ -15,6 +15,7 @@
 
 #include "app/common/GameplayConstants.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
@@ -134,7 +135,7 @@ bool shopCommand(World& world, const std::vector<std::string>& args, std::string
             return false;
           }
           const json challenger{
-              {"PlayerID", kShopDefendChallengerId}, {"MID", 2}, {"Lvl", 41}, {"Nickname", "Bramble"}};
+              {"PlayerID", kShopDefendChallengerId}, {"MID", 2}, {"Lvl", 41}, {"Nickname", worldText(world.config().language, "荆棘", "Bramble")}};
           shop.addRecord(false, challenger, false, world.clock().nowSecs());
           return true;
         }))
