@@ -54,7 +54,7 @@ class NetSessionTest : public ::testing::Test {
   }
   bool waitFor(const std::function<bool()>& done) { return test::pollUntil(done, [this] { pump(); }); }
   // Gives a wrong delivery a fair chance to show up.
-  void settle() {
+  void pumpBriefly() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
     while (std::chrono::steady_clock::now() < until) {
       pump();
@@ -106,7 +106,7 @@ TEST_F(NetSessionTest, ConnectOutcomesArriveAsEvents) {
     EXPECT_FALSE(session().IsConnect());
     net->Connect(c.host, c.port);
     ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
-    settle();
+    pumpBriefly();
     EXPECT_EQ(ids(), std::vector<int32_t>{c.event});
     EXPECT_EQ(session().IsConnect(), c.event == E::Establish);
     EXPECT_EQ(seen[0].serial, 0u);
@@ -117,16 +117,16 @@ TEST_F(NetSessionTest, ConnectOutcomesArriveAsEvents) {
 TEST_F(NetSessionTest, ConnectTimesOutOnTheVirtualClock) {
   test::StalledListener silent;
   net->Connect("127.0.0.1", silent.port());
-  settle();
+  pumpBriefly();
   rt.clock.advance(9.9);
-  settle();
+  pumpBriefly();
   EXPECT_TRUE(seen.empty());
   rt.clock.advance(0.1);
   pump();
   EXPECT_EQ(ids(), std::vector<int32_t>{E::ConnTimeout});
   EXPECT_FALSE(session().IsConnect());
   rt.clock.advance(30);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(NetSessionTest, UnreadableFramesCloseTheConnection) {
     // The good frame in front of the bad one in the same write is still delivered.
     peer.sendRaw(test::encodePeerFrame(3001, 1, "{}") + c.bad);
     ASSERT_TRUE(waitFor([&] { return seen.size() >= 2; }));
-    settle();
+    pumpBriefly();
     if (c.closes) {
       EXPECT_EQ(ids(), (std::vector<int32_t>{3001, E::Disconnect}));
       EXPECT_FALSE(session().IsConnect());
@@ -233,7 +233,7 @@ TEST_F(NetSessionTest, FramesWithConnectionEventIdsAreDropped) {
   record(8);
   peer.sendRaw(all);
   ASSERT_TRUE(waitFor([&] { return count(4001) == 1; }));
-  settle();
+  pumpBriefly();
   EXPECT_EQ(ids(), (std::vector<int32_t>{0, 8, 4001}));
   EXPECT_TRUE(session().IsConnect());
   EXPECT_EQ(logs.errors().size(), 7u);
@@ -259,25 +259,25 @@ TEST_F(NetSessionTest, HeartbeatFollowsTheIntervalWhileConnected) {
   fresh(cfg);
   connectToPeer();
   rt.clock.advance(9.9);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(peerCount(4001), 0);
   rt.clock.advance(0.1);
   ASSERT_TRUE(waitFor([&] { return peerCount(4001) == 1; }));
   EXPECT_EQ(peer.frames().back().body, "{\"Ext\":0}");
   rt.clock.advance(9.9);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(peerCount(4001), 1);
   rt.clock.advance(0.1);
   ASSERT_TRUE(waitFor([&] { return peerCount(4001) == 2; }));
   // Heartbeats are not the last message and never arm the send time-out.
   EXPECT_FALSE(session().ReSendLastMsg());
   rt.clock.advance(9.9);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(count(E::SendTimeout), 0);
 
   session().Disconnect();
   rt.clock.advance(30);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(peerCount(4001), 2);
 }
 
@@ -299,12 +299,12 @@ TEST_F(NetSessionTest, ThreeMissedHeartbeatAnswersLoseTheConnection) {
   ASSERT_NO_FATAL_FAILURE(beat(1));
   ASSERT_NO_FATAL_FAILURE(beat(2));
   peer.sendFrame(4002, 0, "{}");  // the second one is answered
-  settle();
+  pumpBriefly();
   ASSERT_NO_FATAL_FAILURE(beat(3));
   ASSERT_NO_FATAL_FAILURE(beat(4));
   ASSERT_NO_FATAL_FAILURE(beat(5));  // the third unanswered since the answer
   rt.clock.advance(9.9);
-  settle();
+  pumpBriefly();
   EXPECT_EQ(count(E::Disconnect), 0);
   EXPECT_TRUE(session().IsConnect());
   rt.clock.advance(0.1);
@@ -317,9 +317,9 @@ TEST_F(NetSessionTest, ThreeMissedHeartbeatAnswersLoseTheConnection) {
   connectToPeer();
   for (int i = 0; i < 4; ++i) {
     peer.sendFrame(4010, 0, "{}");
-    settle();
+    pumpBriefly();
     rt.clock.advance(10);
-    settle();
+    pumpBriefly();
   }
   EXPECT_EQ(count(E::Disconnect), 1);
   // A limit of 0 never closes.
@@ -329,7 +329,7 @@ TEST_F(NetSessionTest, ThreeMissedHeartbeatAnswersLoseTheConnection) {
   connectToPeer();
   for (int i = 0; i < 6; ++i) {
     rt.clock.advance(10);
-    settle();
+    pumpBriefly();
   }
   EXPECT_EQ(count(E::Disconnect), 0);
   EXPECT_TRUE(session().IsConnect());
@@ -407,15 +407,15 @@ TEST_F(NetSessionTest, SendTimeoutNeedsTheFlagAndSilence) {
     } else if (c.atFive == AtFive::SendAgain) {
       session().Send(1009, "{}", 1);
     }
-    settle();
+    pumpBriefly();
     rt.clock.advance(4.9);
-    settle();
+    pumpBriefly();
     EXPECT_EQ(count(E::SendTimeout), 0);
     rt.clock.advance(0.1);  // exactly the time-out after the first send
     pump();
     EXPECT_EQ(count(E::SendTimeout), c.timeouts);
     rt.clock.advance(30);
-    settle();
+    pumpBriefly();
     EXPECT_EQ(count(E::SendTimeout), c.timeouts);  // raised once
   }
 }
@@ -473,9 +473,9 @@ TEST_F(NetSessionTest, DeliberateDisconnectRaisesOnlyItsOwnEvent) {
   session().Disconnect();
   EXPECT_FALSE(session().IsConnect());
   ASSERT_TRUE(waitFor([&] { return !peer.hasClient(); }));
-  settle();
+  pumpBriefly();
   session().Disconnect();  // already closed: nothing more
-  settle();
+  pumpBriefly();
   EXPECT_EQ(ids(), std::vector<int32_t>{E::Disconnect2});
 }
 
@@ -542,7 +542,7 @@ TEST_F(NetSessionTest, HandlersMayChangeTheSessionDuringDelivery) {
     });
     peer.sendRaw(batch);
     ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
-    settle();
+    pumpBriefly();
     EXPECT_EQ(ids(), c.expected);
   }
 }
@@ -564,7 +564,7 @@ TEST_F(NetSessionTest, DestroyedModuleDeliversNothing) {
   int calls = 0;
   proc().RegisterCommand(8002, 0, [&](int32_t, uint32_t, int32_t, const std::string&) { ++calls; });
   peer.sendFrame(8002, 1, "");
-  settle();  // polls the module: the frame is delivered
+  pumpBriefly();  // polls the module: the frame is delivered
   ASSERT_EQ(calls, 1);
   peer.sendFrame(8002, 2, "");
   net.reset();
@@ -582,7 +582,7 @@ TEST_F(NetSessionTest, ResetForgetsEverythingQuietly) {
   EXPECT_FALSE(proc().HasCommand(E::Disconnect));
   EXPECT_FALSE(session().ReSendLastMsg());
   rt.clock.advance(20);
-  settle();
+  pumpBriefly();
   EXPECT_TRUE(seen.empty());
 }
 
@@ -630,7 +630,7 @@ TEST_F(NetSessionTest, AFloodOfSmallFramesIsBoundedPerPollAndThenDisconnected) {
   ASSERT_EQ(ids(), (std::vector<int32_t>{E::Establish, E::Disconnect}));
   EXPECT_TRUE(test::pollUntil([&] { return flood.clientGone(); }, [&] { pump(); }));
   const size_t total = serials.size();
-  settle();
+  pumpBriefly();
   EXPECT_EQ(serials.size(), total);
   EXPECT_EQ(session().LastPoll().pendingMessages, 0u);
 }

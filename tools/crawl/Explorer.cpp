@@ -42,28 +42,24 @@ class ClientBattle final : public BattleView {
   void goFast(CrawlClient& client) override {
     auto me = screen_->player1();
     if (!me) return;
-    auto press = [&client](const std::shared_ptr<engine::Node>& n) {
-      if (!n || !n->isVisible()) return;
-      const engine::Size sz = n->getContentSize();
-      client.tap(n->convertToWorldSpace({sz.width / 2, sz.height / 2}));
-      client.frame();
-    };
-    if (me->autoState() == app::UIBPlayer::AutoState::Free && !me->autoPlay()) press(me->autoPanel());
-    for (int i = 0; i < 4 && me->speedUpLvl() < me->speedUpMaxLvl(); ++i) press(me->speedUpPanel());
+    if (me->autoState() == app::UIBPlayer::AutoState::Free && !me->autoPlay()) press(client, me->autoPanel());
+    for (int i = 0; i < 4 && me->speedUpLvl() < me->speedUpMaxLvl(); ++i) press(client, me->speedUpPanel());
   }
   bool resume(CrawlClient& client) override {
     auto me = screen_->player1();
-    auto* root = screen_->uiWidget();
-    if (!me || !me->pause() || !root) return false;
-    auto* button = root->seekByName("Button_Resume");
-    if (!button || !button->isVisible()) return false;
-    const engine::Size sz = button->getContentSize();
-    client.tap(button->convertToWorldSpace({sz.width / 2, sz.height / 2}));
+    return me && me->pause() && press(client, me->resumeButton());
+  }
+
+ private:
+  // A tap at the middle of a shown control, and the frame that takes it.
+  static bool press(CrawlClient& client, const std::shared_ptr<engine::Node>& n) {
+    if (!n || !n->isVisible()) return false;
+    const engine::Size sz = n->getContentSize();
+    client.tap(n->convertToWorldSpace({sz.width / 2, sz.height / 2}));
     client.frame();
     return true;
   }
 
- private:
   std::shared_ptr<app::UIBattleController> screen_;
 };
 
@@ -84,6 +80,12 @@ std::string withoutDigits(const std::string& s) {
 }
 
 const std::vector<TapStep> kNoPath;
+
+// The taps of `path` and then one on `c`: the way a tap is reported.
+std::vector<TapStep> pathThen(std::vector<TapStep> path, const Control& c) {
+  path.push_back({c.id, c.label});
+  return path;
+}
 
 std::string maskDigits(std::string s) {
   for (char& c : s)
@@ -353,8 +355,7 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
         for (const auto& c : controls)
           if (!pick && c.backdrop) pick = &c;
         if (pick) {
-          std::vector<TapStep> tapPath = path;
-          tapPath.push_back({pick->id, pick->label});
+          const std::vector<TapStep> tapPath = pathThen(path, *pick);
           journal(tapPath);
           client_.tap(pick->at);
           ++report_.taps;
@@ -403,8 +404,7 @@ void Explorer::followGuide(const std::vector<TapStep>& path) {
       if (!pick && n && n.get() == mask) pick = &c;
     }
     if (!pick) return;
-    std::vector<TapStep> guidePath = path;
-    guidePath.push_back({pick->id, pick->label});
+    const std::vector<TapStep> guidePath = pathThen(path, *pick);
     journal(guidePath);
     if (guideWatch_) guideWatch_(*pick);
     client_.tap(pick->at);
@@ -603,8 +603,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         if (!leave || c.id != leave->id) others.push_back(c);
       if (auto inner = leaveControl(others, false)) {
         ++done.taps;
-        std::vector<TapStep> closePath = here;
-        closePath.push_back({inner->id, inner->label});
+        const std::vector<TapStep> closePath = pathThen(here, *inner);
         if (!tap(*inner, closePath, false) || !state().samePlace(s)) return;
         continue;
       }
@@ -617,8 +616,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         leftOnce = true;
         done.tried.insert(doorKey(*leave));
         ++done.taps;
-        std::vector<TapStep> leavePath = here;
-        leavePath.push_back({leave->id, leave->label});
+        const std::vector<TapStep> leavePath = pathThen(here, *leave);
         if (!tap(*leave, leavePath, false) || !state().samePlace(s)) return;
         continue;
       }
@@ -628,8 +626,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     done.tried.insert(doorKey(*next));
     ++done.taps;
     closedPanel = leftOnce = false;
-    std::vector<TapStep> childPath = here;
-    childPath.push_back({next->id, next->label});
+    const std::vector<TapStep> childPath = pathThen(here, *next);
     if (!tap(*next, childPath)) return;
     const ScreenState after = state();
     if (after.samePlace(s)) continue;
@@ -686,8 +683,7 @@ bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& t
     }
     const uint64_t before = signature();
     // The taps that led here, and the way out.
-    std::vector<TapStep> leavePath = herePath;
-    leavePath.push_back({leave->id, leave->label});
+    const std::vector<TapStep> leavePath = pathThen(herePath, *leave);
     if (!tap(*leave, leavePath, false)) return false;
     const ScreenState after = state();
     if (after.samePlace(target)) {
@@ -738,8 +734,8 @@ bool Explorer::leaveToCity() {
     const ScreenState cur = state();
     const auto leave = leaveControl(scanControls(*client_.director().getRunningScene()), !cur.modal.empty());
     if (!leave) break;
-    std::vector<TapStep> leavePath = report_.knows(cur.key()) ? report_.state(cur.key()).path : kNoPath;
-    leavePath.push_back({leave->id, leave->label});
+    const std::vector<TapStep>& herePath = report_.knows(cur.key()) ? report_.state(cur.key()).path : kNoPath;
+    const std::vector<TapStep> leavePath = pathThen(herePath, *leave);
     if (!tap(*leave, leavePath, false)) return false;
     if (state().samePlace(cur) && !lastTapActed_) break;
   }

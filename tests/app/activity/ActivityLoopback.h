@@ -48,7 +48,7 @@ class ActivityLoopback {
   bool waitSent(const std::string& name, size_t count) {
     return orv::test::pollUntil([&] { return peer.framesNamed(name).size() >= count; }, pump);
   }
-  void settle(int rounds = 5) {
+  void pumpRounds(int rounds = 5) {
     for (int i = 0; i < rounds; ++i) pump();
   }
 

@@ -217,7 +217,7 @@ TEST_F(DiscountSalePanel, APressAnswersByTheBundlesState) {
       EXPECT_EQ(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").back(), (Json{{"ActID", kSaleActId}, {"Idx", 11}}));
       ++sentBefore;
     }
-    net.settle();
+    net.pumpRounds();
     EXPECT_EQ(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").size(), sentBefore);
     panel->removeFromParent();
   }
@@ -231,7 +231,7 @@ TEST_F(DiscountSalePanel, BeforeTheStartEveryPressWaits) {
   for (const auto& row : panel->saleRows()) panel->onBtnClick(row.get());
   EXPECT_EQ(screen->warnings, (std::vector<std::string>{"ready_active", "ready_active"}));
   EXPECT_TRUE(screen->vipLevels.empty());
-  net.settle();
+  net.pumpRounds();
   EXPECT_TRUE(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
 }
 
@@ -274,7 +274,7 @@ TEST_F(DiscountSalePanel, LetsGoOfASaleTheManagerDropped) {
   ASSERT_EQ(ActivityM->getDataObjByActivityType(kSaleType), nullptr);
   panel->doUpdateMarker(Json::object());
   panel->onBtnClick(panel->saleRows()[0].get());
-  net.settle();
+  net.pumpRounds();
   EXPECT_TRUE(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
   EXPECT_TRUE(screen->warnings.empty());
   EXPECT_EQ(panel->saleRows()[0]->labTitle()->getString(), "剩余: 2/2");

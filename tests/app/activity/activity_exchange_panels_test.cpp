@@ -194,7 +194,7 @@ TEST_F(ExchangePanels, GoodsRowsCountWhatIsLeftAndRefuseLocally) {
       EXPECT_EQ(obj->getCurExchangeIdx(), row.propIdx());
     }
   }
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").size(), sends);
 }
 
@@ -321,7 +321,7 @@ TEST_F(ExchangePanels, StaminaChecksRunInTheirOrder) {
                                                         "exchange_vit_no_coin", "exchange_vit_no_vit"}));
   ASSERT_TRUE(net.waitSent("msgid_P_EXCHLG_VIT_REQ", 1));
   EXPECT_EQ(net.sent("msgid_P_EXCHLG_VIT_REQ")[0], (Json{{"Type", 4}}));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(net.sent("msgid_P_EXCHLG_VIT_REQ").size(), 1u);
 }
 
@@ -342,7 +342,7 @@ TEST_F(ExchangePanels, AStaminaExchangeReplyRechecksEveryRow) {
                       .dump());
   press(panel->vitRows()[3]->btnReceived());
   ASSERT_TRUE(orv::test::pollUntil([&] { return Player->getGold() == 0; }, net.pump));
-  net.settle();
+  net.pumpRounds();
   const ContentExchangeVitItem& row = *panel->vitRows()[3];
   EXPECT_EQ(row.labTitle()->getString(), "体力兑换" + row.item().DestGoodsName + "(1/5)");
   EXPECT_EQ(row.getExchangeState(), "exchange_vit_no_vit");
@@ -358,7 +358,7 @@ TEST_F(ExchangePanels, StaminaExchangeBeforeTheStartAndForever) {
     EXPECT_EQ(panel->labBottomTitle()->getString(), "距离开始: ");
     for (const auto& row : panel->vitRows()) press(row->btnReceived());
     EXPECT_EQ(screen->warnings, std::vector<std::string>(5, "ready_active"));
-    net.settle();
+    net.pumpRounds();
     EXPECT_TRUE(net.sent("msgid_P_EXCHLG_VIT_REQ").empty());
     panel->removeFromParent();
   }
@@ -389,7 +389,7 @@ TEST_F(ExchangePanels, PanelsLetGoOfObjectsTheManagerDropped) {
   Player->setCoin(5);
   press(panel->exchangeRows()[0]->exchangeBtn());
   for (const auto& row : vitPanel->vitRows()) press(row->btnReceived());
-  net.settle();
+  net.pumpRounds();
   EXPECT_TRUE(net.sent("msgid_P_RCV_ACTIVITY_ENC_REQ").empty());
   EXPECT_TRUE(net.sent("msgid_P_EXCHLG_VIT_REQ").empty());
   EXPECT_EQ(panel->exchangeRows()[0]->countLab()->getString(), "5/5");

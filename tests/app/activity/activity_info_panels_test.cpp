@@ -335,13 +335,13 @@ class InfoPanelsOnline : public InfoPanels {
 TEST_F(InfoPanelsOnline, TheChallengeButtonOnlyLogs) {
   auto obj = counted(rows(20, -kHour, kDay));
   auto panel = panelOn<ContentSpeInsMoonNight>(obj.get());
-  net.settle();
+  net.pumpRounds();
   const size_t framesBefore = net.peer.frames().size();
   const size_t childrenBefore = panel->layoutBg()->getChildren().size();
   const std::string bottomBefore = panel->labBottom()->getString();
   orv::test::LogCapture log;
   press(panel->challengeBtn());
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("moon night"));
   EXPECT_EQ(net.peer.frames().size(), framesBefore);

@@ -638,7 +638,7 @@ TEST_F(SpendPanelsOnline, AClaimChangesNothingUntilItsReplysMarkerEvent) {
   // Row 2 is not reached: a toast, no request.
   tapRow(panel->claimRow(1));
   EXPECT_EQ(screen->warnings, (std::vector<std::string>{"not_received"}));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(claimsSent(), 0u);
   screen->warnings.clear();
 
@@ -664,7 +664,7 @@ TEST_F(SpendPanelsOnline, AClaimChangesNothingUntilItsReplysMarkerEvent) {
   EXPECT_EQ(titles(*panel), (std::vector<std::string>{"累计消费100钻(320/100)", "累计消费500钻(320/500)"}));
   // The stamped row sends nothing more.
   tapRow(panel->claimRow(0));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(claimsSent(), 1u);
   EXPECT_TRUE(screen->warnings.empty());
 }
@@ -698,7 +698,7 @@ TEST_F(SpendPanelsOnline, AnActivityAboutToStartRefusesEveryTap) {
   auto panel = panelOn<ContentSpend>(obj);
   for (size_t i = 0; i < panel->rowCount(); ++i) tapRow(panel->claimRow(i));
   EXPECT_EQ(screen->warnings, (std::vector<std::string>(2, "ready_active")));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(claimsSent(), 0u);
 }
 

@@ -133,7 +133,7 @@ class VipPanels : public activity_test::ActivityPanelFixture {
   }
   void recount() {
     ActivityM->doUpdateHasMarker();
-    net.settle();
+    net.pumpRounds();
   }
   std::shared_ptr<ContentVipBag> openBag() {
     auto p = panelOn<ContentVipBag>(ActivityM->getDataObjByActivityType(luaDefine::ACT_VIP_Bag));
@@ -450,7 +450,7 @@ TEST_F(VipPanels, ABagWhoseConditionsWereMetSinceWaitsForTheRecount) {
   // The level rises in the record without a recount yet.
   Player->getData()->vipLvl = 5;
   tapRow(panel->bagRow(4));
-  net.settle();
+  net.pumpRounds();
   EXPECT_TRUE(onLayer<BuyVipBagLevelNotEnough>().empty());
   EXPECT_TRUE(screen->notEnough.empty());
   EXPECT_TRUE(screen->warnings.empty());
@@ -495,7 +495,7 @@ TEST_F(VipPanels, TheBoughtStampComesWithThePurchaseReply) {
   EXPECT_EQ(panel->head()->infoLine(), headBefore);
   // A bought bag ignores taps.
   tapRow(third);
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(bagBuysSent(), 1u);
   EXPECT_TRUE(screen->warnings.empty());
 }
@@ -513,7 +513,7 @@ TEST_F(VipPanels, ARefusedPurchaseChangesNothing) {
   const std::vector<int> before = states(*panel);
   tapRow(panel->bagRow(2));
   ASSERT_TRUE(until([&] { return !prompts.empty(); }));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(states(*panel), before);
   EXPECT_EQ(Player->getGold(), 1000);
   EXPECT_FALSE(vipM->getVipBagHasBuyed(3));
@@ -647,7 +647,7 @@ TEST_F(VipPanels, AVipThreePlayerClaimsUpToLevelThree) {
   screen->warnings.clear();
   tapRow(panel->lvlRow(4));
   EXPECT_EQ(screen->warnings, (std::vector<std::string>{"passed_received"}));
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(claimsSent(), 0u);
 }
 
@@ -735,7 +735,7 @@ TEST_F(VipPanels, AClaimIsStampedOnlyByItsReply) {
   EXPECT_TRUE(second->imgReceived()->isVisibleFlagSet());
   EXPECT_FALSE(second->btnReceived()->isVisibleFlagSet());
   tapRow(second);
-  net.settle();
+  net.pumpRounds();
   EXPECT_EQ(claimsSent(), 1u);
 }
 

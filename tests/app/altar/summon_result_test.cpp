@@ -109,8 +109,9 @@ class SummonResult : public models_test::ModelsFixture {
       elapsed += kStep;
     }
   }
-  void tapNode(engine::Node& n) {
-    EngineFixture::tapNode(n);
+  // The tap, then a frame of no time for what it scheduled to run.
+  void tapNodeThenFrame(engine::Node& n) {
+    tapNode(n);
     frame(0);
   }
   // Confirms a hero display once its buttons are in.
@@ -120,7 +121,7 @@ class SummonResult : public models_test::ModelsFixture {
     ASSERT_TRUE(display);
     until(elapsed + kHeroOpening);
     ASSERT_EQ(display->phase(), 3);
-    tapNode(display->sure());
+    tapNodeThenFrame(display->sure());
     EXPECT_EQ(display->getParent(), nullptr);
   }
   std::vector<Json> showAddGoods() const {
@@ -261,7 +262,7 @@ TEST_F(SummonResult, AnOwnedThreeStarHeroShowsItsShardsSetsTheBagAndAnnouncesThe
   confirmHero(panel);
   until(elapsed + 1.0);
   ASSERT_TRUE(panel->buttonsEnabled());
-  tapNode(panel->sureButton());
+  tapNodeThenFrame(panel->sureButton());
   ASSERT_FALSE(showAddGoods().empty());
   EXPECT_EQ(showAddGoods()[0], (Json{{"goodID", 30011}, {"addedNum", 50}}));
 }
@@ -284,7 +285,7 @@ TEST_F(SummonResult, ConfirmAnnouncesEveryItemAndShardInEntryOrderAndAgainOnlyRe
     until(elapsed + 0.31);
     ASSERT_TRUE(panel->buttonsEnabled());
     posted.clear();
-    tapNode(again ? static_cast<engine::Node&>(panel->againButton()) : panel->sureButton());
+    tapNodeThenFrame(again ? static_cast<engine::Node&>(panel->againButton()) : panel->sureButton());
     EXPECT_EQ(panel->getParent(), nullptr);
     EXPECT_FALSE(panel->listening());
     EXPECT_EQ(ObjNotificationM->listenerCount(CALL_IS_HERO), 0u);
@@ -435,7 +436,7 @@ TEST_F(SummonResult, TheNextPanelTakesTheHeroListenerOnceAgainHasFreedIt) {
   entries[0] = newHero(40);
   first->againEvent([&] { next = open(callArmPanel::kCoin, true, reply(entries)); });
   until(1.01);
-  tapNode(first->againButton());
+  tapNodeThenFrame(first->againButton());
   ASSERT_TRUE(next);
   EXPECT_FALSE(first->listening());
   EXPECT_TRUE(next->listening());

@@ -217,7 +217,7 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
 
   // A coin shortage opens the coin-lack dialog and sends nothing.
   Player->setCoin(999);
-  sounds();
+  soundFiles();
   EXPECT_FALSE(again->compPanel()->confirm());
   std::vector<costNotEnough*> coinDialogs;
   panelCollect(*ui->getLayer(), coinDialogs);
@@ -232,10 +232,10 @@ TEST_F(BagPanel, AScrollForgesItsFirstProductOnAPageThatFollowsTheBag) {
   panelCollect(*ui->getLayer(), sources);
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_GT(sources[0]->getLocalZOrder(), again->getLocalZOrder());
-  auto opening = sounds();
+  auto opening = soundFiles();
   EXPECT_NE(std::find(opening.begin(), opening.end(), "panel_2_open.mp3"), opening.end());
   sources[0]->explain().onBack();
-  auto closing = sounds();
+  auto closing = soundFiles();
   EXPECT_NE(std::find(closing.begin(), closing.end(), "panel_close.mp3"), closing.end());
   runFor(1.0);  // the popup goes, with its listeners
 

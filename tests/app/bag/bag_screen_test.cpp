@@ -79,23 +79,23 @@ TEST_F(BagScreen, AnEmptyTabSaysItHoldsNothingUntilAnItemComes) {
 TEST_F(BagScreen, EntrySoundsAreSilentAndLaterTabTapsClickOnceOrTwice) {
   fill({{1, 1}, {4, 1}});
   UIBag& bag = open();
-  auto entry = sounds();
+  auto entry = soundFiles();
   EXPECT_EQ(std::count(entry.begin(), entry.end(), "panel_2_open.mp3"), 0);  // the tab click's sound
   EXPECT_EQ(bag.doubleCount(), 2);
 
   tapNode(*bag.leftTab(3)->box());  // the selected tab: nothing
   EXPECT_EQ(bag.doubleCount(), 2);
-  EXPECT_TRUE(sounds().empty());
+  EXPECT_TRUE(soundFiles().empty());
 
   tapNode(*bag.leftTab(1)->box());  // its own event and the forced top tab 1
   EXPECT_EQ(bag.doubleCount(), 4);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"panel_2_open.mp3", "panel_2_open.mp3"}));
+  EXPECT_EQ(soundFiles(), (std::vector<std::string>{"panel_2_open.mp3", "panel_2_open.mp3"}));
 
   tapNode(*bag.topTab(2));
   EXPECT_EQ(bag.topCheckType(), 2);
-  EXPECT_EQ(sounds(), (std::vector<std::string>{"panel_2_open.mp3"}));
+  EXPECT_EQ(soundFiles(), (std::vector<std::string>{"panel_2_open.mp3"}));
   tapNode(*bag.topTab(2));  // selected already
-  EXPECT_TRUE(sounds().empty());
+  EXPECT_TRUE(soundFiles().empty());
   EXPECT_EQ(bag.doubleCount(), 5);
 }
 
@@ -196,13 +196,13 @@ TEST_F(BagScreen, NoEventReachesAClosedBag) {
       std::static_pointer_cast<bagListViewDelegate>(S().listDelegate()->shared_from_this());
   close();
   EXPECT_TRUE(list.expired());
-  sounds();
+  soundFiles();
   BagM->setGoodsNumByID(16001, 5);
   post(BAG_TOP_CHECKBOX, {{"rig", 1}, {"top", 1}});
   post(SOUND_EFF, {{"eff", 3}, {"name", "bag"}});
   post(BATTLE_SUCCESS, nullptr);
   post(BAG_GOODS_ICON_CLICK, {{"obj", 16001}});
-  EXPECT_TRUE(sounds().empty());
+  EXPECT_TRUE(soundFiles().empty());
   EXPECT_EQ(ObjNotificationM->listenerCount(SOUND_EFF), 0u);
   EXPECT_EQ(ObjNotificationM->listenerCount(BAG_TOP_CHECKBOX), 0u);
 }

@@ -81,7 +81,7 @@ class CatalogueScreen : public BagFixture {
 
 TEST_F(CatalogueScreen, OpensOnThePhysicalTanksWeaponsWithTwoOpeningSoundsAndNoneForTheKey) {
   fill({});
-  sounds();
+  soundFiles();
   UIHandBookController& b = openCatalogue();
   EXPECT_NE(b.objID(), 0);
   EXPECT_EQ(UIHandBookController_objID(), b.objID());
@@ -103,7 +103,7 @@ TEST_F(CatalogueScreen, OpensOnThePhysicalTanksWeaponsWithTwoOpeningSoundsAndNon
   const std::vector<int>& weapons = HandBookProp::getEquipLstByKeyID(1, 1);
   ASSERT_FALSE(weapons.empty());
   EXPECT_EQ(shownIds(), weapons);
-  const auto played = sounds();
+  const auto played = soundFiles();
   EXPECT_EQ(count(played, "panel_1_open"), 2);  // the menu and the key group
   EXPECT_EQ(count(played, "panel_2_open"), 0);  // the first key is silent
   // The layout's own back button gives way to the kit's.
@@ -115,17 +115,17 @@ TEST_F(CatalogueScreen, OpensOnThePhysicalTanksWeaponsWithTwoOpeningSoundsAndNon
   // What is chosen already does nothing and plays nothing.
   b.changeClassify(1);
   b.changeGoods(1);
-  EXPECT_TRUE(sounds().empty());
+  EXPECT_TRUE(soundFiles().empty());
   // Another key plays the key sound and fills the grid.
   b.keyList()->select(2);
   EXPECT_EQ(b.keySelectedID(), 2);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"panel_2_open.mp3"});
+  EXPECT_EQ(soundFiles(), std::vector<std::string>{"panel_2_open.mp3"});
   EXPECT_EQ(shownIds(), HandBookProp::getEquipLstByKeyID(1, 2));
   // Another tab: three keys, the first chosen silently.
   b.subList()->onSelectBtn(2);
   EXPECT_EQ(b.keySelectedID(), 1);
   EXPECT_EQ(b.keyList()->shownKeys(), 3);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"panel_1_open.mp3"});
+  EXPECT_EQ(soundFiles(), std::vector<std::string>{"panel_1_open.mp3"});
   EXPECT_EQ(shownIds(), HandBookProp::getEquipLstByKeyID(2, 1));
 
   // Gems: no use-level badges.
@@ -177,10 +177,10 @@ TEST_F(CatalogueHeroes, HeroTabsRelabelAndTheBackButtonHidesWhileAHeroPopupIsOpe
   }
 
   // A hero not opened yet: the popup refuses and the back button stays.
-  sounds();
+  soundFiles();
   ASSERT_TRUE(cellOf(2));
   b.selectGood(*cellOf(2));
-  EXPECT_EQ(count(sounds(), "panel_2_open"), 1);
+  EXPECT_EQ(count(soundFiles(), "panel_2_open"), 1);
   EXPECT_TRUE(b.backButton()->isVisible());
   EXPECT_FALSE(b.heroDetail()->isOpen());
 
@@ -229,7 +229,7 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
   connect();
   fill({{1, 1}, {28001, 3}});
   UIHandBookController& b = openCatalogue();
-  sounds();
+  soundFiles();
   // Equipment 1 composes from nothing: its sources.
   ASSERT_TRUE(cellOf(1));
   b.selectGood(*cellOf(1));
@@ -246,21 +246,21 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
   runFor(0.3);
   ASSERT_TRUE(b.closeBtn());
   EXPECT_TRUE(b.closeBtn()->isEnabled());
-  sounds();
+  soundFiles();
   card->button()->simulateTouch(engine::ui::TouchEventType::Began);
   card->button()->simulateTouch(engine::ui::TouchEventType::Ended);
   std::vector<UIGoodsSource*> sources;
   catalogueCollect(*bookUi->getLayer(), sources);
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0]->propId(), 1);
-  EXPECT_EQ(sounds(), std::vector<std::string>{"panel_2_open.mp3"});
+  EXPECT_EQ(soundFiles(), std::vector<std::string>{"panel_2_open.mp3"});
   sources[0]->explain().onBack();
-  EXPECT_GE(count(sounds(), "panel_2_close"), 1);  // the popup's own and the screen's
+  EXPECT_GE(count(soundFiles(), "panel_2_close"), 1);  // the popup's own and the screen's
   runFor(1.0);
 
   // Closing the card pops it away and hides the dimmed layer.
   b.runCloseFunc();
-  EXPECT_EQ(count(sounds(), "panel_2_close"), 1);
+  EXPECT_EQ(count(soundFiles(), "panel_2_close"), 1);
   runFor(0.3);
   EXPECT_FALSE(b.infoPanel()->isEnabled());
 
@@ -268,9 +268,9 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
   b.selectGood(*cellOf(2));
   EXPECT_EQ(card->button()->getOutlineTitle().getString(), getLangTxt("合成公式"));
   runFor(0.3);
-  sounds();
+  soundFiles();
   b.movePanel();
-  EXPECT_EQ(sounds(), std::vector<std::string>{"bag_push_panel.mp3"});
+  EXPECT_EQ(soundFiles(), std::vector<std::string>{"bag_push_panel.mp3"});
   EXPECT_FALSE(card->buttonBright());
   ASSERT_TRUE(b.equipCompPanel());
   EXPECT_EQ(b.equipCompPanel()->targetId(), 2);
@@ -286,9 +286,9 @@ TEST_F(CatalogueScreen, AnItemsCardOffersItsRecipeOrItsSourcesAndTheComposeViewC
 
   // A material missing: the warning sound; coins short: the message box.
   BagM->setGoodsNumByID(1, 0);
-  sounds();
+  soundFiles();
   EXPECT_FALSE(b.equipCompPanel()->confirm());
-  EXPECT_EQ(sounds(), std::vector<std::string>{"error_warning.mp3"});
+  EXPECT_EQ(soundFiles(), std::vector<std::string>{"error_warning.mp3"});
   EXPECT_TRUE(b.equipCompPanel()->hint()->isVisible());
   BagM->setGoodsNumByID(1, 1);
   Player->setCoin(10);
@@ -356,7 +356,7 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
               Json{{"ErrCode", 0}, {"DestIf", {{"ID", 10002}, {"Num", 1}}}, {"LeftLst", {{{"ID", 10001}, {"Num", 3}}}},
                    {"CurCoin", 99500}}
                   .dump());
-  sounds();
+  soundFiles();
   ASSERT_TRUE(gem->press(false));
   ASSERT_TRUE(until([&] { return BagM->getNumById(10002) == 1; }));
   // Presses wait for the compose effect to end.
@@ -374,7 +374,7 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
   EXPECT_EQ(card->top()->labNum()->getString(), "1");  // the card's owned count follows
   std::vector<std::string> played;
   EXPECT_TRUE(until([&] {  // one sound a reply
-    for (auto& f : sounds()) played.push_back(f);
+    for (auto& f : soundFiles()) played.push_back(f);
     return count(played, "bag_item_comp") == 2;
   }));
 
@@ -387,7 +387,7 @@ TEST_F(CatalogueScreen, GemsComposeThroughTheScreenAndTheOneKeyButtonAsksForAll)
   EXPECT_FALSE(gem->press(false));
   ASSERT_TRUE(gem->lackSiteInfo());
   EXPECT_TRUE(gem->lackSiteInfo()->isVisible());
-  EXPECT_EQ(count(sounds(), "error_warning"), 1);
+  EXPECT_EQ(count(soundFiles(), "error_warning"), 1);
   pump();
   EXPECT_TRUE(peer.framesNamed("msgid_P_COMPITEM_REQ").empty());
 }

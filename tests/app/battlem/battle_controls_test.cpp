@@ -46,9 +46,10 @@ class BattleControls : public BattleFixture {
   UIBPlayer& my() { return *screen()->player1(); }
   engine::Node* node(const char* name) { return screen()->uiWidget()->seekByName(name); }
   engine::Node* nodeIn(const char* parent, const char* name) { return node(parent)->seekByName(name); }
-  void tapNode(engine::Node* n) {
+  // A tap on a control looked up by name; the test fails when it is missing.
+  void tapFound(engine::Node* n) {
     ASSERT_NE(n, nullptr);
-    EngineFixture::tapNode(*n);
+    tapNode(*n);
   }
   std::vector<nlohmann::json> sent(int msgId) const {
     std::vector<nlohmann::json> out;
@@ -78,7 +79,7 @@ TEST_F(BattleControls, SpeedUpCyclesThroughTheAllowedLevelsAndTheConfirmedRateSc
   ASSERT_NO_FATAL_FAILURE(open());
   EXPECT_EQ(my().speedUpMaxLvl(), 2);
   EXPECT_FALSE(nodeIn("Panel_SpeedUp", "Image_Lock")->isVisible());
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   EXPECT_EQ(my().speedUpLvl(), 1);
   auto asks = sent(MSGID_speedup_REQ);
   ASSERT_EQ(asks.size(), 1u);
@@ -87,15 +88,15 @@ TEST_F(BattleControls, SpeedUpCyclesThroughTheAllowedLevelsAndTheConfirmedRateSc
   EXPECT_DOUBLE_EQ(my().speedUpRate(), 1.3);
   EXPECT_DOUBLE_EQ(timeScale(), 1.3);
   EXPECT_EQ(saved(bctl::kSpeedUpLvlKey), nlohmann::json(1));
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   EXPECT_DOUBLE_EQ(timeScale(), 1.8);
-  tapNode(node("Panel_SpeedUp"));  // past the maximum: back to 0
+  tapFound(node("Panel_SpeedUp"));  // past the maximum: back to 0
   EXPECT_EQ(my().speedUpLvl(), 0);
   EXPECT_EQ(timeScale(), 1.0);
   EXPECT_EQ(saved(bctl::kSpeedUpLvlKey), nlohmann::json(0));
   EXPECT_EQ(sent(MSGID_speedup_REQ).size(), 3u);
   // Closing the screen sets the view's clock back.
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   ASSERT_DOUBLE_EQ(timeScale(), 1.3);
   ASSERT_NO_FATAL_FAILURE(closeScreen());
   EXPECT_EQ(timeScale(), 1.0);
@@ -105,12 +106,12 @@ TEST_F(BattleControls, BothSavedSettingsCarryIntoTheNextBattleOneSecondAfterSetU
   orv::test::setCampaign(7, 0, 56, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Free);
-  tapNode(node("Panel_Auto"));
+  tapFound(node("Panel_Auto"));
   EXPECT_TRUE(my().autoPlay());
   ASSERT_EQ(sent(MSGID_auto_REQ).size(), 1u);
   EXPECT_EQ(sent(MSGID_auto_REQ)[0]["Auto"], true);
-  tapNode(node("Panel_SpeedUp"));
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   EXPECT_EQ(saved(bctl::kAutoFlagKey), nlohmann::json(true));
   EXPECT_EQ(saved(bctl::kSpeedUpLvlKey), nlohmann::json(2));
   ASSERT_NO_FATAL_FAILURE(closeScreen());
@@ -159,12 +160,12 @@ TEST_F(BattleControls, LockedControlsAnswerATouchWithTheirLockTextAndChangeNothi
   ASSERT_NO_FATAL_FAILURE(open({2, 0}));
   ASSERT_EQ(my().autoState(), UIBPlayer::AutoState::Locked);
   EXPECT_TRUE(nodeIn("Panel_Auto", "Image_Lock")->isVisible());
-  tapNode(node("Panel_Auto"));
+  tapFound(node("Panel_Auto"));
   EXPECT_FALSE(my().autoPlay());
   EXPECT_TRUE(sent(MSGID_auto_REQ).empty());
   EXPECT_EQ(label("Label_PromptMsg"),
             getLangTxt(bctl::kAutoLockMsg) + "6" + getLangTxt(bctl::kForeverOpenMsg));
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   EXPECT_EQ(my().speedUpLvl(), 0);
   EXPECT_EQ(label("Label_PromptMsg"),
             getLangTxt(bctl::kSpeedUpLockMsg) + "3" + getLangTxt(bctl::kForeverOpenMsg));
@@ -181,16 +182,16 @@ TEST_F(BattleControls, InstanceThreeStarsFreeAutomaticPlayAndTheArenaForcesIt) {
   EXPECT_EQ(my().autoState(), UIBPlayer::AutoState::Forced);
   EXPECT_TRUE(my().autoPlay());
   EXPECT_EQ(my().speedUpMaxLvl(), 0);
-  tapNode(node("Panel_Auto"));
+  tapFound(node("Panel_Auto"));
   EXPECT_TRUE(my().autoPlay());
-  tapNode(node("Panel_SpeedUp"));
+  tapFound(node("Panel_SpeedUp"));
   EXPECT_EQ(label("Label_PromptMsg"), getLangTxt(bctl::kNoSpeedUpMsg));
 }
 
 TEST_F(BattleControls, BulletTimeSlowsTheViewByItsScaleTimesTheRateAndEndsAfterTwoBattleSeconds) {
   orv::test::setCampaign(56, 0, 56, {{2, 2}});
   ASSERT_NO_FATAL_FAILURE(open());
-  tapNode(node("Panel_SpeedUp"));  // 1.3
+  tapFound(node("Panel_SpeedUp"));  // 1.3
   my().doBulletTime();
   EXPECT_TRUE(my().inBulletTime());
   EXPECT_DOUBLE_EQ(timeScale(), BulletTimeScale * 1.3);
@@ -207,7 +208,7 @@ TEST_F(BattleControls, BulletTimeSlowsTheViewByItsScaleTimesTheRateAndEndsAfterT
 
   // A confirmed rate during a slow motion keeps it slowed.
   my().doBulletTime();
-  tapNode(node("Panel_SpeedUp"));  // 1.8
+  tapFound(node("Panel_SpeedUp"));  // 1.8
   EXPECT_DOUBLE_EQ(timeScale(), BulletTimeScale * 1.8);
   // The end of the drag ends it at once.
   my().doBulletTime(true);
@@ -260,7 +261,7 @@ TEST_F(BattleControls, TheBackKeyPausesTheBattleAndThenLeavesThePauseMenu) {
 
 TEST_F(BattleControls, ThePausePanelOpensAndClosesThroughItsPictureAndItsSettingsSwitch) {
   ASSERT_NO_FATAL_FAILURE(open());
-  tapNode(node("Button_Pause"));
+  tapFound(node("Button_Pause"));
   ASSERT_TRUE(my().pause());
   EXPECT_TRUE(node("Panel_Puase")->isVisible());
   ASSERT_EQ(sent(MSGID_pause_REQ).size(), 1u);
@@ -281,15 +282,15 @@ TEST_F(BattleControls, ThePausePanelOpensAndClosesThroughItsPictureAndItsSetting
   // The skill-range switch closes and opens the range view.
   auto skillV = uibGlobals().SKILLV.lock();
   ASSERT_TRUE(skillV);
-  tapNode(node("Button_SRang"));
+  tapFound(node("Button_SRang"));
   EXPECT_FALSE(uibGlobals().OPENSKILLVFLAG);
   EXPECT_EQ(skillV->closes(), 1);
   EXPECT_EQ(label("Label_SRangOpenClose"), getLangTxt(bctl::kOffMsg));
-  tapNode(node("Button_SRang"));
+  tapFound(node("Button_SRang"));
   EXPECT_TRUE(uibGlobals().OPENSKILLVFLAG);
   EXPECT_EQ(skillV->opens(), 1);
 
-  tapNode(node("Button_Resume"));
+  tapFound(node("Button_Resume"));
   EXPECT_FALSE(my().pause());
   EXPECT_FALSE(node("Panel_Puase")->isVisible());
   EXPECT_EQ(sent(MSGID_pause_REQ).back()["Flag"], 0);

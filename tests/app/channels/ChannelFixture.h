@@ -136,7 +136,8 @@ class ChannelClient : public orv::test::EngineFixture {
   bool until(const std::function<bool()>& done, double secs = 10.0) {
     return orv::test::pollUntil(done, [this] { pump(); }, secs);
   }
-  void settle() { orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.3); }
+  // The loopback traffic for a moment of real time.
+  void pumpFor(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
 
   UILoginController* login() const { return loginController(); }
   std::vector<UIMsg*> boxes() const {

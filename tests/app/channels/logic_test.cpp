@@ -128,7 +128,7 @@ TEST_F(Logic, TheStartIsHeardOnceAndChannel001082TakesArial) {
   EXPECT_EQ(sdk->calls, (std::vector<std::string>{"getAnnouncementInfo", "showToolBar 1"}));
   // A second start report reaches the result listener, which ignores it.
   sdk->fire(kInitSuccess);
-  settle();
+  pumpFor();
   EXPECT_EQ(sdk->calls.size(), 2u);
   EXPECT_EQ(sdk->logins.size(), 1u);
 }

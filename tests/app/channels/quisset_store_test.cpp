@@ -208,7 +208,7 @@ TEST_F(StoreEdition, SavedTokensLogInSilentlyOnlyWhenTheyAreEnough) {
       EXPECT_EQ(calls.size(), native + 1);
       EXPECT_EQ(calls.back(), std::string(c.type) == "weixin" ? "webchatLogin" : "qqLogin");
     }
-    settle();
+    pumpFor();
   }
   expectLogsWithout({"wx-tok-secret", "wx-rf-secret", "qq-tok-secret"});
 }

@@ -84,7 +84,7 @@ TEST_F(BlacklistTest, AddsAndRemovalsFollowTheServer) {
   bl().callToServerForAdd(entry(9), [&ran] { ran = true; }, &owner);
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_ADD_BLACKLST_REQ").empty() &&
                                  peer.framesNamed("msgid_P_ADD_BLACKLST_REQ").size() == 3; }));
-  settle();
+  pumpFor();
   EXPECT_FALSE(ran);
   EXPECT_FALSE(bl().isBlocked(9));
 }

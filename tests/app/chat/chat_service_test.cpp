@@ -70,7 +70,7 @@ class ChatServiceTest : public session_test::SessionFixture {
     const size_t before = screenSurface->refreshes.size() + tickerSurface->shown.size();
     peer.push(name, body);
     until([&] { return screenSurface->refreshes.size() + tickerSurface->shown.size() > before; }, 1.0);
-    settle(0.05);
+    pumpFor(0.05);
   }
   std::vector<json> sent(const std::string& name) const {
     std::vector<json> out;
@@ -88,7 +88,7 @@ TEST_F(ChatServiceTest, ThePollNeedsAConsumerAndAScreenOtherThanTheLogin) {
   ASSERT_TRUE(connect());
   chat().createLoop(ChatSchedulerModel::kLoopChatMenu);
   for (int i = 0; i < 11; ++i) frame(1.0);
-  settle();
+  pumpFor();
   EXPECT_TRUE(peer.framesNamed("msgid_P_GETONEMSG_REQ").empty());  // nobody listens
   chat().regDealMsg(tickerSurface);
   for (int i = 0; i < 10; ++i) frame(1.0);
@@ -98,7 +98,7 @@ TEST_F(ChatServiceTest, ThePollNeedsAConsumerAndAScreenOtherThanTheLogin) {
   for (int i = 0; i < 10; ++i) frame(1.0);
   screen.reset();
   for (int i = 0; i < 10; ++i) frame(1.0);
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_GETONEMSG_REQ").size(), 1u);
   // The chat screen's kind polls every 3 s, and its registration polls at once.
   screen = "uiChat";
@@ -114,7 +114,7 @@ TEST_F(ChatServiceTest, ThePollNeedsAConsumerAndAScreenOtherThanTheLogin) {
   chat().regDealMsg(screenSurface);
   ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_GET_CHATMSG_REQ").size() == 3; }));
   for (int i = 0; i < 3; ++i) frame(1.0);
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_GET_CHATMSG_REQ").size(), 4u);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ChatServiceTest, ListsKeepSixtyLinesAndAnIndexNotGreaterAddsNothing) {
   EXPECT_EQ(screenSurface->refreshes, (std::vector<std::optional<int>>{std::nullopt}));
   // A reply without CurTime keeps the last one.
   peer.push("msgid_P_GET_CHATMSG_ACK", json{{"ErrCode", 0}, {"MsgIdx", 62}, {"MsgLst", json::array()}}.dump());
-  settle();
+  pumpFor();
   EXPECT_EQ(chat().serverCurTime(), 1767225700);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ChatServiceTest, MaskedLinesOthersHiddenOwnRestoredThenAMinuteOfLocalEcho
   peer.clearFrames();
   TimeEventM->syncSevTime(1767225600 + 60);
   chat().sendChatMsg(ChatMsg{0, "echoed", 2, 6});
-  settle();
+  pumpFor();
   EXPECT_TRUE(peer.framesNamed("msgid_P_SENDMSG_REQ").empty());
   EXPECT_EQ(texts(2).back(), "echoed");
   EXPECT_EQ(chat().lastMsgID, 6);

@@ -213,7 +213,7 @@ TEST_F(PlayerCardTest, AReplyWithoutAPlayerLeavesThePlatesEmptyAndNothingActs) {
   card->onBlackBtn();
   card->onChatBtn();
   card->onFriendBtn();
-  settle(0.1);
+  pumpFor(0.1);
   EXPECT_TRUE(sent("msgid_P_ADD_BLACKLST_REQ").empty());
   EXPECT_TRUE(sent("msgid_P_ADDORDEL_FRIEND_REQ").empty());
   EXPECT_FALSE(card->blacklisted());
@@ -259,7 +259,7 @@ TEST_F(PlayerCardTest, AFullBlacklistRefusesLocallyAndSendsNothing) {
     BlackLstM->addBlackPlayer(*BlackPlayer::fromEntry(json{{"PlayerID", 5000 + i}}));
   auto card = shown(kCardOther, profile(kCardOther));
   card->onBlackBtn();
-  settle(0.1);
+  pumpFor(0.1);
   EXPECT_FALSE(card->blacklisted());
   EXPECT_TRUE(sent("msgid_P_ADD_BLACKLST_REQ").empty());
 }
@@ -303,7 +303,7 @@ TEST_F(PlayerCardTest, ClosingCallsTheCallbackAndAReplyAfterTheCardWentChangesNo
   card.reset();
   runFor(0.3);
   EXPECT_TRUE(weak.expired());
-  settle(0.5);  // the late reply finds no handler
+  pumpFor(0.5);  // the late reply finds no handler
 }
 
 #ifdef ORVANE_DEV_TOOLS
@@ -400,7 +400,7 @@ TEST_F(PlayerCardTest, TheMuteBoxSendsOnlyForTheConfiguredPhrasesAndNeverLogsThe
   int notConfigured = 0;
   for (const auto& l : logs.lines()) notConfigured += l.find("moderator tools not configured") != std::string::npos;
   EXPECT_LE(notConfigured, 1);
-  settle(0.1);
+  pumpFor(0.1);
   EXPECT_TRUE(sent("msgid_P_SILENCE_REQ").empty());
 
   ScopedLocalSecrets secrets{moderatorSecrets()};
@@ -408,7 +408,7 @@ TEST_F(PlayerCardTest, TheMuteBoxSendsOnlyForTheConfiguredPhrasesAndNeverLogsThe
   ASSERT_NE(tools->openBox(), nullptr);
   tools->sendMute("test-mute-phras");  // one letter short: nothing
   tools->sendMute("wrong");
-  settle(0.1);
+  pumpFor(0.1);
   EXPECT_TRUE(sent("msgid_P_SILENCE_REQ").empty());
   EXPECT_FALSE(tools->message());
   peer.answer("msgid_P_SILENCE_REQ", "msgid_P_SILENCE_ACK", R"({"ErrCode":0,"SilFlag":1})");

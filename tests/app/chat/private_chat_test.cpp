@@ -98,7 +98,7 @@ class PrivateChatTest : public session_test::SessionFixture {
     peer.push("msgid_P_NEW_PRI_MSG_NTF", body.dump());
     until([&] { return peer.framesNamed("msgid_P_SUCC_GET_NEWMSG_ACK").size() > before || refreshEvents > events; },
           1.0);
-    settle(0.05);
+    pumpFor(0.05);
   }
   std::vector<json> sent(const std::string& name) const {
     std::vector<json> out;
@@ -286,7 +286,7 @@ TEST_F(PrivateChatTest, ASuccessfulSendIsFiledAsNewAndAFailedOneIsNot) {
   ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_SEND_PRI_MSG_REQ").size() == 2; }));
   EXPECT_EQ(sent("msgid_P_SEND_PRI_MSG_REQ")[1]["Msg"], share);
   peer.push("msgid_P_SEND_PRI_MSG_ACK", json{{"ErrCode", 7}}.dump());
-  settle();
+  pumpFor();
   EXPECT_EQ(pri().getPriFriendDataByID(kWren)->newMsgArr.size(), 1u);
   EXPECT_EQ(refreshEvents, 1);
 }

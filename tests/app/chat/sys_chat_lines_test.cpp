@@ -68,7 +68,7 @@ class SysChatLinesTest : public session_test::SessionFixture {
     const size_t open = notices.size();
     peer.push("msgid_P_SYS_CHAT_NTF", body.dump());
     until([&] { return chat().sysMsgIdx() != before || notices.size() != open; }, 1.0);
-    settle(0.05);
+    pumpFor(0.05);
   }
   std::unique_ptr<GameModels> models;
   std::vector<std::string> banners;
@@ -173,7 +173,7 @@ TEST_F(SysChatLinesTest, HostileNotificationsAreDroppedWithALogLine) {
   for (const json& body : {json{{"ChatIf", {{"SysChatLst", json::array({sysRankLine(1, 2)})}}}},
                            json{{"ChatIf", {{"Num", 1}, {"SysChatLst", "x"}}}}}) {
     peer.push("msgid_P_SYS_CHAT_NTF", body.dump());
-    settle(0.1);
+    pumpFor(0.1);
   }
   EXPECT_EQ(chat().sysMsgIdx(), 1);
   EXPECT_TRUE(logs.contains("without its Num or SysChatLst"));

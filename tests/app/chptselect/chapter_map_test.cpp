@@ -157,7 +157,8 @@ class ChapterMap : public ModelsFixture {
     w.simulateTouch(engine::ui::TouchEventType::Began);
     w.simulateTouch(engine::ui::TouchEventType::Ended);
   }
-  void tapNode(chapterInstView& n) {
+  // A level pressed, then held on until its press has played out.
+  void pressLevel(chapterInstView& n) {
     release(*n.inst());
     runFor(chapterInstView::kPressTime + 0.05);
   }
@@ -572,7 +573,7 @@ TEST_F(ChapterMap, AStageTapFreezesTheMapUntilThePreparationCloses) {
   ASSERT_TRUE(bar);
   auto& ev = *map->event();
   ASSERT_TRUE(node(nor().nextId(), nor().nextSid()));
-  tapNode(*node(nor().nextId(), nor().nextSid()));
+  pressLevel(*node(nor().nextId(), nor().nextSid()));
   ASSERT_TRUE(prepOpen());
   EXPECT_EQ(ScenesM->screenOf(ScenesM->realNamesOf(kReadyName).front())->getLayer(), ui->getLayer());
   for (engine::ui::Widget* w : {static_cast<engine::ui::Widget*>(ev.norBtn()), static_cast<engine::ui::Widget*>(ev.heroBtn()),
@@ -594,7 +595,7 @@ TEST_F(ChapterMap, AStageTapFreezesTheMapUntilThePreparationCloses) {
   EXPECT_TRUE(nor().widgets().border->isVisibleFlagSet());
   EXPECT_FALSE(ev.norBtn()->isTouchEnabled());  // the selected mode's box stays untouchable
   // The back button closes the map with everything on its layer.
-  tapNode(*node(nor().nextId(), nor().nextSid()));
+  pressLevel(*node(nor().nextId(), nor().nextSid()));
   ASSERT_TRUE(prepOpen());
   ev.backEvent();
   runFor(0.1);
@@ -625,7 +626,7 @@ TEST_F(ChapterMap, TheStarBoxStandsAboveTheChatBarWhereAFingerReachesIt) {
   const engine::Size bar = chat->getWidget()->getContentSize();
   EXPECT_GE(box.convertToWorldSpace({0, 0}).y, chat->getWidget()->convertToWorldSpace({0, bar.height}).y - 0.5f);
   // Where the player puts the finger: the box's middle opens its dialog.
-  EngineFixture::tapNode(box);
+  tapNode(box);
   runFor(0.5);
   EXPECT_TRUE(map->starBox()->dialog());
 }

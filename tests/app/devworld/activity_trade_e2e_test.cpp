@@ -57,7 +57,7 @@ class ActivityTradeRoad : public DevServerClient {
   static int state(int64_t type, int64_t idx) { return obj(type) ? obj(type)->getCanReceiveTypeByIdx(idx) : -1; }
   // Every answer sent before it has been handled once a table fetch answers
   // (one session, answers in order).
-  void settle() {
+  void refetchActivities() {
     bool done = false;
     ASSERT_TRUE(ActivityM->doGetActPropFromSer(ActivityModel::kFetchFromMenu, [&] { done = true; }));
     ASSERT_TRUE(until([&] { return done; }, 30.0, 1.0 / 32));
@@ -128,7 +128,7 @@ TEST_F(ActivityTradeRoad, TheGoodsExchangeKeepsTheServersBagAndCounts) {
     ActivityM->doExchangeReq({{"ActType", luaDefine::ACT_Exchange_Mooncake}, {"GoodsID", 20001}});
     ASSERT_TRUE(until([&] { return ex->getExchangeCount(1) == i; }, 30.0, 1.0 / 32)) << i;
   }
-  ASSERT_NO_FATAL_FAILURE(settle());
+  ASSERT_NO_FATAL_FAILURE(refetchActivities());
   EXPECT_EQ(BagM->getNumById(20001), 0);
   EXPECT_EQ(Player->getCoin(), coins + 6000);
 
@@ -136,7 +136,7 @@ TEST_F(ActivityTradeRoad, TheGoodsExchangeKeepsTheServersBagAndCounts) {
   const int64_t gold = Player->getGold();
   ActivityM->doExchangeReq({{"ActType", luaDefine::ACT_Exchange_Mooncake}, {"GoodsID", 20001}});
   ActivityM->doReceivedReq({{"ActID", 106}, {"Idx", 3}});
-  ASSERT_NO_FATAL_FAILURE(settle());
+  ASSERT_NO_FATAL_FAILURE(refetchActivities());
   EXPECT_EQ(ex->getExchangeCount(1), 2);
   EXPECT_EQ(ex->getExchangeCount(3), 0);
   EXPECT_EQ(Player->getCoin(), coins + 6000);
@@ -184,14 +184,14 @@ TEST_F(ActivityTradeRoad, TheLevelFundSellsOnceThenPaysItsLevelRows) {
 
   // A second purchase is refused and takes nothing.
   ActivityM->doBuyLevelFunReq({{"Ext", 0}});
-  ASSERT_NO_FATAL_FAILURE(settle());
+  ASSERT_NO_FATAL_FAILURE(refetchActivities());
   EXPECT_EQ(Player->getGold(), 500);
 
   const int64_t coins = Player->getCoin();
   ActivityM->doReceivedReq({{"ActID", 116}, {"Idx", 1}});
   ActivityM->doReceivedReq({{"ActID", 116}, {"Idx", 2}});  // refused: level 12 of 20
   ActivityM->doReceivedReq({{"ActID", 117}, {"Idx", 1}});
-  ASSERT_NO_FATAL_FAILURE(settle());
+  ASSERT_NO_FATAL_FAILURE(refetchActivities());
   EXPECT_EQ(state(25, 1), 1);
   EXPECT_EQ(state(25, 2), 4);
   EXPECT_EQ(state(46, 1), 1);

@@ -65,7 +65,7 @@ class LadderWorld : public test::InProcessWorldBase {
   }
   size_t countOf(size_t s, const char* name) const { return peers.framesNamed(s, name).size(); }
   // Polls for `secs` of real time (for what must not come).
-  void settle(double secs) {
+  void pollFor(double secs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(secs * 1000));
     while (std::chrono::steady_clock::now() < end) poll();
   }
@@ -153,7 +153,7 @@ TEST_F(LadderWorld, ASyncAppendsOneNewChallengerOnceTheIntervalPassedAndARefresh
   EXPECT_EQ(sync["ShowNum"], 0);
   EXPECT_EQ(sync["NewNum"], 0);
   EXPECT_EQ(sync["OLNum"], 37);
-  settle(0.25);
+  pollFor(0.25);
   sync = ask(s, "msgid_P_SYNC_PLAYER_REQ", {{"Ext", 0}});
   ASSERT_EQ(sync["NewNum"], 1);
   EXPECT_EQ(sync["ShowNum"], 0);
@@ -217,7 +217,7 @@ TEST_F(LadderWorld, EachFixturePlayerAnswersAnInvitationByHisScript) {
       EXPECT_EQ(lastOf(s, "msgid_P_PROC_INVT_NTF")["IsAcpt"], c.answer);
       EXPECT_EQ(lastOf(s, "msgid_P_PROC_INVT_NTF")["HostID"], c.peer);
     } else {
-      settle(0.2);
+      pollFor(0.2);
       EXPECT_EQ(countOf(s, "msgid_P_PROC_INVT_NTF"), 0u) << c.peer;
     }
     if (c.answer != 1) {
@@ -349,7 +349,7 @@ TEST_F(LadderWorld, APlayerWhoLeavesOrDropsLosesTheDuel) {
   loadAndRun(s);
   // A request for the other side is dropped; the duel goes on.
   peers.send(s, "msgid_P_PVPB_DATA_REQ", json{{"MsgID", 511}, {"Msg", {{"PID", kMorrow}}}}.dump());
-  settle(0.05);
+  pollFor(0.05);
   EXPECT_EQ(countOf(s, "msgid_P_LDBTOVER_NTF"), 0u);
   peers.send(s, "msgid_P_PVPB_DATA_REQ", json{{"MsgID", 511}, {"Msg", {{"PID", kMe}}}}.dump());
   json over = waitOver(s);
@@ -361,7 +361,7 @@ TEST_F(LadderWorld, APlayerWhoLeavesOrDropsLosesTheDuel) {
   ASSERT_EQ(startInvitedMorrow(s)["ErrCode"], 0);
   loadAndRun(s);
   peers.close(s);
-  settle(0.3);
+  pollFor(0.3);
   s = enter(kMe);
   EXPECT_EQ(ladderScoreOf(open(s)["MyIf"]), 1200);
   EXPECT_EQ(ask(s, "msgid_P_FTLOG_REQ", {{"Ext", 0}})["LogLst"][0]["Log"]["PostScore"], 1200);

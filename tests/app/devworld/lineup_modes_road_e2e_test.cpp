@@ -67,11 +67,11 @@ class LineupModesRoad : public SharedServerRoad<LineupModesRoad> {
     EXPECT_TRUE(c);
     if (!c) return nullptr;
     EXPECT_TRUE(until([&] { return c->built(); }, 30.0, 1.0 / 24));
-    settle();
+    waitGridAtRest();
     return c;
   }
   // Frames until no icon flies and every figure is built.
-  void settle() {
+  void waitGridAtRest() {
     runFor(0.5, 1.0 / 24);
     EXPECT_TRUE(until(
         [&] {
@@ -176,7 +176,7 @@ TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBack
 
   // A drag from the front figure of slot 3 onto that of slot 6 swaps the two.
   drag(centreOf(*grid()->figureAt(3)), centreOf(*grid()->figureAt(6)));
-  settle();
+  waitGridAtRest();
   Slots want = saved;
   std::swap(want[3], want[6]);
   EXPECT_EQ(inModel(), want);
@@ -192,12 +192,12 @@ TEST_F(LineupModesRoad, TheArenaDefenceIsRearrangedSavedUnderItsTypeAndComesBack
   const int leaving = want[6];
   const engine::Vec2 at = centreOf(*grid()->figureAt(6));
   tap(at.x, at.y);
-  settle();
+  waitGridAtRest();
   want.erase(6);
   EXPECT_EQ(inModel(), want);
   EXPECT_EQ(shown(), want);
   tapNode(*iconOf(newcomer));
-  settle();
+  waitGridAtRest();
   const Slots edited = inModel();
   EXPECT_EQ(edited.size(), 5u);
   EXPECT_EQ(shown(), edited);
@@ -269,7 +269,7 @@ TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLin
 
   // A tap on the fallen hero is refused with its message.
   tapNode(*dead);
-  settle();
+  waitGridAtRest();
   EXPECT_EQ(inModel(), saved);
   EXPECT_EQ(shown(), saved);
   EXPECT_FALSE(dead->isSelect());
@@ -278,7 +278,7 @@ TEST_F(LineupModesRoad, TheTowerShowsTheRunsHealthGreysAFallenHeroAndKeepsItsLin
 
   // A hurt hero joins with its bar; back keeps the run's line-up.
   tapNode(*iconOf(38));
-  settle();
+  waitGridAtRest();
   const Slots edited = inModel();
   ASSERT_EQ(edited.size(), 4u);
   EXPECT_EQ(shown(), edited);

@@ -154,7 +154,7 @@ class MoneyTreeWorld : public test::InProcessWorldBase {
     return out;
   }
   // Polls for a while in which nothing is awaited.
-  void settle(double secs = 0.6) {
+  void pollFor(double secs = 0.6) {
     orv::test::pollUntil([] { return false; }, [this] { poll(); }, secs);
   }
 
@@ -343,7 +343,7 @@ TEST_F(MoneyTreeWorld, AnotherPlayersShakeComesEveryTwentySecondsWhileTheTreeRun
   const size_t s = player(701, 0, 0);
   const json before = recordOf(701);
   moveClock(19);
-  settle();
+  pollFor();
   EXPECT_TRUE(shakeNotices(s).empty());
   moveClock(1);
   ASSERT_TRUE(until([&] { return shakeNotices(s).size() == 1; }));
@@ -355,7 +355,7 @@ TEST_F(MoneyTreeWorld, AnotherPlayersShakeComesEveryTwentySecondsWhileTheTreeRun
   moveClock(10);
   const size_t late = player(702, 0, 0);
   moveClock(9);
-  settle();
+  pollFor();
   EXPECT_EQ(shakeNotices(s).size(), 1u);
   moveClock(1);
   ASSERT_TRUE(until([&] { return shakeNotices(s).size() == 2; }));
@@ -370,11 +370,11 @@ TEST_F(MoneyTreeWorld, AnotherPlayersShakeComesEveryTwentySecondsWhileTheTreeRun
   EXPECT_EQ(recordOf(701)["ActIf"], before["ActIf"]);
   // Past the run's end nothing comes.
   moveClock(10 * kDay);
-  settle();
+  pollFor();
   const size_t had = shakeNotices(s).size();
   const size_t lateHad = shakeNotices(late).size();
   moveClock(40);
-  settle();
+  pollFor();
   EXPECT_EQ(shakeNotices(s).size(), had);
   EXPECT_EQ(shakeNotices(late).size(), lateHad);
 }

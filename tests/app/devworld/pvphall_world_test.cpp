@@ -84,7 +84,7 @@ class PvpHallWorld : public test::InProcessWorldBase {
     return got.empty() ? json() : json::parse(got.back().body);
   }
   size_t countOf(size_t s, const char* name) const { return peers.framesNamed(s, name).size(); }
-  void settle(double secs) {
+  void pollFor(double secs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(secs * 1000));
     while (std::chrono::steady_clock::now() < end) poll();
   }
@@ -345,7 +345,7 @@ TEST_F(PvpHallWorld, LeavingTheHallDropsAMatchingNobodyAcceptedYet) {
   const size_t s = enter(kMe);
   ASSERT_EQ(ask(s, "msgid_P_BT_INVT_REQ", {{"Ext", 0}})["ErrCode"], 0);
   peers.send(s, "msgid_P_QUIT_LADDER_REQ", json{{"RoomIdx", kMe}}.dump());
-  settle(0.5);
+  pollFor(0.5);
   EXPECT_EQ(countOf(s, "msgid_P_NEW_CHLGER_NTF"), 0u);
   EXPECT_EQ(countOf(s, "msgid_P_PROC_INVT_NTF"), 0u);
   EXPECT_EQ(ask(s, "msgid_P_PVPB_REQ", {{"PvpType", 1}, {"EnemyID", kMorrow}})["ErrCode"], 53);
@@ -390,7 +390,7 @@ TEST_F(PvpHallWorld, AnAnswerWithoutTheInviterHostsTheRoomAndTheDuelStartsAfterT
 
     const auto answered = std::chrono::steady_clock::now();
     ASSERT_EQ(ask(s, "msgid_P_PROC_INVT_REQ", {{"IsAcpt", 1}})["ErrCode"], 0);
-    settle(kHostStartSecs / 2);
+    pollFor(kHostStartSecs / 2);
     EXPECT_EQ(countOf(s, "msgid_P_PVPB_NTF"), 0u);  // the line-up's time first
     ASSERT_TRUE(until([&] { return countOf(s, "msgid_P_PVPB_NTF") > 0; }));
     EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - answered).count(),

@@ -68,7 +68,7 @@ class CityPushWorld : public test::InProcessWorldBase {
     return got.empty() ? json() : json::parse(got.back().body);
   }
   // Polls for `secs` of real time (for what must not come).
-  void settle(double secs) {
+  void pollFor(double secs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(secs * 1000));
     while (std::chrono::steady_clock::now() < end) poll();
   }
@@ -113,7 +113,7 @@ TEST_F(CityPushWorld, ASecondFreshEntryDropsTheTimersOfTheFirst) {
   const size_t first = enter(7);
   const size_t second = enter(7);  // the first session is sent away
   ASSERT_TRUE(until([&] { return pushed(second) == 4; }));
-  settle(0.3);
+  pollFor(0.3);
   EXPECT_EQ(pushed(second), 4u);
   EXPECT_EQ(pushed(first), 0u);
 }
@@ -145,7 +145,7 @@ TEST_F(CityPushWorld, AnInvitationIsAnsweredOnceAndAnAcceptedOneStartsTheDuelAga
   ASSERT_TRUE((*world->command("citypushes"))({"acct7", "0"}, text)) << text;
   ASSERT_TRUE(until([&] { return peers.framesNamed(s, "msgid_P_BT_INVT_NTF").size() == 2; }));
   EXPECT_EQ(answer(s, 0, kBrisk)["ErrCode"], 0);
-  settle(1.3);
+  pollFor(1.3);
   EXPECT_EQ(peers.framesNamed(s, "msgid_P_PVPB_NTF").size(), 1u);
 
   // A body without its fields closes only this session.

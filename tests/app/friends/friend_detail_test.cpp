@@ -90,7 +90,7 @@ class FriendDetail : public models_test::ScreenFixture {
   bool until(const std::function<bool()>& done) {
     return orv::test::pollUntil(done, [&] { pump(); frame(); }, 5.0);
   }
-  void settle() {
+  void pumpFrames() {
     for (int i = 0; i < 30; ++i) {
       pump();
       frame();
@@ -181,7 +181,7 @@ TEST_F(FriendDetail, OnlyTheCloseButtonClosesAndTheRowLeavesItsSelectedLook) {
   const size_t cutListeners = ObjNotificationM->listenerCount(FRIEND_INC_OR_CUT);
   const size_t vitListeners = ObjNotificationM->listenerCount(FRIEND_SEND_VIT_SUCCESS);
   d->simulateTouch(TouchEventType::Ended);
-  settle();
+  pumpFrames();
   EXPECT_EQ(panels<myFriendDetail>().size(), 1u);
   ASSERT_NE(d->closeButton(), nullptr);
   d->closeButton()->simulateTouch(TouchEventType::Ended);
@@ -199,7 +199,7 @@ TEST_F(FriendDetail, ARefusedProfileLeavesThePanelHidden) {
   r->simulateTouch(TouchEventType::Began);
   r->simulateTouch(TouchEventType::Ended);
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_GET_PLAYER_REQ").empty(); }));
-  settle();
+  pumpFrames();
   ASSERT_EQ(panels<myFriendDetail>().size(), 1u);
   EXPECT_FALSE(panels<myFriendDetail>()[0]->shown());
   EXPECT_TRUE(r->selected());
@@ -259,7 +259,7 @@ TEST_F(FriendDetail, AGiftGreysTheSendButtonAndTheLimitsSendNothing) {
   ASSERT_NE(third, nullptr);
   third->sendVitMsg();
   EXPECT_EQ(toasts().back(), getLangTxt("赠送体力次数已达上限"));
-  settle();
+  pumpFrames();
   EXPECT_EQ(peer.framesNamed("msgid_P_GVIE_VIT_REQ").size(), 0u);
 }
 
@@ -274,7 +274,7 @@ TEST_F(FriendDetail, TheOwnDeleteClosesWithItsToastButARemovalNoticeDoesNot) {
   const int64_t otherId = S().friends()->rows().at(1)->id();
   peer.push("msgid_P_DEL_FRIEND_NTF", Json{{"ErrCode", 0}, {"PlayerID", otherId}, {"FriNum", 2}}.dump());
   ASSERT_TRUE(until([&] { return S().friends()->rows().size() == 2; }));
-  settle();
+  pumpFrames();
   EXPECT_EQ(panels<myFriendDetail>().size(), 1u);
   EXPECT_TRUE(d->shown());
   // The player's own delete, confirmed: the toast names the friend and the panel closes.
@@ -358,7 +358,7 @@ TEST_F(FriendDetail, AddingSwitchesEveryPanelOfThatPlayerAndAFullListSendsNothin
   ASSERT_TRUE(friendM->getFriendGetLimit());
   panels<myAddFriend>().back()->addTap();
   EXPECT_EQ(toasts().back(), getLangTxt("您的好友数量已达上限"));
-  settle();
+  pumpFrames();
   EXPECT_EQ(peer.framesNamed("msgid_P_ADDORDEL_FRIEND_REQ").size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The card-flip screen's hero and result panels over a fresh set of models
-// and a scripted loopback game server: the activity table with one
+// The card-flip screen's hero and result panels over the screen fixture
+// (models, a scripted loopback game server, sounds): the activity table with one
 // card-flip activity of a chosen hero, its game record, a host screen and
 // the layout's hero panel ("Panel_Hero" with its bar, list and rule button).
 #include <gtest/gtest.h>
@@ -16,19 +16,17 @@
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
 #include "app/config/BuildConfig.h"
-#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityHeroCard.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/uitab/altar/heroCard/cardHeroInfo.h"
 #include "app/uitab/altar/heroCard/heroCardResult.h"
 #include "app/uitab/common/KitScene.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
-#include "support/ScriptedTcpPeer.h"
+#include "support/ScreenFixture.h"
 
 namespace orv::app::hero_card_result_test {
 
@@ -44,21 +42,14 @@ class HeroCardHostScreen : public UIController {
   void onUpdate(double) override {}
 };
 
-class HeroCardTestOwner : public MsgOwner {
- public:
-  void registerMsg(int) override {}
-};
-
-class HeroCardResultHost : public models_test::ModelsFixture {
+class HeroCardResultHost : public models_test::ScreenFixture {
  protected:
-  explicit HeroCardResultHost(engine::HeadlessOptions options = {}) : ModelsFixture(options) {
+  explicit HeroCardResultHost(engine::HeadlessOptions options = {}) : ScreenFixture(options) {
     useLanguage("cn");
+    // Its own player: no diamonds until a test gives some.
     Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Gold", 0}});
     now = TimeEventM->getTimes() - TimeEventM->timeZoneDifTime();
-    NetworkM->hooks().openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
-      prompts.push_back(code.value_or(-1));
-    };
-    EXPECT_TRUE(connectTo(peer, [&] { pump(); }));
+    connect();
     ActivityM->init(Json::object());
     ActivityM->addNetWorkListener(&owner);
     layer = ScreenLayer::create("heroCardTest");
@@ -86,17 +77,6 @@ class HeroCardResultHost : public models_test::ModelsFixture {
     root->addChild(heroPanel);
   }
 
-  void pump() { models_test::pumpWith(peer); }
-  bool until(const std::function<bool()>& done) {
-    return orv::test::pollUntil(
-        done, [&] { pump(); }, 5.0);
-  }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 24) {
-      frame(1.0 / 24);
-      pump();
-    }
-  }
   void useLanguage(const std::string& language) {
     BuildConfig c;
     c.ORVANE_LANGUAGE = language;
@@ -153,17 +133,8 @@ class HeroCardResultHost : public models_test::ModelsFixture {
   // Releases a button as a tap does.
   static void tap(engine::ui::Widget& w) { w.simulateTouch(engine::ui::TouchEventType::Ended); }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }
-  Json lastBody(const std::string& name) const { return Json::parse(peer.framesNamed(name).back().body); }
-  std::vector<std::string> sounds() {
-    std::vector<std::string> out;
-    for (auto& c : static_cast<engine::RecordingAudio&>(audio.engine()).takeCalls())
-      if (c.rfind("playSound ", 0) == 0) out.push_back(c.substr(10, c.find(' ', 10) - 10));
-    return out;
-  }
+  Json lastBody(const std::string& name) const { return bodies(name).back(); }
 
-  orv::test::ScriptedTcpPeer peer;
-  HeroCardTestOwner owner;
-  std::vector<int> prompts;
   int64_t now = 0;
   int version = 0;
   std::unique_ptr<ScopedBuildConfig> lang;

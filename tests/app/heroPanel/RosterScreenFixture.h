@@ -1,6 +1,7 @@
 #pragma once
-// The hero roster opened through the router over the core services and a
-// fresh set of models, on the virtual clock, with helpers to own heroes,
+// The hero roster opened through the router over the screen fixture (models,
+// a scripted loopback game server, sound effects on) with the roster's own
+// player, on the virtual clock, with helpers to own heroes,
 // hold shards, let the grids build and read what the screen shows.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 
-#include "app/GameDataM.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/models/BagM.h"
@@ -20,6 +20,7 @@
 #include "app/props/core/ShippedTable.h"
 #include "app/props/heroprop.h"
 #include "app/roster/RosterFixture.h"
+#include "support/ScreenFixture.h"
 #include "app/uitab/common/HeroImg.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
@@ -28,14 +29,8 @@
 
 namespace orv::app::roster_test {
 
-class RosterScreenFixture : public RosterFixture {
+class RosterScreenFixture : public RosterFixtureOn<models_test::ScreenFixture> {
  protected:
-  RosterScreenFixture() {
-    // Sound effects on, so that the screen's sounds are heard.
-    GameDataM->setState(GAMEDATA_SLOT_PLAYER, 0);
-    GameDataM->save("EFF", true);
-    sounds();
-  }
   ~RosterScreenFixture() override {
     if (ScenesM) ScenesM->destroyAllUI();
   }
@@ -85,13 +80,6 @@ class RosterScreenFixture : public RosterFixture {
   std::vector<std::string> toasts() const {
     std::vector<std::string> out;
     collectToasts(*scene, out);
-    return out;
-  }
-  // The effects played since the last look.
-  std::vector<std::string> sounds() {
-    std::vector<std::string> out;
-    for (auto& c : static_cast<engine::RecordingAudio&>(audio.engine()).takeCalls())
-      if (c.rfind("playSound ", 0) == 0) out.push_back(c.substr(10, c.find(' ', 10) - 10));
     return out;
   }
   static size_t count(const std::vector<std::string>& v, const std::string& s) {

@@ -99,14 +99,6 @@ class FreePkScreen : public models_test::ScreenFixture {
     settle(0.25);
     return *controller;
   }
-  // Frames of one screen update each, with the server polled in between.
-  void settle(double seconds) {
-    const double dt = 1.0 / 24.0;
-    for (double t = 0; t < seconds - 1e-9; t += dt) {
-      frame(dt);
-      pump();
-    }
-  }
   engine::Node& layer() { return *screen->getLayer(); }
   std::optional<std::string> toast() { return toastTextOn(layer()); }
   template <class T>

@@ -273,7 +273,7 @@ class LineupGrid : public LineupParts {
     return box;
   }
   // Frames until the first pass has placed every figure and they are built.
-  void settle(styleBox& box, double limit = 3.0) {
+  void waitForFigures(styleBox& box, double limit = 3.0) {
     for (double t = 0; t < limit; t += 0.02) {
       frame(0.02);
       bool built = !box.placing() && box.readyNum() >= box.orignLinupNum();
@@ -347,7 +347,7 @@ TEST_F(LineupGrid, TheFirstPassPlacesOneFigureEveryStepAndPostsAfterTheLastSlot)
   EXPECT_EQ(count(LINEUP_LOADCOMPLETEEVENT), 0) << "slots 8 and 9 are still to come";
   runFor(0.05, 0.01);
   EXPECT_EQ(count(LINEUP_LOADCOMPLETEEVENT), 1);
-  settle(*box);
+  waitForFigures(*box);
   EXPECT_FALSE(lineupIconMoving());
   EXPECT_EQ(shown(*box), (Slots{{2, 1}, {3, 4}, {7, 5}}));
   // Each figure stands on its slot, 70 px left of the slot's point, at its depth.
@@ -363,7 +363,7 @@ TEST_F(LineupGrid, TheFirstPassPlacesOneFigureEveryStepAndPostsAfterTheLastSlot)
 TEST_F(LineupGrid, AFigureWhoseAnimationFailsStandsAsAPlaceholderAndReleasesTheLock) {
   files.write("res/common/animations/hero/act_4.xml", "not an animation");
   auto box = open({{2, 1}, {3, 4}});
-  settle(*box);
+  waitForFigures(*box);
   ASSERT_EQ(shown(*box), (Slots{{2, 1}, {3, 4}}));
   const lineupBones* broken = box->figureAt(3);
   EXPECT_TRUE(broken->built());
@@ -386,7 +386,7 @@ TEST_F(LineupGrid, FivePixelsIsATapAndSixADrag) {
   const Case cases[] = {{{5, 5}, false}, {{-5, 0}, false}, {{6, 0}, true}, {{0, -6}, true}};
   for (const Case& c : cases) {
     auto box = open({{6, 1}});
-    settle(*box);
+    waitForFigures(*box);
     posted.clear();
     const lineupBones* f = box->figureAt(6);
     ASSERT_NE(f, nullptr);
@@ -421,7 +421,7 @@ TEST_F(LineupGrid, FivePixelsIsATapAndSixADrag) {
 
 TEST_F(LineupGrid, AThrowOffThePlayAreaTakesTheHeroOffAndOneOnItEndsADrag) {
   auto box = open({{6, 1}, {4, 2}});
-  settle(*box);
+  waitForFigures(*box);
   posted.clear();
   // Off the area (over the hero list): thrown off.
   drag(centreOf(*box->figureAt(6)), {646, 300});
@@ -440,7 +440,7 @@ TEST_F(LineupGrid, AThrowOffThePlayAreaTakesTheHeroOffAndOneOnItEndsADrag) {
 
 TEST_F(LineupGrid, AThrowDuringAFlightSnapsBack) {
   auto box = open({{6, 1}});
-  settle(*box);
+  waitForFigures(*box);
   posted.clear();
   setLineupIconMoving(true);  // an icon is landing
   const lineupBones* f = box->figureAt(6);
@@ -454,7 +454,7 @@ TEST_F(LineupGrid, AThrowDuringAFlightSnapsBack) {
 
 TEST_F(LineupGrid, ASwapFlashesBothFiguresAndPlaysBothVoices) {
   auto box = open({{6, 1}, {4, 2}});
-  settle(*box);
+  waitForFigures(*box);
   posted.clear();
   box->moveIconEndEvent(6, 4);
   EXPECT_EQ(shown(*box), (Slots{{4, 1}, {6, 2}}));
@@ -473,7 +473,7 @@ TEST_F(LineupGrid, ASwapFlashesBothFiguresAndPlaysBothVoices) {
 
 TEST_F(LineupGrid, ReLayingSlidesTheFiguresTheModelMovedInAFifthOfASecond) {
   auto box = open({{2, 1}, {3, 4}});
-  settle(*box);
+  waitForFigures(*box);
   ASSERT_EQ(inModel(), (Slots{{2, 1}, {3, 4}}));
   // Taking hero 1 off re-sorts: hero 4 moves to the front line's first slot.
   ASSERT_EQ(def.FMT->rmvHero(own(1)), 2);
@@ -497,7 +497,7 @@ TEST_F(LineupGrid, ReLayingSlidesTheFiguresTheModelMovedInAFifthOfASecond) {
 
 TEST_F(LineupGrid, AHeroPlacedOnASlotWhoseFigureTheArrangementMovesOnKeepsThatFigure) {
   auto box = open({{7, 7}});
-  settle(*box);
+  waitForFigures(*box);
   ASSERT_EQ(shown(*box), (Slots{{7, 7}}));
   // A second back-line hero: the arrangement gives it the slot the first
   // one's figure stands on and moves that figure on.
@@ -515,7 +515,7 @@ TEST_F(LineupGrid, AHeroPlacedOnASlotWhoseFigureTheArrangementMovesOnKeepsThatFi
 
 TEST_F(LineupGrid, HeroesLeavingThroughTheModelLeaveNoFigureOnAnEmptySlot) {
   auto box = open({{1, 4}, {2, 1}, {3, 10}});
-  settle(*box);
+  waitForFigures(*box);
   ASSERT_EQ(shown(*box), (Slots{{1, 4}, {2, 1}, {3, 10}}));
   // Hero 4 leaves through the model alone; then the player takes hero 10
   // off, which re-lays the grid.

@@ -115,7 +115,7 @@ class LineupLaunch : public models_test::ScreenFixture {
   }
   bool fought() const { return !(BattleM->params.insID == kNoBattle); }
   engine::Node& layer() { return *host->getLayer(); }
-  void settle() {
+  void pumpReplies() {
     for (int i = 0; i < 5; ++i) pump();
   }
   void tapOk(ConfirmDB& db) {
@@ -191,7 +191,7 @@ TEST_F(LineupLaunch, AnEliteStageWithoutTriesAndTooLittleStaminaSendNothing) {
   auto* d = firstOn<insCostVit>(layer());
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->kind(), insCostVit::kBattle);
-  settle();
+  pumpReplies();
   EXPECT_TRUE(bodies(kInstpReq).empty());
 }
 
@@ -325,7 +325,7 @@ TEST_F(TowerLaunch, AHiredHeroFixedForTheRunAsksNothingAndAFailedRecordEndsTheLa
   ClimbTowerM->setMcryFlag(0);
   launcher(LINEUP_TYPE_CLIMBTOWER)->numWaring();
   runFor(0.4);
-  settle();
+  pumpReplies();
   EXPECT_EQ(firstOn<LineupUseMcryDB>(layer()), nullptr);
   EXPECT_EQ(bodies(kTowerReq).size(), 1u);
   EXPECT_EQ(ClimbTowerM->getMcryFlag(), 0);
@@ -368,7 +368,7 @@ TEST_F(TowerLaunch, TheHireIsConfirmedAtHalfThePowerRoundedUpAndCancelOrTooFewCo
     EXPECT_EQ((*kept->front().HeroIf)["ID"], kHired);
     if (c.ok) tapOk(*db);
     else tapCancel(*db);
-    settle();
+    pumpReplies();
     EXPECT_EQ(bodies(kTowerReq).size() - sentBefore, c.sent ? 1u : 0u);
     EXPECT_EQ(firstOn<costNotEnough>(layer()) != nullptr, c.coinDialog);
     EXPECT_EQ(ClimbTowerM->getMcryFlag(), c.sent ? 1 : 0);
@@ -425,7 +425,7 @@ TEST_F(TowerLaunch, AReplyMissingAFieldOrReachingAClosedScreenStartsNothing) {
   test::LogCapture logs;
   launcher(LINEUP_TYPE_CLIMBTOWER)->numWaring();
   ASSERT_TRUE(until([&] { return logs.contains("LstLyrStat") || logs.contains("floor, step or area"); }));
-  settle();
+  pumpReplies();
   EXPECT_FALSE(fought());
   EXPECT_EQ(count(TOWER_STARTBATTLE), 0u);
   EXPECT_EQ(Player->getCoin(), 1000);
@@ -439,7 +439,7 @@ TEST_F(TowerLaunch, AReplyMissingAFieldOrReachingAClosedScreenStartsNothing) {
   ScenesM->destroyCCSUI(caller->getRealName());
   caller.reset();
   ASSERT_TRUE(until([&] { return bodies(kTowerReq).size() == 2; }));
-  settle();
+  pumpReplies();
   EXPECT_FALSE(fought());
   EXPECT_EQ(count(TOWER_STARTBATTLE), 0u);
 }
@@ -532,7 +532,7 @@ TEST_F(RobLaunch, ShortEnergyOffersThePurchaseAndAClosedWindowSaysSoBothSendingN
     EXPECT_EQ(mineM->getEnergy(), c.energy);
     EXPECT_FALSE(mineM->getIsPlundering());
   }
-  settle();
+  pumpReplies();
   EXPECT_TRUE(bodies(kPvpReq).empty());
   EXPECT_TRUE(bodies("msgid_P_BUY_ENERGY_REQ").empty());
 }

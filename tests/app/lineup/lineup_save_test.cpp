@@ -95,9 +95,9 @@ class LineupSave : public models_test::ScreenFixture {
   void leave(inSideLineup& m, int btn) {
     m.setBtnTyp(btn);
     m.runEvent();
-    settle();
+    pumpReplies();
   }
-  void settle() {
+  void pumpReplies() {
     for (int i = 0; i < 8; ++i) pump();
   }
   void answerSave(const std::string& body) { peer.answer("msgid_P_FMT_REQ", "msgid_P_FMT_ACK", body); }
@@ -142,7 +142,7 @@ TEST_F(LineupSave, TheRequestDropsTheHiredHeroOnBackKeepsItOnOkAndAlwaysInTheTow
     m->runEvent();
     // OK of a fighting mode confirms the hire first.
     if (auto* db = findIn<LineupUseMcryDB>(layer())) tapButton(db->sBtn());
-    settle();
+    pumpReplies();
     ASSERT_TRUE(until([&] { return bodies("msgid_P_FMT_REQ").size() == 1; }));
     const Json req = bodies("msgid_P_FMT_REQ")[0];
     EXPECT_EQ(req["FmtType"], inSideLineup::savedFormationType(c.mode));
@@ -220,7 +220,7 @@ TEST_F(LineupSave, TheArenaAttackStartsFromTheLastAttackElseTheDefenceAndSavesWh
     EXPECT_EQ(req["FmtType"], FMT_ARENA_CHLG_INS);
     EXPECT_EQ(req["HeroIf"], nineSlots({readySlot(0), readySlot(1), readySlot(0), readySlot(0), readySlot(2)}));
     ASSERT_TRUE(until([&] { return !m->savePending(); }));
-    settle();
+    pumpReplies();
     EXPECT_EQ(FmtM->getArenaAttack(), defence);
   }
 }
@@ -293,7 +293,7 @@ TEST_F(LineupSave, TheShopChallengeWaitsForTheCountOrOneSecondWhicheverComesFirs
   runFor(1.0);
   EXPECT_TRUE(bodies("msgid_P_CHLGGUARDER_REQ").empty());
   tapButton(db->sBtn());
-  settle();
+  pumpReplies();
   EXPECT_EQ(bodies("msgid_P_CHLGGUARDER_REQ"), (std::vector<Json>{Json{{"Ext", 0}}}));
   EXPECT_FALSE(open());
 
@@ -307,12 +307,12 @@ TEST_F(LineupSave, TheShopChallengeWaitsForTheCountOrOneSecondWhicheverComesFirs
   EXPECT_TRUE(m->waitingForChallengers());
   EXPECT_TRUE(bodies("msgid_P_CHLGGUARDER_REQ").empty());
   runFor(0.2);
-  settle();
+  pumpReplies();
   EXPECT_FALSE(m->waitingForChallengers());
   EXPECT_EQ(bodies("msgid_P_CHLGGUARDER_REQ").size(), 1u);
   EXPECT_FALSE(open());
   ObjNotificationM->postEvent(kShopChallengerCountEvent);
-  settle();
+  pumpReplies();
   EXPECT_EQ(bodies("msgid_P_CHLGGUARDER_REQ").size(), 1u);
 }
 
@@ -336,7 +336,7 @@ TEST_F(LineupSave, TheHirePriceIsRoundedUpInTheDialogAndInTheCoinTest) {
     ASSERT_NE(db, nullptr);
     EXPECT_NE(bodyText(db->text()).find("501"), std::string::npos) << bodyText(db->text());
     tapButton(db->sBtn());
-    settle();
+    pumpReplies();
     EXPECT_EQ(findIn<costNotEnough>(layer()) != nullptr, !c.saves);
     EXPECT_EQ(bodies("msgid_P_FMT_REQ").size(), c.saves ? 1u : 0u);
     EXPECT_EQ(FmtM->getCurFmtMcry().has_value(), c.saves);
@@ -352,7 +352,7 @@ TEST_F(LineupSave, ARefusedSaveStoresNothingAndLeavesTheScreenOpen) {
   m->getFmt() = lineUp({{2, own(1)}});
   leave(*m, BTN_TYP_NEXT);
   ASSERT_TRUE(until([&] { return !prompts.empty(); }));
-  settle();
+  pumpReplies();
   EXPECT_EQ(prompts, (std::vector<int>{7}));
   EXPECT_EQ(FmtM->getArenaDes(), lineUp({{2, own(2)}}));
   EXPECT_TRUE(open());
@@ -404,7 +404,7 @@ TEST_F(LineupSave, TheTowerWithNoHeroLeftAndAMineAssistCloseCloseTheScreen) {
   auto m = model(LINEUP_TYPE_CLIMBTOWER, OK_BTN_TYP_SAVE);
   m->setBtnTyp(BTN_TYP_NEXT);
   EXPECT_EQ(m->numWaring(), std::nullopt);
-  settle();
+  pumpReplies();
   EXPECT_FALSE(open());
   EXPECT_TRUE(bodies("msgid_P_FMT_REQ").empty());
 

@@ -242,7 +242,8 @@ class LoginRoad : public orv::test::EngineFixture {
   bool until(const std::function<bool()>& done, double secs = 10.0) {
     return orv::test::pollUntil(done, [this] { pump(); }, secs);
   }
-  void settle() { orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.3); }
+  // The loopback traffic for a moment of real time.
+  void pumpFor(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
 
   UILoginController* c() const { return loginController(); }
   void waitForAccountPanel() {
@@ -361,7 +362,7 @@ TEST_F(LoginRoad, PlayersWithoutATimeLeaveTheNewZonePickAndNoUsableZoneEndsTheFl
   ASSERT_NO_FATAL_FAILURE(start(
       {{"ErrCode", 0}, {"AllZone", nlohmann::json::array({{{"ZoneID", "x"}, {"Port", 1}}, {{"ZoneID", 2}}})}}));
   ASSERT_TRUE(until([&] { return logs.contains("no usable zone"); }));
-  settle();
+  pumpFor();
   EXPECT_EQ(c()->loginPanel(), nullptr);
   EXPECT_TRUE(c()->allZone().empty());
 }
@@ -434,7 +435,7 @@ TEST_F(LoginRoad, RepliesThatCannotBeReadShowPrompt53AndGoNoFurther) {
     ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
     EXPECT_EQ(uc.requests("/login").size(), before + 1);
     EXPECT_EQ(lastPrompt(), expected);
-    settle();
+    pumpFor();
     EXPECT_TRUE(uc.requests("/getplayerlst").empty());
     EXPECT_EQ(c()->zoneEntryPanel(), nullptr);
   }
@@ -450,7 +451,7 @@ TEST_F(LoginRoad, NoticeTypesTwoGoesOnOneAndThreeStop) {
       ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
     } else {
       ASSERT_TRUE(until([&] { return uc.requests("/getallzone").size() >= 1 && c(); }));
-      settle();
+      pumpFor();
       EXPECT_EQ(c()->loginPanel(), nullptr);
       EXPECT_TRUE(c()->allZone().empty());
       // The version shown is the one in force, not an empty update's.
@@ -771,7 +772,7 @@ TEST_F(LoginRoad, AnAndroidLoginWaitsForTheExpansionFileOfItsVersion) {
         return platform::BridgeResult{true, true};
       });
     }));
-    settle();
+    pumpFor();
     EXPECT_EQ(downloads, k.waits ? 1 : 0);
     EXPECT_EQ(obbLoading() != nullptr, k.waits);
     EXPECT_EQ(uc.requests("/getallzone").size() > zoneAsks, !k.waits);
@@ -895,7 +896,7 @@ TEST_F(LoginRoad, APlayerIdThatIsNoNumberSendsNothingAndFreesTheButton) {
   ASSERT_NO_FATAL_FAILURE(pressEnter());
   ASSERT_TRUE(until([&] { return !PromptPanel::last().empty(); }));
   EXPECT_EQ(lastPrompt(), errorPromptText(53).value_or("?"));
-  settle();
+  pumpFor();
   EXPECT_TRUE(peer.framesNamed("msgid_P_ENTERGS_REQ").empty());
   EXPECT_TRUE(c()->zoneEntryPanel()->enterBtn().isTouchEnabled());
 }
@@ -910,7 +911,7 @@ TEST_F(LoginRoad, OneEnterRequestPerAttemptWhateverTheConnectionEvents) {
   ASSERT_TRUE(until([&] { return !peer2.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
   EXPECT_FALSE(c()->establishListening());
   ObjNotificationM->postEvent(ESTABLISH);
-  settle();
+  pumpFor();
   EXPECT_EQ(peer2.framesNamed("msgid_P_ENTERGS_REQ").size(), 1u);
 }
 
@@ -924,7 +925,7 @@ TEST_F(LoginRoad, EnterGameErrorsAndTheSecondAttempt) {
     auto b = box->buttons().at(0).target.lock();
     ASSERT_TRUE(b);
     tapNode(*b);
-    settle();
+    pumpFor();
   };
 
   // 16: the box, then the enter button takes touches again.
@@ -1053,7 +1054,7 @@ TEST_F(LoginRoad, AChannelLoginSendsItsTextIdAndItsTokenAndAnEmptyNameIsIgnored)
   ASSERT_TRUE(until([&] { return c() && channel->success; }));
   for (const char* name : {"", "0"}) {
     channel->success({"77", name, "tok-secret"});
-    settle();
+    pumpFor();
     EXPECT_TRUE(uc.requests("/login").empty()) << name;
   }
   uc.answer("/login", {{"ErrCode", 0}, {"UserID", 880001}, {"SID", kSid}});
@@ -1211,7 +1212,7 @@ TEST_F(LoginRoad, ANewZoneInMaintenanceIsRecommendedAndItsRowSaysMaintenance) {
   reply["AllZone"][3]["IsNew"] = 1;  // zone 7, state 3
   ASSERT_NO_FATAL_FAILURE(start(reply, [] { MenuM->LOGINAGAIN = true; }));
   ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
-  settle();
+  pumpFor();
   EXPECT_FALSE(peer.hasClient());  // a later login screen does not connect ahead
   ASSERT_NO_FATAL_FAILURE(toZoneEntry());
   ASSERT_EQ(c()->severID(), 7);
@@ -1277,7 +1278,7 @@ TEST_F(LoginRoad, ARegistrationRemembersTheAccountAndTheLoginShowsIt) {
   form->regAccount();
   EXPECT_NE(notice<noticeDiffPw>(), nullptr);
   EXPECT_EQ(notice<noticeDiffPw>()->kind(), 2);
-  settle();
+  pumpFor();
   EXPECT_TRUE(uc.requests("/reguser").empty());
 
   uc.answer("/reguser", {{"ErrCode", 0}, {"UserID", 777}});
@@ -1390,7 +1391,7 @@ TEST_F(LoginRoad, TheEarlyConnectionDropsSilentlyAndASilentServerIsNoticedInTheG
   const int accepted = peer.acceptedCount();
   peer.closeClient();
   ASSERT_TRUE(until([&] { return !NetworkM->isConnect(); }));
-  settle();
+  pumpFor();
   EXPECT_EQ(client->reconnect().reconnectPromptPanel(), nullptr);
 
   ASSERT_NO_FATAL_FAILURE(toZoneEntry());

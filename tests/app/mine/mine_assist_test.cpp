@@ -66,8 +66,8 @@ class AssistList : public models_test::MineFixture {
     return out;
   }
   // Runs that many seconds of frames (the server clock moves with them).
-  void wait(int64_t secs) { settle(static_cast<double>(secs)); }
-  void settle(double seconds) {
+  void wait(int64_t secs) { framesFor(static_cast<double>(secs)); }
+  void framesFor(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 24 + 0.5); ++i) frame(1.0 / 24);
   }
   std::optional<std::string> toast() const { return models_test::ready::toastTextOn(*screen->getLayer()); }

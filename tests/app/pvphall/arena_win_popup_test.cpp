@@ -47,7 +47,7 @@ class WinPopup : public ModelsFixture {
     arenaM->setChlgRest(Json{{"Rank", after.first}, {"CurWS", after.second}});
     return showArenaWinPopup(*scene);
   }
-  void settle(winWithRankUp& p) {
+  void runUntilSettled(winWithRankUp& p) {
     for (int i = 0; i < 32 * 10 && p.stage() != Stage::Settled; ++i) frame();
   }
   engine::Vec2 centre() const {
@@ -95,7 +95,7 @@ TEST_F(WinPopup, FortyBeatingTwelveFliesInAt40And12AndPartsAt12And40) {
   EXPECT_EQ(streakLine(def), "");
   ASSERT_TRUE(p->clashArm());
 
-  settle(*p);
+  runUntilSettled(*p);
   ASSERT_EQ(p->stage(), Stage::Settled);
   EXPECT_EQ(p->getPos(), 2);
   EXPECT_FALSE(p->clashArm()->isPlaceholder()) << "the clash's pictures are missing";
@@ -113,7 +113,7 @@ TEST_F(WinPopup, BeatingALowerRankOnlyTakesTheOpponentsStreakLine) {
   ASSERT_TRUE(p);
   EXPECT_NE(streakLine(p->defPlayer()), "");
   EXPECT_EQ(streakLine(p->atkPlayer()), "");
-  settle(*p);
+  runUntilSettled(*p);
   EXPECT_EQ(p->defPlayer().rankLab().getString(), "60");
   EXPECT_EQ(streakLine(p->defPlayer()), "");
   EXPECT_EQ(p->atkPlayer().rankLab().getString(), "40");
@@ -139,7 +139,7 @@ TEST_F(WinPopup, TapsBeforeThePartingEndsDoNothingAndTheFirstTapAfterItCloses) {
   tap(c.x, c.y);
   EXPECT_EQ(p->getParent(), scene.get());
   EXPECT_TRUE(p->touchLayout().isVisible());
-  settle(*p);
+  runUntilSettled(*p);
   EXPECT_FALSE(p->touchLayout().isVisible());
   tap(c.x, c.y);
   EXPECT_EQ(p->getParent(), nullptr);

@@ -95,15 +95,15 @@ class LadderHistory : public battlem_test::BattleFixture {
     screen = std::make_unique<ladderHistoryScreen>();
     screen->init(*host);
     screen->sendMsg();
-    settle();
+    pumpReplies();
   }
-  void settle() {
+  void pumpReplies() {
     for (int i = 0; i < 6; ++i) pump();
   }
   void reply(int msgID, const Json& body) {
     static uint32_t serial = 900;
     peer.sendFrame(msgID, ++serial, body.dump());
-    settle();
+    pumpReplies();
   }
   std::vector<Json> boardRequests() const {
     std::vector<Json> out;
@@ -115,7 +115,7 @@ class LadderHistory : public battlem_test::BattleFixture {
   void tapCentre(engine::ui::Widget& w) {
     w.simulateTouch(engine::ui::TouchEventType::Began);
     w.simulateTouch(engine::ui::TouchEventType::Ended);
-    settle();
+    pumpReplies();
   }
   // The places the visible rows show, top first; 0 for the empty-list notice.
   std::vector<int64_t> shownPlaces() const {
@@ -261,7 +261,7 @@ TEST_F(LadderHistory, SeasonsOpenOneAtATimeGroupsAreChosenOnceAndComingBackAsksF
 
   // Leaving the tab and coming back: group 6 of the standing's season.
   screen->sendMsg();
-  settle();
+  pumpReplies();
   EXPECT_EQ(boardRequests().back(), boardRequest(4, 6));
   EXPECT_TRUE(season(2).highlight()) << "the buttons stay as they were";
 }
@@ -312,15 +312,15 @@ TEST_F(LadderHistory, AHistoryChoiceWithoutASeasonOrGroupAsksNothing) {
       {{"ssID", "3"}, {"secID", 2}}, {{"ssID", 2.5}, {"secID", 2}}, Json(),
   };
   for (const Json& p : payloads) ObjNotificationM->postEvent(LADDER_HISTORY, p);
-  settle();
+  pumpReplies();
   EXPECT_EQ(boardRequests().size(), 1u);
   ObjNotificationM->postEvent(LADDER_HISTORY, Json{{"ssID", 3}, {"secID", 2}});
-  settle();
+  pumpReplies();
   EXPECT_EQ(boardRequests().back(), boardRequest(3, 2));
   // Gone with the screen.
   screen.reset();
   ObjNotificationM->postEvent(LADDER_HISTORY, Json{{"ssID", 3}, {"secID", 1}});
-  settle();
+  pumpReplies();
   EXPECT_EQ(boardRequests().size(), 2u);
   EXPECT_EQ(ObjNotificationM->listenerCount(LADDER_HISTORY), 0u);
   // Its season list and rows leave the owner's panel with it.

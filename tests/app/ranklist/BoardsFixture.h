@@ -60,10 +60,10 @@ class BoardsFixture : public battlem_test::BattleFixture {
     ctrl = std::make_shared<UIRankListController>(fromUnion, chapter, rtype);
     ui = ScenesM->addCCSUI(ctrl, UIRankListController::kLayout, UIRankListController::kName);
     EXPECT_TRUE(ui);
-    settle();
+    pumpReplies();
     return *ctrl;
   }
-  void settle() {
+  void pumpReplies() {
     for (int i = 0; i < 10; ++i) pump();
   }
   // Scripts the answer of `request`, runs `act` and waits until the request went out and its answer came.
@@ -74,7 +74,7 @@ class BoardsFixture : public battlem_test::BattleFixture {
     act();
     ASSERT_TRUE(orv::test::pollUntil([&] { return peer.framesNamed(request).size() > before; }, [&] { pump(); }))
         << request << " never went out";
-    settle();
+    pumpReplies();
   }
   // The request bodies of `request` so far.
   std::vector<Json> bodiesOf(const std::string& request) const {
@@ -96,7 +96,7 @@ class BoardsFixture : public battlem_test::BattleFixture {
   // A completed tap on the middle of a row shown in its list.
   void tapRow(engine::ui::Widget& row) {
     tapNode(row);
-    settle();
+    pumpReplies();
   }
 
   std::shared_ptr<UIRankListController> ctrl;

@@ -34,11 +34,11 @@ TEST_F(ArenaBoard, TheArenaRankingSitsOnTheContentPanelAndIsKeptWhenLeft) {
 
   // Left: no rows and no paging; shown again: four rows, no request.
   ctrl->onClass(2);
-  settle();
+  pumpReplies();
   EXPECT_EQ(b->idx(), 0u);
   EXPECT_FALSE(b->isPaging());
   ctrl->onClass(1);
-  settle();
+  pumpReplies();
   EXPECT_EQ(b->idx(), 4u);
   EXPECT_TRUE(b->lst()->isVisible());
   EXPECT_EQ(peer.framesNamed("msgid_P_GETRANKLST_REQ").size(), asked);

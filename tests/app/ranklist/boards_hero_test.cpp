@@ -33,7 +33,7 @@ class HeroBoards : public boards_fixture::BoardsFixture {
     openBoards();
     peer.answer("msgid_P_GET_ALLHP_REQ", "msgid_P_GET_ALLHP_ACK", reply("RankLst", Json::array()).dump());
     ctrl->onKey(kHeroKey);
-    settle();
+    pumpReplies();
     answered("msgid_P_GET_BESTHERO_REQ", "msgid_P_GET_BESTHERO_ACK", body, [&] { ctrl->onClass(2); });
     BestHeroList* b = boardAs<BestHeroList>(kHeroKey, 2);
     EXPECT_NE(b, nullptr);
@@ -95,7 +95,7 @@ TEST_F(HeroBoards, TheTotalPowerBoardFindsTheFirstOwnRowAndSkipsRowsWithoutTheir
     for (size_t i = 0; i < b.rankPanel().size(); ++i) EXPECT_EQ(ranksShown(b)[i], std::to_string(i + 1));
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(HeroBoards, ABestHeroRowOpensTheHerosReadOnlyDetailAndARefusalOpensNothin
   ASSERT_NE(detail, nullptr);
   EXPECT_TRUE(detail->readOnly());
   ScenesM->destroyCCSUI(names[0]);
-  settle();
+  pumpReplies();
 
   // Refused: nothing opens.
   answered("msgid_P_GET_BESTHERO_INFO_REQ", "msgid_P_GET_BESTHERO_INFO_ACK", Json{{"ErrCode", 53}},

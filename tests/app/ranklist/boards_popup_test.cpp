@@ -85,7 +85,7 @@ TEST_F(BoardPopups, ARowTapHandsThePopupThePlayerAndWhatItsBoardCounts) {
     EXPECT_EQ(PanelShowPlayerInfo::lastOpened()->fromTarData, c.source);
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 
@@ -96,14 +96,14 @@ TEST_F(BoardPopups, TheWorldBossClosedAsksNothingAndTheOwnRankComesFromSelfRank)
   RankM->setWorldboss(5, 77);
   const size_t before = peer.framesNamed("msgid_P_GET_WB_RANK_REQ").size();
   ctrl->onKey(6);
-  settle();
+  pumpReplies();
   EXPECT_EQ(peer.framesNamed("msgid_P_GET_WB_RANK_REQ").size(), before);
   auto* closed = dynamic_cast<HpTopList*>(ctrl->board(6, 1));
   ASSERT_NE(closed, nullptr);
   EXPECT_FALSE(closed->ranklst());
   EXPECT_EQ(RankM->getWorldboss(), (RankWorldbossInfo{5, 77}));
   ScenesM->destroyCCSUI(ui->getRealName());
-  settle();
+  pumpReplies();
 
   struct Case {
     const char* what;
@@ -131,7 +131,7 @@ TEST_F(BoardPopups, TheWorldBossClosedAsksNothingAndTheOwnRankComesFromSelfRank)
     EXPECT_EQ(RankM->getWorldboss(), c.entry);
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(RechargeBoards, TheMemberBoardSortsByRechargeAndTheAllServerBoardKeepsThe
     EXPECT_EQ(entry.lJRecGold, 200);
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(SkyBoard, TheOwnRankIsTheRowsRankAndTheOwnValueItsShareOfTheZone) {
     EXPECT_EQ(RankM->getSkyRank(), (RankSkyInfo{c.rank, c.share}));
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 

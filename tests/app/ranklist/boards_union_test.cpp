@@ -195,7 +195,7 @@ TEST_F(UnionBoards, TheOwnUnionIsFoundOnlyWithTheUnionRecordAndOnTheLivenessBoar
     EXPECT_EQ(liveness->rank(), c.livenessRank);
     EXPECT_EQ(liveness->power(), c.livenessRank ? std::optional<int64_t>(420) : std::nullopt);
     ScenesM->destroyCCSUI(ui->getRealName());
-    settle();
+    pumpReplies();
 
     answered("msgid_P_GET_UNIONWL_REQ", "msgid_P_GET_UNIONWL_ACK", unionReply(2, threeUnions()),
              [&] { openBoards(false, std::nullopt, UIRankListController::kRecharge); });
@@ -206,7 +206,7 @@ TEST_F(UnionBoards, TheOwnUnionIsFoundOnlyWithTheUnionRecordAndOnTheLivenessBoar
     EXPECT_EQ(recharge->power(), c.rechargeRank ? std::optional<int64_t>(9000) : std::nullopt);
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
 }
 

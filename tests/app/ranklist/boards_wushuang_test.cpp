@@ -64,7 +64,7 @@ TEST_F(PeerlessBoards, TheRankBoardShowsRankOrderAndTheOwnRankWithItsHourlyRewar
     EXPECT_EQ(RankM->getWushuangRank(), c.entry);
     ScenesM->destroyCCSUI(ui->getRealName());
     ui.reset();
-    settle();
+    pumpReplies();
   }
   EXPECT_EQ(WushuangRankList::rewardText(100000), "0" + perHour);
 }

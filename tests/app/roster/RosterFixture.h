@@ -87,9 +87,12 @@ inline std::optional<props::HeroProp> heroTableWith(const std::vector<HeroRowEdi
   return std::move(loaded.table);
 }
 
-class RosterFixture : public models_test::ModelsFixture {
+// On the models alone (RosterFixture), or on a fixture that adds to them
+// (the roster screen's, over the screen fixture).
+template <class Base>
+class RosterFixtureOn : public Base {
  protected:
-  RosterFixture() { enter(30); }
+  RosterFixtureOn() { enter(30); }
 
   // The player record of a player at `level` with VIP level `vip`.
   void enter(int level, int vip = 0, int64_t id = kOwnId) {
@@ -109,5 +112,6 @@ class RosterFixture : public models_test::ModelsFixture {
   static FmtSlot mine(int heroId) { return SlotRecord{kOwnId, heroId}; }
   static FmtSlot hired(int heroId, int64_t owner = kFriendId) { return SlotRecord{owner, heroId}; }
 };
+using RosterFixture = RosterFixtureOn<models_test::ModelsFixture>;
 
 }  // namespace orv::app::roster_test

@@ -78,7 +78,7 @@ class SessionFixture : public orv::test::EngineFixture {
     return orv::test::pollUntil(done, [this] { pump(); }, limitSecs);
   }
   // Lets the loopback traffic settle for a moment of real time.
-  void settle(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
+  void pumpFor(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
   // Connects to the peer and forgets the events so far (the ESTABLISH).
   bool connect() {
     NetworkM->setIPAndPort("127.0.0.1", peer.port());

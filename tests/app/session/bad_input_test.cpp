@@ -26,7 +26,7 @@ TEST_F(BadInput, AnUnknownIdIsDroppedAndAHalvedFrameStillArrivesWhole) {
   peer.sendFrame(4321, 1, R"({"ErrCode":0})");  // nobody's
   const std::string frame = orv::test::encodePeerFrame(MsgID::msgid_P_CHG_MID_ACK, 2, R"({"ErrCode":0,"MID":4})");
   peer.sendRaw(frame.substr(0, 7));
-  settle(0.1);
+  pumpFor(0.1);
   EXPECT_TRUE(seen.empty());
   peer.sendRaw(frame.substr(7));
   ASSERT_TRUE(until([&] { return !seen.empty(); }));
@@ -64,7 +64,7 @@ TEST_F(BadInput, AReEntryReplyOfTheWrongShapeChangesNothing) {
     reconnect->reEnterGS();
     ASSERT_TRUE(until([&] { return logs.contains("re-entry reply") || logs.contains("data is nil") ||
                                    logs.contains("ErrCode"); }));
-    settle(0.1);
+    pumpFor(0.1);
     EXPECT_TRUE(NetworkM->lastSendMsg()) << "the held request stays";
     EXPECT_TRUE(peer.framesNamed("msgid_P_SET_NICKNAME_REQ").empty());
   }

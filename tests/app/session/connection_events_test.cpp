@@ -82,7 +82,7 @@ TEST_F(ConnectionEvents, NoSecondPromptNorEventWhileOneIsShownOrTheNoticesSilenc
   ASSERT_TRUE(until([&] { return !events.empty(); }));
   // A failed attempt while the prompt is up.
   NetworkM->setIPAndPort("127.0.0.1", orv::test::closedLoopbackPort());
-  settle();
+  pumpFor();
   EXPECT_EQ(eventNames(), std::vector<std::string>{"DISCONNECT"});
   EXPECT_EQ(boxes().size(), 1u);
   reconnect->reconnectPromptPanel()->removeFromParent();
@@ -91,7 +91,7 @@ TEST_F(ConnectionEvents, NoSecondPromptNorEventWhileOneIsShownOrTheNoticesSilenc
   events.clear();
   NetworkM->notPromptDist = true;  // a kick-out notice is up
   peer.closeClient();
-  settle();
+  pumpFor();
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(boxes().empty());
 }
@@ -103,7 +103,7 @@ TEST_F(ConnectionEvents, TheCloseOfTheReturnToLoginAsksNothing) {
   orv::test::LogCapture logs;
   MenuM->returnLogin();
   listen();  // the return dropped every listener
-  settle();
+  pumpFor();
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(boxes().empty());
   EXPECT_TRUE(logs.contains("connection event 6"));
@@ -139,7 +139,7 @@ TEST_F(ConnectionEvents, ASendTimeOutOpensOneBoxWhoseResendSpinsForNoReply) {
   EXPECT_EQ(peer.framesNamed("msgid_P_SET_NICKNAME_REQ")[2].body, R"({"Name":"later"})");
   // No reply closes an id-less spinner; its own time does.
   peer.sendFrame(MsgID::msgid_P_SET_NICKNAME_ACK, 9, R"({"ErrCode":0})");
-  settle();
+  pumpFor();
   EXPECT_TRUE(MumPanel::isShown());
   runFor(6.1);
   EXPECT_FALSE(MumPanel::isShown());
@@ -150,7 +150,7 @@ TEST_F(ConnectionEvents, ASendTimeOutOpensOneBoxWhoseResendSpinsForNoReply) {
   ASSERT_TRUE(until([&] { return reconnect->sendTimeoutBox() != nullptr; }));
   click(*reconnect->sendTimeoutBox(), 1);  // " 取  消 ": only closes
   EXPECT_EQ(reconnect->sendTimeoutBox(), nullptr);
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_SET_NICKNAME_REQ").size(), 4u);
 }
 

@@ -61,7 +61,7 @@ TEST_F(Held, OfTwoRequestsSentWhileDownOnlyTheLaterIsResentAndOnlyOnce) {
   reconnect->reEnterGS();
   EXPECT_EQ(reconnect->reEntriesInARow(), 1);
   ASSERT_TRUE(until([&] { return reconnect->reEntriesInARow() == 0; }));
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_SET_NICKNAME_REQ").size(), 1u);
   EXPECT_TRUE(peer.framesNamed("msgid_P_CHG_MID_REQ").empty());
 }
@@ -74,7 +74,7 @@ TEST_F(Held, AReEntryAnsweredWithAnErrorKeepsTheHeldRequest) {
   ASSERT_TRUE(connect());
   reconnect->reEnterGS();
   ASSERT_TRUE(until([&] { return peer.framesNamed("msgid_P_ENTERGS_REQ").size() == 1; }));
-  settle();
+  pumpFor();
   EXPECT_TRUE(peer.framesNamed("msgid_P_SET_NICKNAME_REQ").empty());
   ASSERT_TRUE(NetworkM->lastSendMsg());
   EXPECT_EQ(NetworkM->lastSendMsg()->msg, R"({"Name":"kept"})");
@@ -94,7 +94,7 @@ TEST_F(Held, TheBattleBandNeverGoesOutThroughThePlainSend) {
   EXPECT_FALSE(MumPanel::isShown());  // the refused send asked for the spinner, and none came
   NetworkM->sendMsg(800, std::string("{}"), false);  // just past the band
   ASSERT_TRUE(until([&] { return !peer.frames().empty(); }));
-  settle();
+  pumpFor();
   ASSERT_EQ(peer.frames().size(), 1u);
   EXPECT_EQ(peer.frames()[0].msgID, 800);
   // Without a battle a band record has nowhere to go.
@@ -109,7 +109,7 @@ TEST_F(Held, SettingTheConnectedAddressAgainOpensNothingNew) {
   NetworkM->notPromptDist = true;
   NetworkM->setIPAndPort("127.0.0.1", peer.port());
   EXPECT_FALSE(NetworkM->notPromptDist);  // every zone choice clears the silence
-  settle();
+  pumpFor();
   EXPECT_EQ(NetworkM->connectionsOpened(), opened);
   EXPECT_EQ(peer.acceptedCount(), 1);
   EXPECT_TRUE(NetworkM->isConnect());

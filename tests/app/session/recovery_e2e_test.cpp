@@ -100,7 +100,8 @@ class Recovery : public orv::test::EngineFixture {
   bool until(const std::function<bool()>& done, double secs = 10.0) {
     return orv::test::pollUntil(done, [this] { pump(); }, secs);
   }
-  void settle() { orv::test::pollUntil([] { return false; }, [this] { pump(); }, 0.3); }
+  // The loopback traffic for a moment of real time.
+  void pumpFor(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
   void click(UIMsg& box, size_t i) {
     auto b = box.buttons().at(i).target.lock();
     ASSERT_TRUE(b);
@@ -205,7 +206,7 @@ TEST_F(Recovery, ALostConnectionComesBackAndTheNextAccountSeesNothingOfTheFirst)
 
   // 3. Logged in again, re-entered, the held request sent once.
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_SET_NICKNAME_REQ").empty(); }));
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_SET_NICKNAME_REQ").size(), 1u);
   EXPECT_EQ(peer.framesNamed("msgid_P_SET_NICKNAME_REQ")[0].body, R"({"Name":"Aster II"})");
   auto logins = uc.requests("/login");

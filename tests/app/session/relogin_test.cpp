@@ -59,7 +59,7 @@ class ReLogin : public SessionFixture {
   void reLoginAndWait() {
     reconnect->reLogin();
     ASSERT_TRUE(orv::test::pollUntil([&] { return http.client().pending() == 0; }, [&] { pumpAll(); }, 10.0));
-    settle();
+    pumpFor();
   }
 
   orv::test::UserCenterPeer uc;
@@ -193,7 +193,7 @@ TEST_F(ReLogin, AChannelReEntryRefusedWith294LogsInThroughTheChannelAgain) {
   peer.clearFrames();
   reconnect->reEnterGS();
   ASSERT_TRUE(until([&] { return !peer.framesNamed("msgid_P_ENTERGS_REQ").empty(); }));
-  settle();
+  pumpFor();
   EXPECT_TRUE(boxes().empty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(ReLogin, ReEntriesAnsweredNoSuchPlayerStopAfterThreeUntilTheNextConnectio
   orv::test::LogCapture logs;
   reconnect->reEnterGS();
   ASSERT_TRUE(until([&] { return logs.contains("re-entries in a row without success"); }));
-  settle();
+  pumpFor();
   EXPECT_EQ(peer.framesNamed("msgid_P_ENTERGS_REQ").size(), static_cast<size_t>(Reconnect::kMaxReEntries));
   size_t lines = 0;
   for (auto& l : logs.lines()) lines += l.find("re-entries in a row without success") != std::string::npos;

@@ -48,7 +48,7 @@ TEST_F(ReturnToLogin, NothingOfTheAccountIsLeftAndALogoutAlsoForgetsTheTicket) {
     ASSERT_TRUE(connect());
     NetworkM->registerMsg(MsgID::msgid_P_SET_NICKNAME_ACK, [](int32_t, uint32_t, int32_t, MsgData&) {}, &owner);
     peer.sendFrame(MsgID::msgid_P_SET_NICKNAME_ACK, 3, R"({"ErrCode":0})");
-    settle(0.1);
+    pumpFor(0.1);
     EXPECT_FALSE(extRan);
     NetworkM->unregisterMsg(MsgID::msgid_P_SET_NICKNAME_ACK, &owner);
     listen();

@@ -52,8 +52,8 @@ class SpeInsHub : public ScreenFixture {
     return hubUi ? dynamic_cast<uiSpeInsController*>(hubUi->getControler()) : nullptr;
   }
   uiSpeInsController& hub() { return *dynamic_cast<uiSpeInsController*>(hubUi->getControler()); }
-  void tapNode(engine::ui::Widget& w) {
-    EngineFixture::tapNode(w);
+  void tapNodeAndSettle(engine::ui::Widget& w) {
+    tapNode(w);
     runFor(0.3);
   }
   bool readyOpen() const { return !ScenesM->realNamesOf(UISpeInsBattleReadyControllerNew::kName).empty(); }
@@ -140,7 +140,7 @@ TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStarsAndIsGreyedTillT
     // A level still shut is drawn greyed, the first never.
     EXPECT_TRUE(bone.tile(1)->isBright());
     EXPECT_EQ(bone.tile(2)->isBright(), c.open);
-    tapNode(*bone.tile(2));
+    tapNodeAndSettle(*bone.tile(2));
     EXPECT_EQ(readyOpen(), c.open);
     EXPECT_EQ(hubToast(), c.open ? "" : speInsLineCard::lockText(2));
     ScenesM->destroyAllUI();
@@ -155,7 +155,7 @@ TEST_F(SpeInsHub, TheWayOnToTheChallengeRealmWaitsForItsOwnLevel) {
     auto* h = openHub(false);
     ASSERT_NE(h, nullptr);
     ASSERT_NE(h->realmButton(), nullptr);
-    tapNode(*h->realmButton());
+    tapNodeAndSettle(*h->realmButton());
     const bool open = level >= openLevel(MID_SPEINS_OPEN);
     EXPECT_EQ(ScenesM->realNamesOf(speins_hub::kRealmScreen).empty(), !open);
     // Below its level the toast stands over the hub the player looks at.

@@ -59,7 +59,7 @@ class RecordFixture : public KitFixture {
   bool until(const std::function<bool()>& done, double limitSecs = 5.0) {
     return orv::test::pollUntil(done, [this] { pump(); }, limitSecs);
   }
-  void settle(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
+  void pumpFor(double secs = 0.3) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
   // The JSON bodies the peer received under a name.
   std::vector<nlohmann::json> bodies(const std::string& name) const {
     std::vector<nlohmann::json> out;

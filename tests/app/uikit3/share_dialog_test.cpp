@@ -146,7 +146,7 @@ TEST_F(ShareDialogTest, RefusalsSendNothingAndSayWhy) {
   tapNode(d->closeBtn());
   EXPECT_EQ(d->getParent(), nullptr);
   EXPECT_TRUE(toasts().empty());
-  settle();
+  pumpFor();
   EXPECT_TRUE(peer.framesNamed("msgid_P_SENDMSG_REQ").empty());
   EXPECT_TRUE(peer.framesNamed("msgid_P_SEND_PRI_MSG_REQ").empty());
 }

@@ -50,27 +50,38 @@ Mailbox::Mailbox() { initConfig(); mailLst_.reset(); }
 
 Mailbox::~Mailbox() = default;
 
+// The groups and placements are the client's fixed rule, the same for every
+// mailbox (the local world's claim handler reads it too), so they are built once.
+const Mailbox::Groups& Mailbox::groups() {
+  static const Groups kGroups = [] {
+    using namespace luaDefine;
+    Groups g;
+    g.rewards = {{MAIL_COMPENSATION_ENC_TYPE, 0}};
+    for (int type : {MAIL_ACTION_ENC_TYPE, MAIL_ARENA_RANK_ENC_TYPE, MAIL_ARENA_BREAK_ENC_TYPE,
+                     MAIL_LADDER_LEIJI_ENC_TYPE, MAIL_LADDER_BREAK_ENC_TYPE, MAIL_MSHOP_GUARD_ENC_TYPE,
+                     MAIL_MSHOP_RE_ENC_TYPE, MAIL_MSHOP_GUARD_HALF_ENC_TYPE, MAIL_ESCORT_ENC_TYPE})
+      g.rewards.push_back({type, std::nullopt});
+    for (int type = MAIL_UNION_ENC_TYPE; type <= MAIL_SKY_WEEK_RANK_TYPE; ++type)
+      g.rewards.push_back({type, std::nullopt});
+    for (int type : {MAIL_NOTICE_TYPE, MAIL_INFORM_TYPE, MAIL_MSHOP_BE_RE_TYPE})
+      g.notices.push_back({type, std::nullopt});
+    for (int type = MAIL_QUIT_UNION_TYPE; type <= MAIL_KICKOUT_UNION_TYPE; ++type)
+      g.notices.push_back({type, std::nullopt});
+    g.notices.push_back({MAIL_LADDER_SEASON_INFORM_TYPE, std::nullopt});
+    g.notices.push_back({MAIL_COMPENSATION_ENC_TYPE, 1});
+
+    for (const GroupEntry& e : g.rewards) g.placements[e.typeID] = {kRewardGroup, kRemoveOnClaim};
+    for (const GroupEntry& e : g.notices) g.placements[e.typeID] = {kNoticeGroup, kKeepAsNotice};
+    // Compensation lists with the rewards and stays, as a notice, once claimed.
+    g.placements[MAIL_COMPENSATION_ENC_TYPE] = {kRewardGroup, kKeepAsNotice};
+    return g;
+  }();
+  return kGroups;
+}
+
 void Mailbox::initConfig() {
   mailLst_.emplace();
   unReadNum_ = 0;
-  using namespace luaDefine;
-  rewards_ = {{MAIL_COMPENSATION_ENC_TYPE, 0}};
-  for (int type : {MAIL_ACTION_ENC_TYPE, MAIL_ARENA_RANK_ENC_TYPE, MAIL_ARENA_BREAK_ENC_TYPE, MAIL_LADDER_LEIJI_ENC_TYPE,
-                   MAIL_LADDER_BREAK_ENC_TYPE, MAIL_MSHOP_GUARD_ENC_TYPE, MAIL_MSHOP_RE_ENC_TYPE,
-                   MAIL_MSHOP_GUARD_HALF_ENC_TYPE, MAIL_ESCORT_ENC_TYPE})
-    rewards_.push_back({type, std::nullopt});
-  for (int type = MAIL_UNION_ENC_TYPE; type <= MAIL_SKY_WEEK_RANK_TYPE; ++type) rewards_.push_back({type, std::nullopt});
-  notices_.clear();
-  for (int type : {MAIL_NOTICE_TYPE, MAIL_INFORM_TYPE, MAIL_MSHOP_BE_RE_TYPE}) notices_.push_back({type, std::nullopt});
-  for (int type = MAIL_QUIT_UNION_TYPE; type <= MAIL_KICKOUT_UNION_TYPE; ++type) notices_.push_back({type, std::nullopt});
-  notices_.push_back({MAIL_LADDER_SEASON_INFORM_TYPE, std::nullopt});
-  notices_.push_back({MAIL_COMPENSATION_ENC_TYPE, 1});
-
-  placements_.clear();
-  for (const GroupEntry& e : rewards_) placements_[e.typeID] = {kRewardGroup, kRemoveOnClaim};
-  for (const GroupEntry& e : notices_) placements_[e.typeID] = {kNoticeGroup, kKeepAsNotice};
-  // Compensation lists with the rewards and stays, as a notice, once claimed.
-  placements_[MAIL_COMPENSATION_ENC_TYPE] = {kRewardGroup, kKeepAsNotice};
 }
 
 // A request that waits keeps waiting: its reply applies to the reloaded
@@ -252,15 +263,16 @@ Mailbox::MailPtr Mailbox::getMail(int64_t mailId) const {
   return it == mailLst_->end() ? nullptr : it->second;
 }
 
-Mailbox::Placement Mailbox::readGroupChange(int typeID) const {
-  auto it = placements_.find(typeID);
-  return it == placements_.end() ? Placement{kNoticeGroup, kKeepAsNotice} : it->second;
+Mailbox::Placement Mailbox::readGroupChange(int typeID) {
+  const auto& placements = groups().placements;
+  auto it = placements.find(typeID);
+  return it == placements.end() ? Placement{kNoticeGroup, kKeepAsNotice} : it->second;
 }
 
 std::vector<Mailbox::MailPtr> Mailbox::getSortLstByGroupID(int group) const {
   std::vector<MailPtr> out;
   if (!mailLst_ || (group != kRewardGroup && group != kNoticeGroup)) return out;
-  const auto& entries = this->group(group);
+  const auto& entries = Mailbox::group(group);
   for (const auto& stored : *mailLst_) {
     const MailPtr& mail = stored.second;
     const int type = mail->getTypeID();

@@ -103,9 +103,12 @@ class Mailbox {
   std::vector<MailPtr> getSortLstByGroupID(int group) const;
   int getUnreadNum() const { return unReadNum_; }
   // The placement of a type; a type without one keeps the notice placement.
-  Placement readGroupChange(int typeID) const;
-  bool hasPlacement(int typeID) const { return placements_.count(typeID) != 0; }
-  const std::vector<GroupEntry>& group(int group) const { return group == kRewardGroup ? rewards_ : notices_; }
+  // The rule holds for every mailbox, so it needs none.
+  static Placement readGroupChange(int typeID);
+  static bool hasPlacement(int typeID) { return groups().placements.count(typeID) != 0; }
+  static const std::vector<GroupEntry>& group(int group) {
+    return group == kRewardGroup ? groups().rewards : groups().notices;
+  }
   // What a collect-all claim would bring: one total per goods id for items,
   // one per kind for the rest (item_ID 0).
   std::vector<MailEnc> getAllEncLst() const;
@@ -129,8 +132,11 @@ class Mailbox {
 
   std::optional<MailMap> mailLst_;
   int unReadNum_ = 0;
-  std::vector<GroupEntry> rewards_, notices_;
-  std::map<int, Placement> placements_;
+  struct Groups {
+    std::vector<GroupEntry> rewards, notices;
+    std::map<int, Placement> placements;
+  };
+  static const Groups& groups();
 
   // The request that waits for its reply.
   struct Pending {

@@ -366,7 +366,7 @@ void UIMailController::readControl(int64_t mailId, int fromTab, bool collectAll)
     return;
   }
   auto mail = MailM->getMail(mailId);
-  const bool keep = mail && MailM->readGroupChange(mail->getTypeID()).TO == Mailbox::kKeepAsNotice &&
+  const bool keep = mail && Mailbox::readGroupChange(mail->getTypeID()).TO == Mailbox::kKeepAsNotice &&
                     (!TimeEventM || TimeEventM->getServTZTimes(mail->getEndTime()) > TimeEventM->getTimes());
   if (!keep) {
     row->removeListen();
@@ -417,7 +417,7 @@ void UIMailController::recieveNewMail(int64_t mailId) {
       listed = true;
     }
   if (listed) return;
-  const int t = MailM->readGroupChange(mail->getTypeID()).FROM;
+  const int t = Mailbox::readGroupChange(mail->getTypeID()).FROM;
   if (!tabOk(t)) return;
   if (tab(t).built) insertRow(t, 1, makeRow(mail), true);
   mailStateChange();

@@ -192,6 +192,11 @@ std::shared_ptr<engine::Node> UIBPlayer::speedUpPanel() const {
   return heldOrNamedCtrl(speedUpPanel_, root_.lock().get(), "Panel_SpeedUp");
 }
 
+std::shared_ptr<engine::Node> UIBPlayer::resumeButton() const {
+  engine::Node* n = childOf(root_.lock().get(), "Button_Resume");
+  return n ? n->shared_from_this() : nullptr;
+}
+
 void UIBPlayer::showAuto() {
   auto panel = autoPanel();
   loadImage(childOf(panel.get(), "Image_AutoBG"), bctl::speedUpBackground(auto_ ? 1 : 0));

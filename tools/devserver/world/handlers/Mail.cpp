@@ -63,9 +63,8 @@ int64_t periodNumber(MailPeriod period, int64_t day) {
 // disagree on which mails stay; a type the client does not know it keeps as
 // a notice.
 bool keptAfterClaim(int64_t type) {
-  static const app::Mailbox kClientPlacement;
   if (type < INT32_MIN || type > INT32_MAX) return true;
-  return kClientPlacement.readGroupChange(static_cast<int>(type)).TO == app::Mailbox::kKeepAsNotice;
+  return app::Mailbox::readGroupChange(static_cast<int>(type)).TO == app::Mailbox::kKeepAsNotice;
 }
 
 int64_t numberAt(const json& rec, const char* key) {
