@@ -12,7 +12,7 @@
 #include "ClientModelsRig.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/models/StandInModels.h"  // WorldBossM
 #include "app/models/evil/EvilM.h"
 #include "app/models/mine/MineM.h"

@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/models/mail/MailM.h"

@@ -2,7 +2,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/ChatScheduler.h"

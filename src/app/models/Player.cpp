@@ -4,8 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/props/commonprop.h"

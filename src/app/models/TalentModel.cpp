@@ -4,8 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"

@@ -13,7 +13,6 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"

@@ -10,7 +10,7 @@
 
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"
 #include "app/models/StandInModels.h"

@@ -10,7 +10,7 @@
 #include "app/TimeEventM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"

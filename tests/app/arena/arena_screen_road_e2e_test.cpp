@@ -24,7 +24,6 @@
 #include "app/ScenesM.h"
 #include "app/battle/BDefine.h"
 #include "app/battlem/ShownScreens.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"

@@ -13,7 +13,7 @@
 #include "app/arena/ArenaEntries.h"
 #include "app/battle/BDefine.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "support/ScreenFixture.h"

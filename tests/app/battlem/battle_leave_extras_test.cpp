@@ -8,7 +8,7 @@
 #include "BattleFixture.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/WorldBossEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/guide/GuideM.h"

@@ -4,7 +4,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/StandInModels.h"

@@ -10,7 +10,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"

@@ -6,7 +6,7 @@
 
 #include "app/GameDataM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ChatScheduler.h"

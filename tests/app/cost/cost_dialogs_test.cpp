@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/cost/DialogHostFixture.h"

@@ -14,7 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"

@@ -13,7 +13,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

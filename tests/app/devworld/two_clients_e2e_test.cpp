@@ -21,8 +21,8 @@
 #include "app/battle/BDefine.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/LadderEvents.h"
 #ifdef ORVANE_CLIENT_PROGRAM
 #include "app/devworld/SecondClient.h"
 #endif

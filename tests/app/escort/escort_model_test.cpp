@@ -13,7 +13,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EscortEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ScreenFixture.h"
 #include "app/models/ModeExtraUnits.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "support/ScreenFixture.h"
 #include "app/models/StandInModels.h"
 #include "app/models/evil/EvilM.h"

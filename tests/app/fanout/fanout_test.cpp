@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GlobalRegMsgM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/EvilEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "support/ModelsFixture.h"

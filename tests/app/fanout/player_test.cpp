@@ -5,7 +5,7 @@
 
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PlayerEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"

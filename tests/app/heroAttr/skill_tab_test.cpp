@@ -11,7 +11,7 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Player.h"

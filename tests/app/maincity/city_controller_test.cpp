@@ -55,6 +55,14 @@
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
 #include "support/LogCapture.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/CampaignEvents.h"
+#include "app/common/events/MailEvents.h"
+#include "app/common/events/MineEvents.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TalentEvents.h"
+#include "app/common/events/UnionEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"

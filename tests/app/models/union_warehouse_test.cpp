@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

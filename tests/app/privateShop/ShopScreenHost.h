@@ -16,6 +16,7 @@
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/Player.h"
 #include "app/privateShop/PrivateShopFixture.h"
 #include "app/uitab/privateShop/uiPrivateShopController.h"

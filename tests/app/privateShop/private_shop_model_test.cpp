@@ -11,6 +11,7 @@
 #include "app/common/LangM.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mysteryshopbaseprop.h"
+#include "app/common/events/ShopEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -26,7 +26,7 @@
 #include "app/ScenesM.h"
 #include "app/battle/BDefine.h"
 #include "app/battlem/ShownScreens.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/StandInModels.h"

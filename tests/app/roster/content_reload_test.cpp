@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/ContentReload.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/Skill.h"
 #include "app/props/core/TableSet.h"

@@ -9,7 +9,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TaskEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"
 #include "app/models/BagM.h"

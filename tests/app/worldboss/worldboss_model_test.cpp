@@ -22,6 +22,8 @@
 #include "app/props/worldbossstartlvlprop.h"
 #include "app/UIControl.h"
 #include "app/uitab/maincity/services/MainCityServices.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/WorldBossEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/WorldBossEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"

@@ -4,8 +4,9 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/ArenaEvents.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"
 #include "app/network/MsgID.h"

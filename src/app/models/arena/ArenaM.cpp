@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/cost/CostM.h"

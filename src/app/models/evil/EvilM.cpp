@@ -7,7 +7,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"

@@ -5,8 +5,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/StandInModels.h"
 #include "app/props/unionbaseprop.h"

@@ -7,9 +7,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/Decimal.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"

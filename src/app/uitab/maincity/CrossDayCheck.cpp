@@ -5,7 +5,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TaskEvents.h"
 #include "app/models/ModM.h"
 #include "app/models/ServerFields.h"
 #include "app/models/StandInModels.h"

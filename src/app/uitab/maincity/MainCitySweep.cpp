@@ -2,10 +2,10 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"

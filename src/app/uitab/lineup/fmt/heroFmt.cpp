@@ -4,8 +4,8 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/WorldBossEvents.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/Player.h"
 #include "app/models/StandInModels.h"

@@ -5,9 +5,9 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
