@@ -13,9 +13,9 @@
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/common/events/EvilEvents.h"
-#include "app/models/StandInModels.h"  // WorldBossM
 #include "app/models/evil/EvilM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/worldboss/WorldBossM.h"
 
 using namespace orv;
 using namespace orv::app;

@@ -8,7 +8,7 @@
 #include "app/common/events/TalentEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/evil/EvilM.h"
 #include "app/models/talentM.h"
 #include "app/props/talentskillusenumprop.h"
 #include "base/Log.h"

@@ -26,7 +26,6 @@
 #include "app/common/events/ActivityEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityKinds.h"
 #include "app/models/activity/ActivityM.h"

@@ -14,7 +14,6 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/UIAltarController.h"
 #include "app/uitab/altar/altarSouls.h"

@@ -14,7 +14,7 @@
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/arena/ArenaM.h"
 #include "support/LogCapture.h"
 

@@ -29,7 +29,7 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/myArena/challengeEnemyInfo.h"

@@ -20,7 +20,7 @@
 #include "app/models/Decimal.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/UIArena.h"
 #include "app/uitab/arena/myArena/challengeEnemyInfo.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"

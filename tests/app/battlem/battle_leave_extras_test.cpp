@@ -12,7 +12,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/guide/GuideM.h"
-#include "app/models/StandInModels.h"
+#include "app/BattleM.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 #include "app/uitab/battleSettlement/UIChapterSettlementController.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"

@@ -4,6 +4,7 @@
 // from outside.
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/BattleOverConstants.h"
@@ -21,9 +22,13 @@
 #include "app/common/events/TowerEvents.h"
 #include "app/common/events/UnionEvents.h"
 #include "app/common/events/WorldBossEvents.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/models/sky/skyM.h"
+#include "app/models/union/UnionM.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"

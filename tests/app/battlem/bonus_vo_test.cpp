@@ -7,7 +7,7 @@
 #include "app/common/events/BagEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/props/commonprop.h"

@@ -4,6 +4,7 @@
 // BATTLE_SUCCESS whatever the result; with the tower's pictures.
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/BattleOverConstants.h"
@@ -14,8 +15,11 @@
 #include "app/common/events/TowerEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortViewProp.h"
+#include "app/models/friend/FriendM.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battleSettlement/UIEscortSettlementController.h"
 #include "app/uitab/battleSettlement/UIEvilSettlementController.h"

@@ -13,7 +13,7 @@
 #include "app/common/events/BattleEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/arena/ArenaExitListener.h"
 #include "app/network/MsgID.h"
 

@@ -24,7 +24,7 @@
 #include "app/models/FmtM.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/instance/InsObj.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"

@@ -19,7 +19,7 @@
 #include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/evil/EvilM.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/battlePrepare/coopLoadingData.h"
 #include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"

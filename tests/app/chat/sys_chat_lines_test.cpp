@@ -16,7 +16,6 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/models/wushuang/wushuangM.h"

@@ -12,7 +12,6 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/union/UnionM.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionlistprops.h"

@@ -22,7 +22,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
 #include "app/uitab/battleSettlement/BonusVO.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
 #include "app/uitab/battleSettlement/battleMSGBoard/BattleMSGBoard.h"
 #include "app/uitab/battleSettlement/pieces/SettleRows.h"

@@ -17,7 +17,7 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/evil/EvilM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"
 #include "app/uitab/privateShop/shopTime.h"

@@ -16,7 +16,7 @@
 #include "app/common/events/EvilEvents.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"
 #include "app/models/evil/EvilM.h"

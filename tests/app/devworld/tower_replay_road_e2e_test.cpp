@@ -19,7 +19,7 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/battleSettlement/UIReplaySettlementController.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/battlem/ShownScreens.h"

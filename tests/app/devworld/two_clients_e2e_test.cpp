@@ -31,7 +31,7 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"

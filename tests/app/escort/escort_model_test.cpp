@@ -17,7 +17,7 @@
 #include "app/common/LuaDefine.h"
 #include "support/ScreenFixture.h"
 #include "app/models/ModeExtraUnits.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"
 #include "app/models/escort/EscortPrices.h"

@@ -19,7 +19,8 @@
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/events/EvilEvents.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
+#include "app/common/ClientConstants.h"
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/evil/uiEvilController.h"
 

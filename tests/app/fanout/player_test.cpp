@@ -9,7 +9,7 @@
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {

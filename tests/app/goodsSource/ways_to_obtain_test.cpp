@@ -21,6 +21,7 @@
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/models/instance/InsObj.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/goodsprop.h"

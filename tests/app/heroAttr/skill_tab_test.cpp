@@ -16,7 +16,7 @@
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Player.h"
 #include "app/models/Skill.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/props/skillupprop.h"
 #include "app/uitab/costDialongBox/skill/costSkillDB.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"

@@ -30,7 +30,6 @@
 #include "app/models/privateShop/priShopM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitScene.h"

@@ -25,7 +25,6 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
 #include "app/models/BagM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/achieve/achieveM.h"
 #include "app/models/instance/InsM.h"
 #include "app/models/mail/MailM.h"

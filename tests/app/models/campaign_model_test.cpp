@@ -11,7 +11,7 @@
 #include "app/config/BuildConfig.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/instance/BoneGuard.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/instancechapterprop.h"

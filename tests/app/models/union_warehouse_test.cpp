@@ -7,7 +7,7 @@
 #include "app/common/events/UnionEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 
 namespace orv::app::models_test {

@@ -17,7 +17,6 @@
 #include "app/common/events/ShopEvents.h"
 #include "app/common/events/TowerEvents.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/props/core/ShippedTable.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/events/BagEvents.h"
 #include "app/common/events/BattleEvents.h"
 #include "app/common/events/ShopEvents.h"

@@ -12,6 +12,7 @@
 #include "app/props/monsterprop.h"
 #include "app/props/mysteryshopbaseprop.h"
 #include "app/common/events/ShopEvents.h"
+#include "app/models/union/UnionM.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/models/Decimal.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/props/arenabaseprop.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/uitab/arena/arenaMainScreen.h"

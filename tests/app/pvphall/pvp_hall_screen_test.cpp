@@ -24,7 +24,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/DevOpen.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/battle/net/BRequests.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"

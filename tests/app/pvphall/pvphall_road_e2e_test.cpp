@@ -29,7 +29,6 @@
 #include "app/common/events/LadderEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
-#include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/arenaMainScreen.h"
 #include "app/uitab/arena/arenaRankScreen.h"

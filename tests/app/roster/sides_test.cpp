@@ -12,6 +12,8 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/events/EquipEvents.h"
 #include "app/models/RelaM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/union/UnionM.h"
 #include "app/roster/RosterFixture.h"
 #include "support/LogCapture.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/common/LangM.h"
 #include "app/common/events/TalentEvents.h"
+#include "app/models/evil/EvilM.h"
 #include "app/roster/RosterFixture.h"
 #include "support/LogCapture.h"
 

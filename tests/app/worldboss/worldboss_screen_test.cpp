@@ -28,7 +28,7 @@
 #include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
 #include "app/worldboss/WorldBossRouterHooks.h"
 

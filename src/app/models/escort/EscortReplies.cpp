@@ -8,7 +8,7 @@
 #include "app/common/events/EscortEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "base/Log.h"
 

@@ -9,7 +9,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/events/CampaignEvents.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/uitab/battleReadyNew/campaignLineUp.h"
 #include "app/uitab/costDialongBox/heroIns/EliteReset.h"
 #include "app/uitab/lineup/fmt/outSideLineup.h"

@@ -14,7 +14,7 @@
 #include "app/common/events/UnionEvents.h"
 #include "app/models/FmtM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battlePrepare/coopLoadingData.h"

@@ -8,7 +8,7 @@
 #include "app/common/events/BagEvents.h"
 #include "app/common/events/CampaignEvents.h"
 #include "app/models/BagM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"

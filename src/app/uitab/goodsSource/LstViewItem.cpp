@@ -10,7 +10,7 @@
 #include "app/common/events/CampaignEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/common/KitPaths.h"

@@ -2,6 +2,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
+#include "app/battle/FieldReader.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
@@ -9,7 +11,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/sweep/SweepUicStake.h"

@@ -19,7 +19,6 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/DyStatM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/instance/InsM.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/mine/MineM.h"

@@ -10,7 +10,7 @@
 #include "app/common/LangM.h"
 #include "app/common/events/ActivityEvents.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/vip/VipM.h"
 #include "app/props/vipbuyprop.h"
 #include "app/props/viplevelprop.h"
 #include "app/props/vipnumprop.h"

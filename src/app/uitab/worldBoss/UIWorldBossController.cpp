@@ -16,7 +16,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/common/events/WorldBossEvents.h"
 #include "app/models/FmtM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/props/monsterprop.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/button/PanelBackButton.h"

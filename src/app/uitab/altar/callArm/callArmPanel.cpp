@@ -14,7 +14,6 @@
 #include "app/models/Decimal.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/props/altarbaseprop.h"
 #include "app/props/heroprop.h"

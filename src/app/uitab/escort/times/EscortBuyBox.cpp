@@ -4,11 +4,12 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
+#include "app/battle/FieldReader.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/events/AppEvents.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/cost/CostM.h"
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/vip/costNotEnough.h"
