@@ -19,7 +19,7 @@
 #include "app/ScreenModels.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"

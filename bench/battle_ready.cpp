@@ -28,7 +28,7 @@
 #include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/lineup/LineupDef.h"

@@ -21,7 +21,7 @@
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleSettlement/BonusVO.h"

@@ -10,7 +10,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/evil/uiEvilController.h"
 

@@ -11,7 +11,9 @@
 
 #include "BenchServices.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/RelaM.h"

@@ -9,8 +9,8 @@
 #include "ClientModelsRig.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/instance/InsM.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
+#include "app/models/union/UnionM.h"
 
 using namespace orv;
 using namespace orv::app;

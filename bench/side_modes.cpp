@@ -12,10 +12,10 @@
 #include "ClientModelsRig.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
-#include "app/models/StandInModels.h"  // WorldBossM
+#include "app/common/events/EvilEvents.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/worldboss/WorldBossM.h"
 
 using namespace orv;
 using namespace orv::app;

@@ -20,7 +20,7 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/uitab/common/CacheM.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroSkill/skillPanel.h"

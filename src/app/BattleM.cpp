@@ -15,7 +15,6 @@
 #include "app/models/ModeExtraUnits.h"
 #include "app/models/instance/BoneGuard.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/network/BattleLogStore.h"
 #include "app/common/HttpM.h"
 #include "app/common/LuaDefine.h"

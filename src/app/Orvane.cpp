@@ -7,8 +7,8 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/ZARConfig.h"
+#include "app/common/events/AppEvents.h"
 #include "app/scenes/MainScene.h"
-#include "app/common/EventNames.h"
 #include "base/Log.h"
 #include "native/QzTime.h"
 

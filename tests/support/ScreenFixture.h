@@ -13,7 +13,6 @@
 #include "app/GameDataM.h"
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "support/ModelsFixture.h"

@@ -3,7 +3,7 @@
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/union/UnionM.h"
 #include "app/uitab/common/PanelStandIns.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/UIMsg.h"

@@ -6,7 +6,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/onLineBag/OnlineBagM.h"
 #include "base/Log.h"
 #include "platform/CJson.h"
 

@@ -5,7 +5,9 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/common/IdRanges.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/HeroLinks.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
+#include "app/battle/BattleFiles.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/IdRanges.h"
@@ -11,7 +12,9 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/privateShop/ShopRecords.h"
+#include "app/models/union/UnionM.h"
 #include "app/props/buildopenprop.h"
 #include "base/Log.h"
 

@@ -9,9 +9,10 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroEquip.h"

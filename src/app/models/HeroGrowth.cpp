@@ -4,7 +4,7 @@
 // construction would give.
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"

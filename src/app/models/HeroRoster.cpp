@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/models/HeroM.h"

@@ -5,12 +5,15 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/altar/AltarM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/talentM.h"
+#include "app/models/vip/VipM.h"
 #include "base/Log.h"
 #include "platform/CJson.h"
 

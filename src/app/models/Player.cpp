@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
+#include "app/battle/FieldReader.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/props/commonprop.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/tools/DeviceBridge.h"

@@ -1,7 +1,7 @@
 // Reward records and the squad level-up panel of the player record.
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"

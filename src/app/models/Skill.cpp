@@ -1,7 +1,7 @@
 #include "app/models/Skill.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/Hero.h"
 #include "app/props/core/LangPair.h"

@@ -4,11 +4,11 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/evil/EvilM.h"
 #include "app/models/talentM.h"
 #include "app/props/talentskillusenumprop.h"
 #include "base/Log.h"

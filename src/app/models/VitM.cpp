@@ -4,7 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
 #include "app/props/commonprop.h"
 #include "app/props/heroupgradeprop.h"

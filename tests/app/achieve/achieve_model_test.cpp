@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/TaskEvents.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/ModM.h"
 #include "app/models/achieve/AchievementForPower.h"

@@ -16,7 +16,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityDataRow.h"

@@ -15,7 +15,7 @@
 #include "app/activity/ActivityLoopback.h"
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityShopKinds.h"

@@ -19,7 +19,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
 #include "app/activity/ActivityPanelFixture.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityFundKinds.h"

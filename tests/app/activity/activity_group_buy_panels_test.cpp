@@ -11,8 +11,8 @@
 
 #include "app/activity/HeroGroupPanelFixture.h"
 #include "app/common/LuaDefine.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityFundKinds.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/vip/VipM.h"
 #include "app/uitab/activity/ActivityPanels.h"

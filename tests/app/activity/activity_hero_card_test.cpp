@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityHeroCard.h"

@@ -20,7 +20,6 @@
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityKinds.h"
 #include "app/models/activity/ActivitySignKinds.h"

@@ -8,7 +8,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MoneyTreeEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"

@@ -17,7 +17,6 @@
 #include "app/TimeEventM.h"
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/devworld/ShotKeeper.h"

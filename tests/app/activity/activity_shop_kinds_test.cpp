@@ -10,7 +10,7 @@
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/vip/VipM.h"
 #include "app/models/activity/ActivityShopKinds.h"
 #include "app/props/vipbagprop.h"
 

@@ -13,7 +13,6 @@
 #include "support/ModelsFixture.h"
 #include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/IconShow.h"
 #include "support/LogCapture.h"

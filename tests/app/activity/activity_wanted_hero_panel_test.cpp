@@ -16,7 +16,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityThresholdKinds.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/models/union/UnionM.h"

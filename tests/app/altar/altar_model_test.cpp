@@ -10,10 +10,10 @@
 
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/altar/AltarM.h"
 #include "app/models/activity/ActivityM.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"

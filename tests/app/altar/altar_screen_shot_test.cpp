@@ -11,7 +11,6 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/devworld/ShotFixture.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/UIAltarController.h"
 #include "app/uitab/altar/altarSouls.h"

@@ -38,6 +38,9 @@
 #include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/PlayerEvents.h"
 
 namespace orv::app::altar_screen_test {
 namespace {

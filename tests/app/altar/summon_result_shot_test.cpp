@@ -14,7 +14,6 @@
 #include "app/devworld/ShotKeeper.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/callArm/callArmPanel.h"
 #include "engine/backend/sdl/TtfTextService.h"

@@ -9,7 +9,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"
 #include "support/ModelsFixture.h"

@@ -10,11 +10,11 @@
 #include "app/TimeEventM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/arena/ArenaM.h"
 #include "support/LogCapture.h"
 

@@ -21,7 +21,7 @@
 #include "app/guide/GuideM.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/props/buildopenprop.h"

@@ -6,7 +6,8 @@
 
 #include "app/awaken/AwakenFixture.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/uitab/awaken/AwakenRules.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

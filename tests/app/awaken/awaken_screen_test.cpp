@@ -7,7 +7,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/awaken/AwakenFixture.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/uitab/awaken/AwakenRules.h"
 #include "app/uitab/awaken/AwakenUpLabel.h"
 #include "app/uitab/common/EncImg.h"

@@ -14,7 +14,6 @@
 #include "app/GameDataM.h"
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/uitab/bag/UIBag.h"

@@ -7,6 +7,8 @@
 #include "app/MenuM.h"
 #include "app/bag/BagFixture.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/props/compsubitemprop.h"
 #include "app/props/core/ShippedTable.h"

@@ -19,6 +19,9 @@
 #include "app/uitab/bag/useGoods/useGoods.h"
 #include "app/common/MyArm.h"
 #include "app/uitab/bag/BagEffects.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/TalentEvents.h"
 
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"

@@ -17,6 +17,8 @@
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 
 #include "engine/ui/ImageView.h"
 #include "support/InEachLanguage.h"

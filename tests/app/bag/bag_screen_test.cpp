@@ -7,6 +7,9 @@
 
 #include "app/bag/BagFixture.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"

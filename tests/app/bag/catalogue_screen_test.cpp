@@ -28,6 +28,7 @@
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/GemCompPanel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
+#include "app/common/events/BagEvents.h"
 
 namespace orv::app::models_test {
 namespace {

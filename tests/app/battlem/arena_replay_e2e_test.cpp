@@ -6,7 +6,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/network/BattleLogStore.h"
 #include "support/ScriptedHttpServer.h"

@@ -4,12 +4,13 @@
 // explanation under the defeat title.
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/uitab/battleSettlement/UIArenaSettlementController.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/pvp/RankPanel.h"

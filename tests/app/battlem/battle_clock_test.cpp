@@ -8,7 +8,7 @@
 #include "app/battle/hero/BHero.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/models/StandInModels.h"
+#include "app/BattleM.h"
 #include "app/props/evilbaseprop.h"
 #include "app/props/instanceprop.h"
 #include "app/props/monsterprop.h"

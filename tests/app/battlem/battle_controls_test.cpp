@@ -5,10 +5,10 @@
 // requests are read as the local engine receives them.
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/GameDataM.h"
 #include "app/battle/BSBattle.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"

@@ -5,8 +5,8 @@
 // aside while the selected unit attacks.
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/guide/GuideM.h"
-#include "app/models/StandInModels.h"
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"

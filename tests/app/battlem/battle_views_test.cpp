@@ -11,7 +11,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/AwakenLight.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/uitab/uiBattle/BattleDefines.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHView.h"

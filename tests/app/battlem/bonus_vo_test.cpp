@@ -4,10 +4,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/props/commonprop.h"

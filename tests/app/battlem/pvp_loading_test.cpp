@@ -6,7 +6,9 @@
 
 #include "app/BattleViews.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
+#include "app/common/events/LadderEvents.h"
+#include "app/common/events/MineEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"

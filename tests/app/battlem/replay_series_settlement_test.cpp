@@ -3,15 +3,15 @@
 // screens (the peerless rows and rank, the sky marks and score).
 #include "BattleFixture.h"
 
+#include "app/BattleM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"

@@ -4,8 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BattleEvents.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 

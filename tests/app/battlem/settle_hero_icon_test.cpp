@@ -5,7 +5,7 @@
 
 #include "app/battle/BDefine.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/battleSettlement/heroIcon/ClimbSettlementHeroIcon.h"
 #include "engine/ui/Text.h"
 

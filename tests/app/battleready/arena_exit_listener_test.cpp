@@ -9,10 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battle/BDefine.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/arena/ArenaExitListener.h"
 #include "app/network/MsgID.h"
 

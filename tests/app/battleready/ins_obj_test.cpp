@@ -7,7 +7,6 @@
 
 #include "support/ModelsFixture.h"
 #include "app/models/instance/InsObj.h"
-#include "app/models/StandInModels.h"
 #include "support/CampaignProgress.h"
 
 namespace orv::app::models_test {

@@ -16,7 +16,6 @@
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/props/heroprop.h"
 #include "app/props/speinsprop.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"

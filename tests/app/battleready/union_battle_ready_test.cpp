@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "ReadyTestSupport.h"

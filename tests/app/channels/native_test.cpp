@@ -7,7 +7,7 @@
 
 #include "app/GameDataM.h"
 #include "app/TimeEventM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/onLineBag/OnlineBagM.h"
 #include "app/ZAR/ZARDrevane.h"
 #include "app/models/Player.h"
 #include "app/ZAR/ZARPelk.h"

@@ -14,7 +14,6 @@
 #include "app/models/ChatScheduler.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/wushuang/wushuangM.h"

@@ -12,7 +12,6 @@
 #include "app/models/GameModels.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/chat/SysChatContent.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/worldboss/WorldBossM.h"

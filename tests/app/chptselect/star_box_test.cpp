@@ -9,7 +9,7 @@
 
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"
 #include "app/models/BagM.h"

@@ -9,9 +9,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/cost/DialogHostFixture.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"

@@ -8,8 +8,9 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/cost/DialogHostFixture.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/climbTower/infos/InfoMeetShop.h"

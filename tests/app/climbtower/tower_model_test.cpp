@@ -14,7 +14,7 @@
 #include "app/battlem/BattleFixture.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TowerEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/HeroM.h"

@@ -10,7 +10,7 @@
 #include "app/common/ZARConfig.h"
 #include "app/scenes/MainScene.h"
 #include "platform/FileSystem.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/common/MyUpdate.h"
 #include "app/config/BuildConfig.h"
 #include "engine/audio/AudioAccess.h"

@@ -10,7 +10,10 @@
 #include "app/models/ModDataHandlers.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/altar/AltarM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/cost/CostM.h"
+#include "app/models/vip/VipM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {

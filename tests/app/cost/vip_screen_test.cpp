@@ -16,7 +16,7 @@
 #include "app/config/BuildConfig.h"
 #include "support/ScreenFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/vip/VipM.h"
 #include "app/props/vipbuyprop.h"
 #include "app/props/vipnumprop.h"
 #include "app/props/vipopenfuncprop.h"

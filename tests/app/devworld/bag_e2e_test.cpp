@@ -13,7 +13,7 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"

@@ -8,7 +8,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"

@@ -10,7 +10,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/FmtM.h"

@@ -14,7 +14,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"

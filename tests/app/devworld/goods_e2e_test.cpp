@@ -13,7 +13,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"

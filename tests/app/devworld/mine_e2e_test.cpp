@@ -17,7 +17,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
 #include "app/devworld/HonestEvidence.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/mine/MineM.h"

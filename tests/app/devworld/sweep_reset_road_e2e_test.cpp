@@ -21,7 +21,7 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/battleReadyNew/UIBattleReadyControllerNew.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"

@@ -11,8 +11,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"

@@ -22,8 +22,8 @@
 #include "app/battle/BDefine.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/LadderEvents.h"
 #ifdef ORVANE_CLIENT_PROGRAM
 #include "app/devworld/SecondClient.h"
 #endif
@@ -32,7 +32,7 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/friend/FriendM.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/discountShop/DiscountShopHost.h"
 #include "app/host/DevOpen.h"
 #include "app/uitab/activity/UIActivityController.h"

@@ -7,9 +7,9 @@
 #include "EquipPageFixture.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/HeroM.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/equip/EquipTabFixture.h"
 #include "app/equip/MaterialSheetView.h"
 #include "app/MenuM.h"

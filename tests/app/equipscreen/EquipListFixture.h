@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroEquip.h"

@@ -12,8 +12,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/equipscreen/EquipScreenFixture.h"
 #include "app/models/GemSelectorVO.h"
 #include "app/models/HeroEquip.h"

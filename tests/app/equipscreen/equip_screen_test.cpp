@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/equip/EquipTables.h"
 #include "app/equip/MaterialSheetView.h"
 #include "app/equipscreen/EquipScreenFixture.h"

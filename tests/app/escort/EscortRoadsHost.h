@@ -13,7 +13,7 @@
 #include "app/escort/EscortRecords.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/uitab/escort/playerList/EscortPlayerList.h"
 #include "engine/ui/Layout.h"

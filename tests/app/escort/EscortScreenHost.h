@@ -26,7 +26,6 @@
 #include "app/escort/EscortRecords.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"

@@ -13,11 +13,11 @@
 
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EscortEvents.h"
 #include "app/common/LuaDefine.h"
 #include "support/ScreenFixture.h"
 #include "app/models/ModeExtraUnits.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"
 #include "app/models/escort/EscortPrices.h"

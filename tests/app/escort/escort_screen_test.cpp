@@ -12,8 +12,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/ArenaEvents.h"
+#include "app/common/events/EscortEvents.h"
 #include "app/escort/EscortScreenHost.h"
 #include "app/guide/GuideM.h"
 #include "app/models/escort/EscortViewProp.h"

@@ -17,7 +17,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/escort/EscortRoadsHost.h"
 #include "support/ModelsFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"
 #include "app/network/MsgID.h"

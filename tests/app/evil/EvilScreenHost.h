@@ -17,9 +17,10 @@
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
+#include "app/common/ClientConstants.h"
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/evil/uiEvilController.h"
 

@@ -12,6 +12,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/models/FmtM.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EvilEvents.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/talentM.h"
 

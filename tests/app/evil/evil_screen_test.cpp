@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/common/LangM.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/evil/EvilScreenHost.h"
 #include "app/host/DevOpen.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"

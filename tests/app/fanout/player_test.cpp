@@ -5,11 +5,11 @@
 
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PlayerEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {

@@ -5,7 +5,8 @@
 
 #include "app/common/ZARConfig.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/common/LangM.h"
 #include "support/ModelsFixture.h"
 #include "app/models/BagM.h"

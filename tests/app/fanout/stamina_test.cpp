@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Orvane.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "native/QzTime.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/FriendEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"

@@ -12,7 +12,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/FriendEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"

@@ -17,6 +17,8 @@
 #include "app/UIControl.h"
 #include "app/bag/BagFixture.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/gems/GemShotFixture.h"
 #include "app/network/MsgID.h"

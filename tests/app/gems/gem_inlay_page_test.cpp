@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/gems/GemPanelFixture.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"

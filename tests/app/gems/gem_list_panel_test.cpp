@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/gems/GemPanelFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/models/goods/Goods.h"

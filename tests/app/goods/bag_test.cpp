@@ -12,6 +12,9 @@
 #include "native/QzNetModule.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedTcpPeer.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 
 namespace orv::app::test {
 namespace {

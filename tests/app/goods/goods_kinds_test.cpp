@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/models/BagM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
+#include "app/models/instance/InsM.h"
 #include "app/props/compsubitemprop.h"
 #include "support/CampaignProgress.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"

@@ -3,6 +3,7 @@
 // that come back after the item is gone.
 #include "app/NetworkM.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/HeroTestSupport.h"
 #include "app/models/LoopbackGameSession.h"
 #include "app/models/Player.h"

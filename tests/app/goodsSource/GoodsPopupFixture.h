@@ -17,7 +17,7 @@
 #include "support/ScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "support/CampaignProgress.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"

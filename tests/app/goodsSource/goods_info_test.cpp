@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"

@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/devworld/ShotFixture.h"
 #include "app/goodsSource/GoodsPopupFixture.h"
 #include "app/models/Player.h"
 #include "app/models/RelaM.h"
 #include "app/models/instance/InsObj.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/props/chipcompprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/goodsprop.h"

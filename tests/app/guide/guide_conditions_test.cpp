@@ -17,10 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/ClientConstants.h"
 #include "app/guide/GuidCondIDM.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroEquip.h"
+#include "app/models/blackShop/BlackShopM.h"
+#include "app/models/evil/EvilM.h"
+#include "app/models/privateShop/priShopM.h"
+#include "app/models/union/UnionM.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/props/artifactupgradeprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/core/ShippedTable.h"

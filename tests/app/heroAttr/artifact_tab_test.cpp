@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"

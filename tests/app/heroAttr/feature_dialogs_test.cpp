@@ -6,7 +6,7 @@
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroDialogFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/escort/EscortPrices.h"
 #include "app/uitab/costDialongBox/activity/ActivityOneKeyDB.h"
 #include "app/uitab/costDialongBox/climbTower/costCTowerDB.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/common/MyArm.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "engine/armature/ArmatureDataManager.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/heroAttr/heroSkill/skillPanel.h"
 #include "app/uitab/heroAttr/heroSkill/skillView.h"

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"

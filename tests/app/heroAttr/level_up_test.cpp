@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/BagM.h"

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroEquip.h"

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/heroAttr/HeroScreenFixture.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/props/heroprop.h"

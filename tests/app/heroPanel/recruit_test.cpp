@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/HeroEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/guide/GuideM.h"
 #include "support/ScreenFixture.h"

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/heroPanel/RosterScreenFixture.h"
 #include "app/models/heroData.h"

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/heroPanel/RosterScreenFixture.h"
 #include "app/guide/GuideM.h"
 #include "app/uitab/heroPanel/heroLayoutView/OwnedRosterGrid.h"

@@ -7,7 +7,7 @@
 #include "app/battlem/BattleFixture.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/freePK/uiFreePKRank.h"

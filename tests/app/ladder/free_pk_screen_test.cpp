@@ -13,7 +13,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/config/BuildConfig.h"
 #include "support/ScreenFixture.h"

@@ -24,7 +24,7 @@
 #include "app/battle/BDefine.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"

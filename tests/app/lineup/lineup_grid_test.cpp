@@ -11,7 +11,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"

@@ -15,7 +15,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideM.h"

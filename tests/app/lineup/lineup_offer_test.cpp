@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/GameplayConstants.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/union/UnionM.h"
 #include "app/props/heroprop.h"
 #include "app/roster/RosterFixture.h"

@@ -13,7 +13,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/ZARConfig.h"
 #include "app/tools/DeviceBridge.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/ContentReload.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/events/MailEvents.h"
 #include "app/models/mail/MailM.h"
 #include "support/ScreenFixture.h"
 

@@ -13,6 +13,7 @@
 
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/events/MailEvents.h"
 #include "app/mail/MailFixture.h"
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/encourage/encBase.h"

@@ -9,6 +9,8 @@
 
 #include "app/ScreenGlobals.h"
 #include "app/common/ClientConstants.h"
+#include "app/common/events/MailEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/mail/MailFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"

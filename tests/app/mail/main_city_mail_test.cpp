@@ -10,6 +10,8 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/MailEvents.h"
 #include "app/mail/MailFixture.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/maincity/UIMainCityController.h"

@@ -30,7 +30,6 @@
 #include "app/models/privateShop/priShopM.h"
 #include "app/models/task/TaskM.h"
 #include "app/models/union/UnionM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitScene.h"
@@ -55,6 +54,14 @@
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
 #include "support/LogCapture.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/CampaignEvents.h"
+#include "app/common/events/MailEvents.h"
+#include "app/common/events/MineEvents.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TalentEvents.h"
+#include "app/common/events/UnionEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"

@@ -9,7 +9,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/network/CliPrompt.h"
 #include "app/battlem/ShownScreens.h"
 #include "app/devworld/ShotKeeper.h"

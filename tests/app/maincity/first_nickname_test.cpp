@@ -17,6 +17,8 @@
 #include "app/uitab/common/UIMsg.h"
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/maincity/playerNickname.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -16,7 +16,6 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "support/ModelsFixture.h"
 #include "app/models/ModM.h"
 #include "app/models/Player.h"

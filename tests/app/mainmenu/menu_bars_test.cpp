@@ -13,7 +13,11 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/FriendEvents.h"
+#include "app/common/events/HeroEvents.h"
+#include "app/common/events/TaskEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/MyArm.h"

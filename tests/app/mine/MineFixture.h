@@ -12,7 +12,8 @@
 
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"

@@ -10,6 +10,7 @@
 
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
+#include "app/common/events/MineEvents.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/mineDefRecord/mineRecordScreen.h"
 

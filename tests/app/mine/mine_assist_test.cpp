@@ -26,6 +26,7 @@
 #include "support/DrawnTexts.h"
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
+#include "app/common/events/MineEvents.h"
 
 #include "engine/ui/Text.h"
 

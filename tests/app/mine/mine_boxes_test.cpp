@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineWidgetsHost.h"
 #include "app/models/BagM.h"

@@ -10,6 +10,7 @@
 
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"

@@ -13,6 +13,8 @@
 #include "app/models/mine/MineRequests.h"
 #include "app/network/MsgID.h"
 #include "app/mine/MineFixture.h"
+#include "app/common/events/MineEvents.h"
+#include "app/common/events/PlayerEvents.h"
 
 namespace orv::app::models_test {
 namespace {

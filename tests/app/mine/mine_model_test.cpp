@@ -16,6 +16,7 @@
 #include "app/network/MsgID.h"
 #include "app/mine/MineFixture.h"
 #include "support/LogCapture.h"
+#include "app/common/events/MineEvents.h"
 
 namespace orv::app::models_test {
 namespace {

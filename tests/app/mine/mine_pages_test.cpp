@@ -14,6 +14,7 @@
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineInfo/assistMineInfo.h"

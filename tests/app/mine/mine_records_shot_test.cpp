@@ -11,7 +11,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
 #include "app/devworld/ShotFixture.h"
 #include "app/uitab/mine/mineDefRecord/mineRecordScreen.h"
 #include "engine/render/Image.h"

@@ -12,6 +12,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/mine/MineRecordsHost.h"
 #include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
 #include "support/InEachLanguage.h"
+#include "app/common/events/MineEvents.h"
 
 namespace orv::app::mine_screen_test {
 namespace {

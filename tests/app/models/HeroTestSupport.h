@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/instance/BoneGuard.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/instancechapterprop.h"

@@ -3,6 +3,7 @@
 #include "app/common/ClientConstants.h"
 #include "support/LogCapture.h"
 #include "HeroTestSupport.h"
+#include "app/common/events/EquipEvents.h"
 
 namespace orv::app::test {
 namespace {

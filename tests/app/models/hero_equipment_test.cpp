@@ -4,7 +4,7 @@
 #include "LoopbackGameSession.h"
 #include "app/NetworkM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/network/MsgID.h"
 #include "native/QzNetModule.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,8 @@
 
 #include "HeroTestSupport.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/emblemprop.h"
 #include "app/props/herocolorprop.h"

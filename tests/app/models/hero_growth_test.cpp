@@ -2,7 +2,7 @@
 // the hero screens ask before a request.
 #include "HeroTestSupport.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/props/herostarprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,7 @@
 // The skill model: opening by colour, level prices, values at a level and
 // per level, and the raise flag's listeners.
 #include "HeroTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/skillprop.h"
 #include "platform/FileSystem.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/union/UnionGoodModel.h"
 #include "app/models/union/UnionM.h"
 
 namespace orv::app::models_test {

@@ -12,8 +12,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/MoneyTreeEvents.h"
 #include "app/host/DevOpen.h"
 #include "app/models/BagM.h"
 #include "app/moneytree/MoneyTreeScreenHost.h"

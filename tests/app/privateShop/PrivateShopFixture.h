@@ -12,9 +12,11 @@
 
 #include "app/TimeEventM.h"
 #include "app/common/BattleOverConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TowerEvents.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/props/core/ShippedTable.h"

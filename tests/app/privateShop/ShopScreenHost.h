@@ -14,8 +14,11 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
+#include "app/battle/BattleEndRecords.h"
+#include "app/battle/BattleFiles.h"
 #include "app/battleready/ReadyTestSupport.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/Player.h"
 #include "app/privateShop/PrivateShopFixture.h"
 #include "app/uitab/privateShop/uiPrivateShopController.h"

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/ClientConstants.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/models/BagM.h"
 #include "app/network/MsgID.h"
 #include "app/privateShop/PrivateShopFixture.h"

@@ -11,6 +11,8 @@
 #include "app/common/LangM.h"
 #include "app/props/monsterprop.h"
 #include "app/props/mysteryshopbaseprop.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/models/union/UnionM.h"
 
 namespace orv::app::models_test {
 namespace {

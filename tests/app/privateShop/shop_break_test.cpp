@@ -13,6 +13,8 @@
 
 #include "app/bag/BagFixture.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"

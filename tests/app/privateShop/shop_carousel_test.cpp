@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/uitab/privateShop/ellipse/privateShopEllipse.h"
 #include "engine/ui/Widget.h"

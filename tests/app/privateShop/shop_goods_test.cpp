@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PrivateShopFixture.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/union/UnionM.h"
 #include "app/props/goodsprop.h"

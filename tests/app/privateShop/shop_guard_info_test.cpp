@@ -9,9 +9,10 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/cost/DialogHostFixture.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/privateShop/PrivateShopFixture.h"

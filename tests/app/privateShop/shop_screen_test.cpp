@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/BattleOverConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/host/DevOpen.h"
 #include "app/models/Player.h"

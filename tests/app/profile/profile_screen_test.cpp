@@ -13,7 +13,7 @@
 #include "app/MesPushM.h"
 #include "app/ScenesM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "support/ScreenFixture.h"

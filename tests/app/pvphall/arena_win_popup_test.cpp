@@ -13,7 +13,7 @@
 #include "app/common/MyArm.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/playerWin.h"
 #include "app/uitab/arena/winWithRankUp.h"

@@ -6,7 +6,7 @@
 #include "app/battlem/BattleFixture.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/history/ladderHistoryScreen.h"

@@ -19,7 +19,7 @@
 #include "app/TimeEventM.h"
 #include "app/config/BuildConfig.h"
 #include "support/ModelsFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/uitab/arena/arenaRuleScreen.h"
 #include "app/uitab/common/text/CustomLabel.h"

@@ -7,7 +7,6 @@
 
 #include "app/common/LangM.h"
 
-#include "app/models/StandInModels.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/uitab/rankList/evil/EvilRankItem.h"
 #include "app/uitab/rankList/unionDmg/DmgItem.h"

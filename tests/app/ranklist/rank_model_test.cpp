@@ -17,7 +17,6 @@
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/rank/RankM.h"
 #include "app/models/union/UnionM.h"

@@ -19,7 +19,6 @@
 #include "app/models/HeroScreenStandIns.h"
 #include "app/models/heroData.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/talentM.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/heroprop.h"

@@ -4,8 +4,9 @@
 // a row the new set no longer has is logged and stood in for.
 #include <gtest/gtest.h>
 
+#include "app/common/ClientConstants.h"
 #include "app/common/ContentReload.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/Skill.h"
 #include "app/props/core/TableSet.h"

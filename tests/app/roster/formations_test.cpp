@@ -7,8 +7,12 @@
 #include <set>
 
 #include "app/ObjNotificationM.h"
+#include "app/battle/BattleFiles.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/privateShop/ShopRecords.h"
+#include "app/models/union/UnionM.h"
 #include "app/props/buildopenprop.h"
 #include "app/roster/RosterFixture.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/HeroLinks.h"
 #include "app/models/RelaM.h"

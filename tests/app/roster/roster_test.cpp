@@ -5,7 +5,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"
 #include "app/models/ModM.h"

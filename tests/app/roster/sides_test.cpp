@@ -9,9 +9,11 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/RelaM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/union/UnionM.h"
 #include "app/roster/RosterFixture.h"
 #include "support/LogCapture.h"
 

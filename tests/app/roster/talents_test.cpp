@@ -3,8 +3,9 @@
 // not learned, the reputation level, and sections that cannot be read.
 #include <gtest/gtest.h>
 
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/TalentEvents.h"
+#include "app/models/evil/EvilM.h"
 #include "app/roster/RosterFixture.h"
 #include "support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/battle/BDefine.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"

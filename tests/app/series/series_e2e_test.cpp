@@ -17,7 +17,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/battlem/ShownScreens.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PeerlessEvents.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/ChatScheduler.h"

@@ -12,7 +12,7 @@
 #include "app/TimeEventM.h"
 #include "app/ZoneM.h"
 #include "app/battle/BDefine.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/SkyArenaEvents.h"
 #include "app/common/LangM.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"

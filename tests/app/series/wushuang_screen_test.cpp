@@ -11,7 +11,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/battleready/ReadyTestSupport.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/SkyArenaEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "support/ScreenFixture.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "support/ModelsFixture.h"
 #include "app/models/onLineBag/OnlineBagM.h"
 #include "support/LogCapture.h"

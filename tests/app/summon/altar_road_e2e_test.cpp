@@ -18,7 +18,6 @@
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/altar/UIAltarController.h"
 #include "app/uitab/altar/altarSouls.h"

@@ -19,7 +19,6 @@
 #include "app/login/DevServerClient.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityMoneyTree.h"
 #include "app/uitab/altar/moneytree/UIMoneyTreeController.h"

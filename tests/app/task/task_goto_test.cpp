@@ -12,7 +12,7 @@
 #include "app/common/LuaDefine.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/goods/Goods.h"
 #include "app/models/task/taskObj.h"
 #include "app/props/instancechapterprop.h"

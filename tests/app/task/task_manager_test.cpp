@@ -16,6 +16,7 @@
 #include "app/models/task/TaskM.h"
 #include "app/network/MsgID.h"
 #include "support/LogCapture.h"
+#include "app/common/events/TaskEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
+#include "app/common/events/TaskEvents.h"
 
 namespace orv::app::models_test {
 namespace {

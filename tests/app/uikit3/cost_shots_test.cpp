@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/common/ruleProp.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/props/buildopenprop.h"

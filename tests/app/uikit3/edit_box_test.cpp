@@ -2,7 +2,8 @@
 // cancel and the base's rename request.
 #include <gtest/gtest.h>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/headAttr/editBox/ExchangeEditBox.h"

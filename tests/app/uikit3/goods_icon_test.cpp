@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "app/data/ResIconPictures.h"
 #include "app/models/BagM.h"
 #include "app/uikit3/Kit3Support.h"

@@ -2,8 +2,8 @@
 // amounts, the bubble, and that a reused row is painted again in full.
 #include <gtest/gtest.h>
 
+#include "app/BattleM.h"
 #include "app/common/GlobalDefine.h"
-#include "app/models/StandInModels.h"
 #include "app/uikit3/RecordSupport.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/recordPanel/RecordAge.h"

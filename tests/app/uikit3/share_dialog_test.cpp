@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/common/LuaDefine.h"
-#include "app/models/StandInModels.h"
+#include "app/models/friend/FriendM.h"
 #include "app/uikit2/Kit2Support.h"
 #include "app/uikit3/RecordSupport.h"
 #include "app/models/ChatScheduler.h"

@@ -3,7 +3,7 @@
 // opens while the feature is open, and asks for the record first; the screen
 // opens on the record's reply.
 #include "app/MenuM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 
 namespace orv::app::worldboss_test {
 

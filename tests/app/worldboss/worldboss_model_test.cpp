@@ -14,7 +14,10 @@
 #include "app/common/GlobalDefine.h"
 #include "app/common/LuaDefine.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
+#include "app/battle/BattleEndRecords.h"
+#include "app/battle/BattleFiles.h"
+#include "app/models/privateShop/ShopRecords.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableFile.h"
 #include "app/props/core/TableSet.h"
@@ -22,6 +25,8 @@
 #include "app/props/worldbossstartlvlprop.h"
 #include "app/UIControl.h"
 #include "app/uitab/maincity/services/MainCityServices.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/WorldBossEvents.h"
 
 namespace orv::app::models_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
 #include "support/ScreenFixture.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"
 #include "app/uitab/worldBoss/worldBossAwardStrip.h"

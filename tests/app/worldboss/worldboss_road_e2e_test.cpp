@@ -18,7 +18,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/login/DevServerClient.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/uitab/battleSettlement/UIDamageSettlementControllers.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/uitab/worldBoss/UIWorldBossController.h"

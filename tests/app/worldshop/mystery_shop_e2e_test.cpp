@@ -11,7 +11,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/login/DevServerClient.h"
 #include "app/models/Player.h"
 #include "app/models/privateShop/PriShopReplies.h"

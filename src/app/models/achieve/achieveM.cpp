@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TaskEvents.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"

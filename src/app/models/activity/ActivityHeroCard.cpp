@@ -4,8 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/models/activity/ActivityFields.h"
-#include "app/common/EventNames.h"
 #include "app/props/activitybaseprop.h"
 
 namespace orv::app {

@@ -7,7 +7,7 @@
 #include "app/TimeEventM.h"
 #include "app/models/activity/ActivityFields.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MoneyTreeEvents.h"
 #include "base/Log.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityM.h"

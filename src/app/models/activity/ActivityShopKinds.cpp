@@ -7,7 +7,7 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/vip/VipM.h"
 #include "app/props/exchgvitprop.h"
 #include "app/props/goodsprop.h"
 #include "app/props/vipbagprop.h"

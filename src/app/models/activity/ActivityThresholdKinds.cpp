@@ -11,7 +11,10 @@
 #include "app/models/activity/ActivityFields.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
+#include "app/models/climbtower/ClimbTowerM.h"
+#include "app/models/instance/InsM.h"
+#include "app/models/vip/VipM.h"
 #include "app/props/heroprop.h"
 #include "app/props/instancechapterprop.h"
 

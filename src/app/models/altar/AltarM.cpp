@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/activity/ActivityM.h"
 #include "base/Log.h"

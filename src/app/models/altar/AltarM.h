@@ -12,6 +12,7 @@
 
 #include "app/models/SectionModel.h"
 #include "app/props/altarbaseprop.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -93,5 +94,7 @@ class AltarModel : public SectionModel {
   bool hasRecord_ = false;
   std::optional<int64_t> dmdTenCost_;
 };
+
+inline ServiceRef<AltarModel> altarM{"altarM"};  // model 16 of the creation order
 
 }  // namespace orv::app

@@ -4,10 +4,13 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/battle/FieldReader.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/ArenaEvents.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 

@@ -5,11 +5,11 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ArenaEvents.h"
 #include "app/models/Player.h"
+#include "app/models/SectionModel.h"
 #include "app/models/ServerFields.h"
 #include "app/models/cost/CostM.h"
-#include "app/models/StandInModels.h"
 #include "base/Log.h"
 
 namespace orv::app {

@@ -11,6 +11,7 @@
 
 #include "app/models/SectionModel.h"
 #include "app/models/arena/challenger.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -90,5 +91,7 @@ class ArenaModel : public SectionModel {
   ArenaSnapshot curChlg_, curSelf_;
   bool isWin_ = false;
 };
+
+inline ServiceRef<ArenaModel> arenaM{"arenaM"};  // model 17 of the creation order
 
 }  // namespace orv::app

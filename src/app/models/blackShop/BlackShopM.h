@@ -6,6 +6,7 @@
 // until then the call is noted and logged, and the merchant never visits.
 #include "app/MsgOwner.h"
 #include "app/models/SectionModel.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -29,5 +30,7 @@ class BlackShopModel : public SectionModel {
   int listens_ = 0;
   bool shopOpen_ = false;
 };
+
+inline ServiceRef<BlackShopModel> BlackShopM{"BlackShopM"};  // made after the numbered models (the fan-out needs it)
 
 }  // namespace orv::app

@@ -7,11 +7,13 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/SkyArenaEvents.h"
+#include "app/common/events/WorldBossEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/ChatScheduler.h"
-#include "app/models/StandInModels.h"
 #include "app/models/chat/ChatText.h"
 #include "app/models/chat/SysChatContent.h"
 #include "app/models/sky/skyM.h"
@@ -19,6 +21,7 @@
 #include "app/models/wushuang/wushuangM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
+#include "platform/JsonFields.h"
 
 namespace orv::app {
 

@@ -12,7 +12,6 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/chat/ChatText.h"
 #include "app/models/escort/EscortViewProp.h"
 #include "app/models/instance/InsObj.h"

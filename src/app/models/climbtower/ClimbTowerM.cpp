@@ -5,7 +5,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/FmtM.h"
 #include "app/models/HeroM.h"

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/models/SectionModel.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -113,5 +114,7 @@ class CostModel : public SectionModel {
   std::map<int, CostObj> counters_;
   int refrushes_ = 0;
 };
+
+inline ServiceRef<CostModel> CostM{"CostM"};  // model 6 of the creation order
 
 }  // namespace orv::app

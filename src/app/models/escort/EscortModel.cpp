@@ -9,7 +9,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/props/escortbaseprop.h"
 #include "app/props/escortkindprop.h"
 #include "app/props/vipnumprop.h"

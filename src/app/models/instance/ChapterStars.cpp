@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/instance/InsM.h"
 #include "app/props/instancechapterprop.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/instance/InsM.h"
 #include "app/props/instancebaseprop.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "base/Log.h"

@@ -4,7 +4,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ActivityEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/props/onlinebagdrawprop.h"
 #include "base/Log.h"

@@ -7,7 +7,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/TimeEventM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"
 #include "app/props/mysteryshopbaseprop.h"

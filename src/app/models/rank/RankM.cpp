@@ -9,7 +9,6 @@
 #include "app/models/FmtM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/evil/EvilM.h"
 #include "app/models/union/UnionM.h"
 #include "app/models/vip/VipM.h"

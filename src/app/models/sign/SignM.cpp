@@ -5,9 +5,12 @@
 
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
+#include "app/battle/FieldReader.h"
+#include "app/battle/net/BRequests.h"
 #include "app/models/Player.h"
+#include "app/models/SectionModel.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/activity/ActivityM.h"
 #include "app/network/MsgID.h"
 #include "app/props/signbaseprop.h"
 #include "app/props/signgoodsprop.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/SkyArenaEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/sky/skyM.h"

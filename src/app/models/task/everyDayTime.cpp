@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TaskEvents.h"
 
 namespace orv::app::everyDayTime {
 

@@ -1,13 +1,16 @@
 #include "app/models/task/taskObj.h"
 
 #include "app/TimeEventM.h"
+#include "app/battle/BattleEndRecords.h"
+#include "app/battle/BattleFiles.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/goods/Goods.h"
+#include "app/models/instance/InsM.h"
+#include "app/models/privateShop/ShopRecords.h"
 #include "base/Log.h"
 #include "platform/JsonFields.h"
 

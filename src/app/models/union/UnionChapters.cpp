@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/instance/InsObj.h"
 #include "app/models/ServerFields.h"
 #include "app/models/union/UnionM.h"

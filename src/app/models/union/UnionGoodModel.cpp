@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/props/goodsprop.h"

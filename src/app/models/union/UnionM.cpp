@@ -5,10 +5,11 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/ChatScheduler.h"
-#include "app/models/StandInModels.h"
+#include "app/models/SectionModel.h"
+#include "app/models/friend/FriendM.h"
 #include "app/props/unionbaseprop.h"
 #include "app/props/unionlistprops.h"
 #include "app/props/unionprogressprops.h"

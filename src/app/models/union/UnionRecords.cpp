@@ -1,5 +1,5 @@
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/union/UnionM.h"
 #include "base/Log.h"
 

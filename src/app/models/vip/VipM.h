@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/models/SectionModel.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -46,5 +47,7 @@ class VipModel : public SectionModel {
   const nlohmann::json* buyEntry(int64_t pid) const;
   std::optional<nlohmann::json> vipBagLst_;  // once a purchase reply replaced the record's
 };
+
+inline ServiceRef<VipModel> vipM{"vipM"};  // model 19 of the creation order
 
 }  // namespace orv::app

@@ -17,6 +17,7 @@
 #include "app/models/FmtHeroSummary.h"
 #include "app/models/SectionModel.h"
 #include "app/models/worldboss/worldBossNetwork.h"
+#include "base/ServiceRef.h"
 
 namespace orv::app {
 
@@ -171,5 +172,7 @@ class WorldBossModel : public SectionModel {
   std::optional<int64_t> npcID_;
   std::optional<bool> autoFight_;
 };
+
+inline ServiceRef<WorldBossModel> WorldBossM{"WorldBossM"};  // model 32 of the creation order
 
 }  // namespace orv::app

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
-#include "app/models/StandInModels.h"
+#include "app/battle/net/BRequests.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
 

@@ -4,7 +4,7 @@
 #include "app/battle/BDefine.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/PeerlessEvents.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/FmtM.h"
 #include "app/models/ServerFields.h"

@@ -4,8 +4,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/instance/InsM.h"

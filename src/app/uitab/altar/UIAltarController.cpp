@@ -6,7 +6,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"

@@ -5,10 +5,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/config/BuildConfig.h"
-#include "app/models/StandInModels.h"
 #include "app/models/altar/AltarM.h"
 #include "app/uitab/common/text/MyLabel.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/AltarEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/props/altarbaseprop.h"
 #include "app/uitab/common/text/MyLabel.h"

@@ -3,7 +3,7 @@
 #include "app/models/Decimal.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/lineup/arenaLoadingLayout.h"
 #include "app/uitab/arena/lineup/warPvpData.h"
 #include "base/Log.h"

@@ -10,7 +10,7 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/network/MsgID.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/uitab/arena/ArenaChallengeSteps.h"

@@ -5,7 +5,7 @@
 
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/props/arenarankenc.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/common/text/FittedLabel.h"

@@ -1,8 +1,8 @@
 #include "app/uitab/arena/challengeEnemyInfo.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ArenaEvents.h"
 #include "app/uitab/arena/ArenaChallengeSteps.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/common/text/MyLabel.h"

@@ -5,7 +5,7 @@
 
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/props/arenarankenc.h"
 #include "app/uitab/arena/icon/playerIcon.h"

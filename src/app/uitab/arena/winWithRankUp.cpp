@@ -2,7 +2,6 @@
 
 #include "app/Audio.h"
 #include "app/common/MyArm.h"
-#include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"

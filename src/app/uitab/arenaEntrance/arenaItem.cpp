@@ -9,7 +9,7 @@
 #include "app/common/LangM.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/props/buildopenprop.h"

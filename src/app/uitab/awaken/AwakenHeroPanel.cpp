@@ -5,12 +5,12 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/BagM.h"

@@ -1,3 +1,4 @@
+#include "app/common/events/BagEvents.h"
 #include "app/uitab/bag/UIBag.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/uitab/bag/UIBaseBag.h"
 
 #include <nlohmann/json.hpp>

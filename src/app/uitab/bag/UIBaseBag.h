@@ -16,7 +16,6 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
 #include "app/uitab/bag/bagSingleChecx.h"
 #include "app/uitab/common/uiBaseSuper/singleCheckBox.h"
 #include "app/uitab/lineup/selectHero/lineUpSingleChex.h"

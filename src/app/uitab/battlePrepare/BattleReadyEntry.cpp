@@ -4,7 +4,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "base/Log.h"
 
 namespace orv::app {

@@ -1,6 +1,6 @@
 #include "app/uitab/battleReadyNew/readyScreenEntries.h"
 
-#include "app/models/StandInModels.h"
+#include "app/models/evil/EvilM.h"
 #include "app/uitab/battleReadyNew/UIEvilBattleReadyController.h"
 #include "app/uitab/battleReadyNew/UISpeInsBattleReadyControllerNew.h"
 #include "app/uitab/battleReadyNew/UIUnionInsBattleReady.h"

@@ -11,7 +11,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/uitab/battleSettlement/pieces/SettleJumpList.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"

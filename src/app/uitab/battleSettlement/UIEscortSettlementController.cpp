@@ -4,7 +4,7 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortViewProp.h"
 
 namespace orv::app {

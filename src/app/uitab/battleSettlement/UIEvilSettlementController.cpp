@@ -5,7 +5,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/friend/FriendM.h"
 
 namespace orv::app {
 

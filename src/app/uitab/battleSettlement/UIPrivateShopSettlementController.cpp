@@ -3,7 +3,7 @@
 #include "app/common/BattleOverConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
-#include "app/models/StandInModels.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 

@@ -7,7 +7,6 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/battleSettlement/pieces/SettleLabel.h"

@@ -6,7 +6,6 @@
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/uitab/battleSettlement/UIWushuangMidSellementController.h"
 #include "app/uitab/battleSettlement/pieces/SettleLabel.h"

@@ -7,7 +7,6 @@
 #include "app/TimeEventM.h"
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/common/KitStandIns.h"

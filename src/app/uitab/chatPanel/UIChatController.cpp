@@ -10,7 +10,6 @@
 #include "app/common/LangMarks.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/chat/PrivateChats.h"
 #include "app/models/sky/skyM.h"
 #include "app/models/union/UnionM.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/effects/MyShaderM.h"
 #include "app/models/Artifact.h"
 #include "app/models/BagM.h"

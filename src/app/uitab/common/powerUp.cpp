@@ -1,7 +1,7 @@
 #include "app/uitab/common/powerUp.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"

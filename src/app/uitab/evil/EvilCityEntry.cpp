@@ -2,8 +2,8 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/evil/EvilM.h"
 

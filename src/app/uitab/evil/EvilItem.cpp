@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/privateShop/priShopM.h"

@@ -4,9 +4,9 @@
 
 #include "app/Audio.h"
 #include "app/ScenesM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/evil/EvilM.h"

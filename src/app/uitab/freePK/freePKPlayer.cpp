@@ -2,9 +2,9 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/text/FaceFit.h"

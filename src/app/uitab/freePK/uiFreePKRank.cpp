@@ -4,7 +4,7 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/freePK/uiFreePK.h"
 #include "app/uitab/ladder/playerRank.h"

@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/goods/Goods.h"

@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/HeroM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"
 #include "app/uitab/common/KitPaths.h"

@@ -4,7 +4,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/props/altarbaseprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/common/KitScene.h"

@@ -4,10 +4,12 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/RelaM.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/uitab/common/KitScene.h"

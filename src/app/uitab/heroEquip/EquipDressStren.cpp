@@ -2,8 +2,8 @@
 // level's growth over the card, the strengthening panel over the list, and
 // the request with its one-shot listeners keyed by the screen.
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/HeroEquip.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroEquip/EquipDressController.h"

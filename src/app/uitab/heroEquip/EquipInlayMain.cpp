@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/guide/GuidCondIDM.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Equip.h"

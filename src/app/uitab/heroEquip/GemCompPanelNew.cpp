@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/heroEquip/GemCompItem.h"
 #include "app/uitab/heroEquip/PanelFrame.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"

@@ -14,7 +14,7 @@
 #include "app/TimeEventM.h"
 #include "app/common/ContentReload.h"
 #include "app/common/ZARConfig.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/MyUpdate.h"

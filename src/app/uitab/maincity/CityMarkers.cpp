@@ -3,7 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/CampaignEvents.h"
+#include "app/common/events/MailEvents.h"
+#include "app/common/events/MineEvents.h"
+#include "app/common/events/TalentEvents.h"
+#include "app/common/events/UnionEvents.h"
 #include "app/models/mail/MailM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"

@@ -1,7 +1,8 @@
 #include "app/uitab/maincity/MainCityEvil.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/EvilEvents.h"
 #include "app/models/evil/EvilM.h"
 
 namespace orv::app {

@@ -2,7 +2,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/MailEvents.h"
 #include "app/models/mail/MailM.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"

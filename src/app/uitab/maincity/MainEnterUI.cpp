@@ -2,8 +2,8 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/models/sign/SignM.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

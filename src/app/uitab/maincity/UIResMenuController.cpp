@@ -4,9 +4,9 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/maincity/ResourceCard.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/HeroM.h"
 #include "app/uitab/mainmenu/MainMenuBtnSelName.h"

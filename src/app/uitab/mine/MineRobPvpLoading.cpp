@@ -4,7 +4,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/FieldReader.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
 #include "app/models/mine/MineM.h"
 #include "app/props/minebaseprop.h"
 #include "base/Log.h"

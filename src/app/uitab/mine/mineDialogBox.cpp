@@ -1,9 +1,9 @@
 #include "app/uitab/mine/mineDialogBox.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/MineEvents.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"
 #include "app/props/minebaseprop.h"

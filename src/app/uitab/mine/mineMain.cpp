@@ -4,8 +4,8 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"

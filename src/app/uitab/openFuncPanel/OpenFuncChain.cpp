@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app::openFuncChain {

@@ -6,7 +6,7 @@
 #include "app/common/LangMarks.h"
 #include "app/models/BagM.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/common/IdRanges.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"

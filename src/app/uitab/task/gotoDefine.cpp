@@ -9,7 +9,7 @@
 #include "app/UIControl.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/models/task/taskObj.h"
 #include "app/models/wushuang/wushuangM.h"
 #include "app/uitab/battlePrepare/BattleReadyEntry.h"

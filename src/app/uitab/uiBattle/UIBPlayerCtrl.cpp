@@ -14,7 +14,7 @@
 #include "app/effects/MyEffectM.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/instance/InsM.h"
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "app/uitab/uiBattle/UIBGlobals.h"
 #include "app/uitab/uiBattle/UIBHSkillView.h"

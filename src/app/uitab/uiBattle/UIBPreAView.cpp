@@ -5,7 +5,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
 #include "app/battle/pos/BFmtCfg.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/props/skilldataprop.h"
 #include "app/uitab/uiBattle/UIBFunc.h"
 #include "app/uitab/uiBattle/UIBHView.h"

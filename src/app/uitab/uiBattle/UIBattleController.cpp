@@ -11,7 +11,7 @@
 #include "app/ScreenGlobals.h"
 #include "app/ObjNotificationM.h"
 #include "app/battle/BDefine.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/common/GlobalDefine.h"
 #include "app/models/Player.h"
 #include "app/network/BattleLogStore.h"

@@ -1,7 +1,7 @@
 #include "app/uitab/worldBoss/worldBossDialog.h"
 
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "engine/core/Director.h"
 
 namespace orv::app {

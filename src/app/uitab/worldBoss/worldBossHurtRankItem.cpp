@@ -2,7 +2,7 @@
 
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/uitab/worldBoss/worldBossAwardStrip.h"
 
 namespace orv::app {

@@ -4,10 +4,11 @@
 
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/rankList/BoardRowFields.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/models/StandInModels.h"
 #include "app/models/arena/ArenaM.h"
 #include "app/uitab/arena/UIArena.h"
 #include "base/Log.h"

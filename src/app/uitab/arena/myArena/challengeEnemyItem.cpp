@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/ArenaEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/props/arenanpcprop.h"
 #include "app/uitab/arena/myArena/challengeEnemyInfo.h"

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/common/LangM.h"
 
 namespace orv::app {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"

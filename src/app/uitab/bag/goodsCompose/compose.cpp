@@ -4,11 +4,12 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"

@@ -2,7 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"

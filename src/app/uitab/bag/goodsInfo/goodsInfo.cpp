@@ -6,9 +6,11 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/BattleEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Equip.h"

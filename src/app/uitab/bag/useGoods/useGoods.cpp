@@ -5,7 +5,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/Hero.h"

@@ -5,7 +5,7 @@
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "engine/core/Node.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleContext.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/HeroLineupMaxNum.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/union/UnionM.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/AppEvents.h"
 #include "app/uitab/common/KitPaths.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/button/ButtonStyles.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
+#include "app/common/events/AppEvents.h"
 #include "app/data/GetNormalGoodsShowID.h"
 #include "app/models/BagM.h"
 #include "app/props/chipcompprop.h"

@@ -1,12 +1,12 @@
 #include "app/uitab/common/recordPanel/recordBase.h"
 
+#include "app/BattleM.h"
 #include "app/TimeEventM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/props/sysnotemsg.h"
 #include "app/uitab/common/KitHooks.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"

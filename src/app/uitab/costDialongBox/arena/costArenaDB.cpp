@@ -4,11 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
+#include "app/battle/FieldReader.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/arena/ArenaM.h"
+#include "app/models/cost/CostM.h"
 #include "app/network/MsgID.h"
 #include "app/props/vipnumprop.h"
 #include "app/uitab/common/prompt/textureProp.h"

@@ -2,7 +2,7 @@
 
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
-#include "app/models/StandInModels.h"
+#include "app/models/climbtower/ClimbTowerM.h"
 
 namespace orv::app {
 

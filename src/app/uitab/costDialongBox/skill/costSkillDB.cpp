@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
+#include "app/battle/net/BRequests.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/models/talentM.h"
 #include "app/network/MsgID.h"
 #include "app/props/commcostprop.h"

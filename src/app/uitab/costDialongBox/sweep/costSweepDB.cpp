@@ -2,9 +2,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/models/Player.h"
 #include "app/props/instanceprop.h"
 #include "app/props/vipopenfuncprop.h"

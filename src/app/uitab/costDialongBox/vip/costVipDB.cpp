@@ -4,7 +4,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
-#include "app/models/StandInModels.h"
+#include "app/models/cost/CostM.h"
 #include "app/props/vipopenfuncprop.h"
 #include "app/uitab/common/prompt/textureProp.h"
 #include "app/uitab/common/text/BaseLabel.h"

@@ -10,7 +10,6 @@
 #include "app/common/MyArm.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/cost/CostM.h"
 #include "app/models/escort/EscortModel.h"
 #include "app/models/escort/EscortNetWork.h"

@@ -4,8 +4,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"

@@ -4,8 +4,8 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/headAttr/System/PlayerSettings.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/headAttr/System/PlayerSettings.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 
 namespace orv::app {
 

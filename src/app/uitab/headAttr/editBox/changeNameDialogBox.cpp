@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/uitab/common/prompt/textureProp.h"
 
 namespace orv::app {

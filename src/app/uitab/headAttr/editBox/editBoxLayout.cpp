@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
 #include "app/props/commonprop.h"

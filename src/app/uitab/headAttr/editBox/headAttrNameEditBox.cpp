@@ -2,7 +2,8 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"
 #include "platform/JsonFields.h"

@@ -6,7 +6,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"

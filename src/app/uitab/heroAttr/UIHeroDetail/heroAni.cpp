@@ -6,10 +6,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/uitab/heroAttr/UIAnimationProp.h"
 #include "base/Log.h"
 #include "engine/armature/Bone.h"

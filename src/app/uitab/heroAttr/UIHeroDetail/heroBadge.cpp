@@ -8,7 +8,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScreenGlobals.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
 #include "app/uitab/common/prompt/textureProp.h"
 
 namespace orv::app {

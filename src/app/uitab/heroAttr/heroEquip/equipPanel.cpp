@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/models/Hero.h"

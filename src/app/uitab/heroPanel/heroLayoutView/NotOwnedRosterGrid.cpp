@@ -1,8 +1,9 @@
 #include "app/uitab/heroPanel/heroLayoutView/NotOwnedRosterGrid.h"
 
 #include "app/Audio.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/models/heroData.h"
 #include "app/uitab/common/HeroImg.h"
 #include "app/uitab/common/KitStandIns.h"

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/AltarEvents.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/HeroM.h"
 #include "app/models/heroData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/EventNames.h"
+#include "app/common/events/HeroEvents.h"
 #include "app/uitab/common/HeroImg.h"
 #include "app/uitab/heroPanel/UIHeroPanelController.h"
 #include "app/uitab/heroPanel/heroLayoutView/heroDivier.h"

@@ -7,7 +7,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/InfoPanel.h"

@@ -5,7 +5,7 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LadderEvents.h"
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NetworkM.h"
+#include "app/battle/BattleEndRecords.h"
+#include "app/battle/BattleFiles.h"
 #include "app/common/GameplayConstants.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
+#include "app/models/privateShop/priShopM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/lineup/fmt/heroFmt.h"
 #include "base/Log.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/LineUpEvents.h"
 
 namespace orv::app::lineupWaring {
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/models/Hero.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"

@@ -11,7 +11,6 @@
 #include "app/models/HeroOrder.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/union/UnionM.h"
 #include "app/uitab/bag/useGoods/heroLst.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LineUpEvents.h"
 
 namespace orv::app {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/GlobalDefine.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/text/MyLabel.h"

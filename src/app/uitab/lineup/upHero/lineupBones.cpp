@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/GameplayConstants.h"
-#include "app/models/StandInModels.h"
 #include "app/models/climbtower/ClimbTowerM.h"
 #include "app/models/mine/MineM.h"
 

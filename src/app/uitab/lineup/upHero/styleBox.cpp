@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/events/LineUpEvents.h"
 #include "app/models/Player.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/fmt/inSideLineup.h"

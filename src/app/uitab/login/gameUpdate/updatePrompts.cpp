@@ -2,8 +2,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/tools/DeviceBridge.h"
 #include "app/uitab/common/text/CustomListLabel.h"
 #include "app/uitab/login/LoginGlobals.h"

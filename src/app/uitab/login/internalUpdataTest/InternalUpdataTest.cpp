@@ -5,11 +5,11 @@
 
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/common/Version.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"
 #include "app/uitab/common/KitScene.h"

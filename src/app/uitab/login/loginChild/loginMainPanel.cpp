@@ -3,7 +3,7 @@
 #include "app/GameDataM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/ZARConfig.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/LocalSecrets.h"

@@ -2,8 +2,8 @@
 
 #include "app/GameDataM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/BaseLabel.h"

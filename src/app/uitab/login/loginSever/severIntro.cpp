@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "engine/ui/ImageView.h"
 

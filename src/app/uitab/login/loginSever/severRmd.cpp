@@ -1,8 +1,8 @@
 #include "app/uitab/login/loginSever/severRmd.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/LoginEvents.h"
 #include "app/uitab/login/loginSever/zoneTexts.h"
 #include "engine/ui/ImageView.h"
 

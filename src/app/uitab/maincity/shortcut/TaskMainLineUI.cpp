@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/CampaignEvents.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/maincity/shortcut/LinkLabel.h"
 

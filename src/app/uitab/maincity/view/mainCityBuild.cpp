@@ -10,7 +10,7 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
+#include "app/models/worldboss/WorldBossM.h"
 #include "base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"

@@ -4,8 +4,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/props/minetimetypeprop.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/common/text/MyLabel.h"

@@ -3,7 +3,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"

@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/models/mine/MineM.h"
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/KitScene.h"

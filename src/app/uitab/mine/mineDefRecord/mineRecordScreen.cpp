@@ -4,8 +4,8 @@
 #include <set>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/mine/MineRecords.h"
 #include "app/models/mine/MineRequests.h"

@@ -6,9 +6,10 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/BattleEvents.h"
+#include "app/common/events/MineEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"

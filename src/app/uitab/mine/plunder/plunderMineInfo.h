@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/MineEvents.h"
 #include "app/uitab/mine/mineInfo/mineInfoBase.h"
 
 namespace orv::engine {

@@ -2,8 +2,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/TimeEventM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/MineEvents.h"
 #include "app/models/mine/MineM.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"

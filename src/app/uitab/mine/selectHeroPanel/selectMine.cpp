@@ -2,9 +2,9 @@
 
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
+#include "app/common/events/MineEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/mine/MineM.h"
 #include "app/models/mine/MineRequests.h"

@@ -5,9 +5,9 @@
 
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/Decimal.h"
 #include "app/models/Hero.h"
 #include "app/models/HeroM.h"

@@ -4,9 +4,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/ServerFields.h"
 #include "app/models/ServerText.h"
 #include "app/models/privateShop/priShopM.h"

@@ -6,7 +6,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/uitab/common/KitScene.h"
 #include "engine/actions/Actions.h"
 

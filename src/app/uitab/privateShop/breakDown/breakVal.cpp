@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/Player.h"
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/ScreenRef.h"

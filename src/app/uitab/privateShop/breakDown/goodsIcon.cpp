@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/uitab/bag/bagListView/listViewBaseDelegate.h"
 
 namespace orv::app::priShop {

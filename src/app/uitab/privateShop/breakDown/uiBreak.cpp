@@ -7,9 +7,11 @@
 
 #include "app/Audio.h"
 #include "app/NetworkM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
 #include "app/common/LangM.h"
+#include "app/common/events/AppEvents.h"
+#include "app/common/events/BagEvents.h"
+#include "app/common/events/TalentEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/privateShop/PriShopReplies.h"
 #include "app/network/MsgID.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 #include "base/Log.h"
 
 namespace orv::app::priShop {

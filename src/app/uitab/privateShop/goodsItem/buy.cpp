@@ -1,7 +1,7 @@
 #include "app/uitab/privateShop/goodsItem/buy.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 
 namespace orv::app::priShop {
 

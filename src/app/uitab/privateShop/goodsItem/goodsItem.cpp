@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/BagM.h"
 #include "app/models/goods/Goods.h"
 #include "app/models/privateShop/priShopM.h"

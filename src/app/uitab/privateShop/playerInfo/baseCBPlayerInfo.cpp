@@ -4,7 +4,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/privateShop/playerInfo/horizontalPlayer.h"

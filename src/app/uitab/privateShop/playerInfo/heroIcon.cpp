@@ -1,8 +1,8 @@
 #include "app/uitab/privateShop/playerInfo/heroIcon.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/IdRanges.h"
+#include "app/common/events/TowerEvents.h"
 #include "app/props/callerprop.h"
 #include "app/props/heroprop.h"
 #include "app/props/monsterprop.h"

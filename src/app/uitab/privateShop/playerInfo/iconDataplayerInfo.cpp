@@ -1,7 +1,7 @@
 #include "app/uitab/privateShop/playerInfo/iconDataplayerInfo.h"
 
 #include "app/UIControl.h"
-#include "app/common/EventNames.h"
+#include "app/common/events/TowerEvents.h"
 
 namespace orv::app::priShop {
 

@@ -1,10 +1,10 @@
 #include "app/uitab/privateShop/playerInfo/priShopPlayerInfo.h"
 
 #include "app/MenuM.h"
-#include "app/common/EventNames.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/common/events/ShopEvents.h"
 #include "app/models/privateShop/priShopM.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/privateShop/shopTime.h"

@@ -1,7 +1,6 @@
 #include "app/uitab/rankList/worldboss/worldbossRankList.h"
 
 #include "app/models/ServerFields.h"
-#include "app/models/StandInModels.h"
 #include "app/models/rank/RankM.h"
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"

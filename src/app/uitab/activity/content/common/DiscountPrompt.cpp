@@ -8,7 +8,6 @@
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/Player.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityObjBase.h"
 #include "app/models/blackShop/BlackShopM.h"
 #include "app/props/buildopenprop.h"

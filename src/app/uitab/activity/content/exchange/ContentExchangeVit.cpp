@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
+#include "app/common/events/PlayerEvents.h"
 #include "app/models/activity/ActivityM.h"
 #include "app/models/activity/ActivityShopKinds.h"
 #include "app/uitab/activity/content/exchange/ContentExchangeVitItem.h"

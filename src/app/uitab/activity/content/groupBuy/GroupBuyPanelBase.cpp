@@ -5,7 +5,6 @@
 
 #include "app/MenuM.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/activity/ActivityObjBase.h"
 #include "app/models/vip/VipM.h"
 #include "app/uitab/activity/content/base/ActCTOneItemBase.h"

@@ -4,7 +4,6 @@
 #include "app/UIControl.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
-#include "app/models/StandInModels.h"
 #include "app/models/cost/CostM.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "app/uitab/costDialongBox/vit/costVitDB.h"

@@ -1,8 +1,8 @@
 #include "app/uitab/heroAttr/heroEquipSelector/cultivate/EquipComMain.h"
 
 #include "app/ObjNotificationM.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/BagEvents.h"
 #include "app/props/equipprop.h"
 #include "app/uitab/heroEquip/EquipCompPanel.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"

@@ -2,8 +2,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/ClientConstants.h"
-#include "app/common/EventNames.h"
 #include "app/common/LangM.h"
+#include "app/common/events/EquipEvents.h"
 #include "app/models/Player.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
