@@ -14,7 +14,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/privateShop/PrivateShopFixture.h"
