@@ -113,11 +113,29 @@ UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs&
   return controller;
 }
 
-UIControlPtr Menu::open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
-                        const std::string& uiName, const ScreenLayerPtr& parentLayer) {
+UIControlPtr Menu::open(const char* entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer) {
+  const ScreenRow* row = screenRow(entry);
+  if (!row || !row->layout) {
+    logError("MenuM: the screen table has no screen for the %s entry", entry);
+    return nullptr;
+  }
+  ScreenLayerPtr layer = parentLayer;
+  if (row->place == ScreenPlace::MainCity) {
+    layer = ScenesM ? ScenesM->MainCityLayer() : nullptr;
+    if (!layer) {
+      logError("MenuM: the %s screen goes on the main city, which is not open", entry);
+      return nullptr;
+    }
+  }
   auto controller = makeController(entry, args);
   if (!controller || !ScenesM) return nullptr;
-  return ScenesM->addCCSUI(controller, jsonFile, uiName, parentLayer);
+  return ScenesM->addCCSUI(controller, row->layout, row->screenName, layer);
+}
+
+bool Menu::gateOf(const char* entry, UIControl* toastParent) {
+  const ScreenRow* row = screenRow(entry);
+  if (!row || row->gate == 0) return true;
+  return gate(row->gate, row->notice, toastParent);
 }
 
 // ---- gates and toasts ----
@@ -205,7 +223,7 @@ void Menu::show(bool open) {
     if (auto c = weak.lock()) c->menuAction(open, kMenuActionSeconds);
 }
 
-UIControlPtr Menu::clickLogin() { return open(menu_entry::Login, Args::array(), kLoginLayout, kLoginName); }
+UIControlPtr Menu::clickLogin() { return open(menu_entry::Login, Args::array()); }
 
 void Menu::clickMainCity(bool firstEntry, const std::string& loginName) {
   canHideUI.clear();
@@ -289,44 +307,42 @@ void forgetLoginIdentity() {
 // ---- level-gated entries ----
 
 UIControlPtr Menu::clickClimbTower() {
-  if (!gate(OSTREL_OPEN, "遗迹秘境")) return nullptr;
-  return open(menu_entry::ClimbTower, Args::array(), "res/uitab/uiClimbTower/uiClimbTower.json", "uiClimbTower");
+  if (!gateOf(menu_entry::ClimbTower)) return nullptr;
+  return open(menu_entry::ClimbTower, Args::array());
 }
 
 void Menu::clickTouchGold(UIControl* parent) {
-  if (!gate(TOUCHGOLD_OPEN, "点金之手", parent)) return;
+  if (!gateOf(menu_entry::TouchGold, parent)) return;
   auto popup = makePopup(menu_entry::TouchGold, parent);
   auto* d = engine::Director::current();
   if (popup && d && d->getRunningScene()) d->getRunningScene()->addChild(popup, 1);
 }
 
 UIControlPtr Menu::clickFreePK(const nlohmann::json& argument) {
-  if (!gate(LADDER_OPEN, "自由PK")) return nullptr;
-  return open(menu_entry::FreePK, Args::array({argument}), "res/uitab/uiLadder/uiFreePK.json", "uiFreePK");
+  if (!gateOf(menu_entry::FreePK)) return nullptr;
+  return open(menu_entry::FreePK, Args::array({argument}));
 }
 
 UIControlPtr Menu::clickLadder(UIControl* toastParent) {
-  if (!gate(ESCORT_OPEN, "神石护送", toastParent)) return nullptr;
-  return open(menu_entry::Escort, Args::array(), "res/uitab/uiEscort/uiEscort.json", "UIEscortController");
+  if (!gateOf(menu_entry::Escort, toastParent)) return nullptr;
+  return open(menu_entry::Escort, Args::array());
 }
 
 UIControlPtr Menu::clickQuartermaster(const ScreenLayerPtr& parentLayer, const nlohmann::json& donation) {
-  if (!gate(TALENT_OPEN, "天赋研究院")) return nullptr;
-  auto ui = open(menu_entry::Donate, Args::array({donation}), "res/uitab/uiBag/uiBag.json", "uiDonate",
-                 parentLayer);
+  if (!gateOf(menu_entry::Donate)) return nullptr;
+  auto ui = open(menu_entry::Donate, Args::array({donation}), parentLayer);
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::clickArena(const ScreenLayerPtr& parentLayer) {
-  if (!gate(EBK_Arena, "竞技场")) return nullptr;
-  return open(menu_entry::Arena, Args::array(), "res/uitab/arena/UIArenaMain2.json", "UIArena", parentLayer);
+  if (!gateOf(menu_entry::Arena)) return nullptr;
+  return open(menu_entry::Arena, Args::array(), parentLayer);
 }
 
 UIControlPtr Menu::clickArenaEntrance() {
-  if (!gate(EBK_Arena, "竞技场")) return nullptr;
-  return open(menu_entry::ArenaEntrance, Args::array(), "res/uitab/uiSpeIns/uiSpeIns.json",
-              "uiArenaEntranceController");
+  if (!gateOf(menu_entry::ArenaEntrance)) return nullptr;
+  return open(menu_entry::ArenaEntrance, Args::array());
 }
 
 UIControlPtr Menu::clickPvpHall(int model, UIControl* toastParent) {
@@ -335,8 +351,8 @@ UIControlPtr Menu::clickPvpHall(int model, UIControl* toastParent) {
     return nullptr;
   }
   // The same unlocks as the free-duel and arena screens.
-  if (model == 1 ? !gate(LADDER_OPEN, "自由PK", toastParent) : !gate(EBK_Arena, "竞技场", toastParent)) return nullptr;
-  return open(menu_entry::PvpHall, Args::array({model}), "res/uitab/uiLadder/UILadder.json", "UILadderController");
+  if (!gateOf(model == 1 ? menu_entry::PvpHall : menu_entry::Arena, toastParent)) return nullptr;
+  return open(menu_entry::PvpHall, Args::array({model}));
 }
 
 UIControlPtr Menu::clickShop(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
@@ -349,12 +365,12 @@ UIControlPtr Menu::clickShop(const ScreenLayerPtr& parentLayer, const nlohmann::
     }
     type = static_cast<int>(*t.value);
   }
-  if (type == SHOP_COMMON && !gate(SHOP_OPEN, "商店")) return nullptr;
-  return open(menu_entry::Shop, Args::array({type}), "res/uitab/uiShop/uiShop.json", "uiShop", parentLayer);
+  if (type == SHOP_COMMON && !gateOf(menu_entry::Shop)) return nullptr;
+  return open(menu_entry::Shop, Args::array({type}), parentLayer);
 }
 
 UIControlPtr Menu::clickUnion() {
-  if (!gate(EBK_Union, "公会")) return nullptr;
+  if (!gateOf(menu_entry::Union)) return nullptr;
   // Waiting for the union's data only makes sense when a screen will show it.
   UnionReadiness ready = hooks_.unionReadiness ? hooks_.unionReadiness() : UnionReadiness::NotAsked;
   if (hasController(menu_entry::Union) && ready != UnionReadiness::Ready) {
@@ -362,18 +378,17 @@ UIControlPtr Menu::clickUnion() {
     if (ready == UnionReadiness::NotAsked && hooks_.unionFirstRequest) hooks_.unionFirstRequest();
     return nullptr;
   }
-  return open(menu_entry::Union, Args::array(), "res/uitab/uiUnion/uiUnion.json", "uiUnion");
+  return open(menu_entry::Union, Args::array());
 }
 
 UIControlPtr Menu::clickLifestream(const std::optional<std::string>& kind, UIControl* toastParent) {
-  const char* layout = "res/uitab/uiSpeIns/uiSpeIns.json";
   Args args = Args::array({kind ? Args(*kind) : Args()});
   if (kind == "midSpeIns") {
-    if (!gate(MID_SPEINS_OPEN, "挑战之境", toastParent)) return nullptr;
-    return open(menu_entry::SpeIns, args, layout, "uiSpeInsController");
+    if (!gateOf(menu_entry::SpeIns, toastParent)) return nullptr;
+    return open(menu_entry::SpeIns, args);
   }
-  if (!gate(SPEINS_OPEN, "试炼之地", toastParent)) return nullptr;
-  return open(menu_entry::LifeStream, args, layout, "uiLifeStreamController");
+  if (!gateOf(menu_entry::LifeStream, toastParent)) return nullptr;
+  return open(menu_entry::LifeStream, args);
 }
 
 UIControlPtr Menu::clickMidSpeIns(UIControl* toastParent) {
@@ -381,8 +396,8 @@ UIControlPtr Menu::clickMidSpeIns(UIControl* toastParent) {
 }
 
 UIControlPtr Menu::clickMine() {
-  if (!gate(MINE_OPEN, "地下矿穴")) return nullptr;
-  return open(menu_entry::Mine, Args::array(), "res/uitab/uiMine/uiMine.json", "uiMine");
+  if (!gateOf(menu_entry::Mine)) return nullptr;
+  return open(menu_entry::Mine, Args::array());
 }
 
 // ---- entries with other preconditions ----
@@ -393,8 +408,7 @@ UIControlPtr Menu::clickSignIn(const nlohmann::json& kind, const nlohmann::json&
     return nullptr;
   }
   if (hooks_.requestActivityTable) hooks_.requestActivityTable();
-  return open(menu_entry::Activity, Args::array({kind, tab}), "res/uitab/uiActivity/uiActivity.json",
-              "uiActivity");
+  return open(menu_entry::Activity, Args::array({kind, tab}));
 }
 
 UIControlPtr Menu::clickFriend(const nlohmann::json& startParams, UIControl* toastParent) {
@@ -403,7 +417,7 @@ UIControlPtr Menu::clickFriend(const nlohmann::json& startParams, UIControl* toa
     if (NetworkM) NetworkM->sendMsg(MsgID::msgid_P_OPEN_FRIEND_REQ, nlohmann::json{{"Ext", 0}}, false);
     return nullptr;
   }
-  return open(menu_entry::Friend, Args::array({startParams}), "res/uitab/uiFriend/uiFriend.json", "uiFriend");
+  return open(menu_entry::Friend, Args::array({startParams}));
 }
 
 void Menu::clickWorldBoss() {
@@ -421,10 +435,10 @@ UIControlPtr Menu::openWorldBoss() {
     return nullptr;
   }
   // A second reply (a double tap on the building) keeps the open screen.
-  const char* name = "UIWorldBossController";
+  const char* name = screenRow(menu_entry::WorldBoss)->screenName;
   if (ScenesM)
     if (auto shown = ScenesM->realNamesOf(name); !shown.empty()) return ScenesM->screenOf(shown.back());
-  return open(menu_entry::WorldBoss, Args::array(), "res/uitab/uiWorldBoss/uiWorldBoss.json", name);
+  return open(menu_entry::WorldBoss, Args::array());
 }
 
 UIControlPtr Menu::clickAwaken(const nlohmann::json& heroId) {
@@ -434,7 +448,7 @@ UIControlPtr Menu::clickAwaken(const nlohmann::json& heroId) {
     if (hooks_.toast) hooks_.toast(getLangTxt("尚未拥有任何1个紫色五星的英雄，无法打开英雄觉醒"), current.get());
     return nullptr;
   }
-  return open(menu_entry::Awaken, Args::array({heroId}), "res/uitab/uiAwaken/uiAwaken.json", "uiAwaken");
+  return open(menu_entry::Awaken, Args::array({heroId}));
 }
 
 UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohmann::json& params) {
@@ -448,8 +462,7 @@ UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohma
     if (ScenesM) ScenesM->destroyCCSUI(name, shared);
   }
   g.UIChptSelectUIC.reset();
-  auto ui = open(menu_entry::ChapterMap, Args::array({params}), "res/uitab/uiChptSelect/uiChptSelect.json",
-                 "uiChptSelect", parentLayer);
+  auto ui = open(menu_entry::ChapterMap, Args::array({params}), parentLayer);
   g.UIChptSelectUIC = ui;
   return ui;
 }
@@ -457,144 +470,129 @@ UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohma
 // ---- plain entries ----
 
 UIControlPtr Menu::clickTop() {
-  return open(menu_entry::RankList, Args::array(), "res/uitab/uiRankList/uiRankList.json", "uiRankList");
+  return open(menu_entry::RankList, Args::array());
 }
 
 UIControlPtr Menu::clickUnionRank(const nlohmann::json& chapterId) {
-  return open(menu_entry::RankList, Args::array({true, chapterId}), "res/uitab/uiRankList/uiRankList.json",
-              "uiRankList");
+  return open(menu_entry::RankList, Args::array({true, chapterId}));
 }
 
 UIControlPtr Menu::clickLjrgRank() {
-  return open(menu_entry::RankList, Args::array({false, nullptr, 2}), "res/uitab/uiRankList/uiRankList.json",
-              "uiRankList");
+  return open(menu_entry::RankList, Args::array({false, nullptr, 2}));
 }
 
-UIControlPtr Menu::clickEvil() { return open(menu_entry::Evil, Args::array(), "res/uitab/uiEvil/uiEvil.json", "uiEvil"); }
+UIControlPtr Menu::clickEvil() { return open(menu_entry::Evil, Args::array()); }
 
 UIControlPtr Menu::clickChat(const nlohmann::json& argument) {
-  return open(menu_entry::Chat, Args::array({argument}), "res/uitab/uiChat/uiChat.json", "uiChat");
+  return open(menu_entry::Chat, Args::array({argument}));
 }
 
 UIControlPtr Menu::clickVip(int tab) {
-  return open(menu_entry::Vip, Args::array({tab}), "res/uitab/uiVip/uiVip.json", "uiVip");
+  return open(menu_entry::Vip, Args::array({tab}));
 }
 
 UIControlPtr Menu::bag() {
-  auto ui = open(menu_entry::Bag, Args::array(), "res/uitab/uiBag/uiBag.json", "uiBag");
+  auto ui = open(menu_entry::Bag, Args::array());
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::heroPanel(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
-  auto ui = open(menu_entry::HeroPanel, Args::array({options}), "res/uitab/uiHeroPanel/uiHeroPanel.json",
-                 "uiHeroPanel", parentLayer);
+  auto ui = open(menu_entry::HeroPanel, Args::array({options}), parentLayer);
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::talent(const nlohmann::json& params) {
-  return open(menu_entry::Talent, Args::array({params}), "res/uitab/uiTalent/UITalent.json", "uiTalent");
+  return open(menu_entry::Talent, Args::array({params}));
 }
 
 UIControlPtr Menu::lineup(int formationType, const nlohmann::json& limitData) {
-  return open(menu_entry::Lineup, Args::array({formationType, limitData}), "res/uitab/uiLineup/uiLineup.json",
-              "uiLineup");
+  return open(menu_entry::Lineup, Args::array({formationType, limitData}));
 }
 
 UIControlPtr Menu::heroEquip(const nlohmann::json& data) {
-  auto ui = open(menu_entry::HeroEquip, Args::array({data}), "res/uitab/uiHeroEquip/uiHeroEquip.json",
-                 "uiHeroEquip");
+  auto ui = open(menu_entry::HeroEquip, Args::array({data}));
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::clickHeroIcon() {
-  return open(menu_entry::HeadAttr, Args::array(), "res/uitab/uiHeadAttr/uiHeadAtrr.json", "uiHeadAtrr");
+  return open(menu_entry::HeadAttr, Args::array());
 }
 
 UIControlPtr Menu::clickHandBook() {
-  return open(menu_entry::HandBook, Args::array(), "res/uitab/uiHandBook/uiHandBook.json", "uiHandBook");
+  return open(menu_entry::HandBook, Args::array());
 }
 
 UIControlPtr Menu::clickAltar(const ScreenLayerPtr& parentLayer) {
-  return open(menu_entry::Altar, Args::array(), "res/uitab/uiAltar/uiAltar.json", "uiAltar", parentLayer);
+  return open(menu_entry::Altar, Args::array(), parentLayer);
 }
 
 UIControlPtr Menu::clickUnionShop(const ScreenLayerPtr& parentLayer, int type) {
-  return open(menu_entry::UnionShop, Args::array({type}), "res/uitab/uiShop/uiShop.json", "uiShop", parentLayer);
+  return open(menu_entry::UnionShop, Args::array({type}), parentLayer);
 }
 
 UIControlPtr Menu::clickDiscountShop() {
-  return open(menu_entry::DiscountShop, Args::array(), "res/uitab/uiShop/uiShop.json", "uiShop");
+  return open(menu_entry::DiscountShop, Args::array());
 }
 
 UIControlPtr Menu::clickAreaShop(int shopType) {
-  return open(menu_entry::AreaShop, Args::array({shopType}), "res/uitab/uiShop/uiShop.json", "uiShop");
+  return open(menu_entry::AreaShop, Args::array({shopType}));
 }
 
 UIControlPtr Menu::clickMailBox() {
-  auto layer = ScenesM ? ScenesM->MainCityLayer() : nullptr;
-  if (!layer) {
-    logError("MenuM.clickMailBox: the main city is not open");
-    return nullptr;
-  }
-  return open(menu_entry::Mail, Args::array(), "res/uitab/uiMail/uiMail.json", "uiMail", layer);
+  return open(menu_entry::Mail, Args::array());
 }
 
 UIControlPtr Menu::clicTask() {
-  auto ui = open(menu_entry::Task, Args::array(), "res/uitab/uiTask/uiTask.json", "uiTaskController");
+  auto ui = open(menu_entry::Task, Args::array());
   screenGlobals().TaskUIC = ui;
   return ui;
 }
 
 UIControlPtr Menu::clickPrivateShop(const nlohmann::json& shopType) {
-  return open(menu_entry::PrivateShop, Args::array({shopType}), "res/uitab/uiPrivateShop/uiPrivateShop.json",
-              "uiPrivateShopController");
+  return open(menu_entry::PrivateShop, Args::array({shopType}));
 }
 
 UIControlPtr Menu::clickAchievement() {
-  return open(menu_entry::Achievement, Args::array(), "res/uitab/uiAchievement/uiAchievement.json", "uiAchievement");
+  return open(menu_entry::Achievement, Args::array());
 }
 
 UIControlPtr Menu::clickReBorn() {
-  return open(menu_entry::ReBorn, Args::array(), "res/uitab/uiReBorn/reBorn.json", "uiReBorn");
+  return open(menu_entry::ReBorn, Args::array());
 }
 
 UIControlPtr Menu::clickHeroCard(const nlohmann::json& activity) {
-  return open(menu_entry::HeroCard, Args::array({activity}), "res/uitab/uiHeroCard/HeroCard.json", "uiHeroCard");
+  return open(menu_entry::HeroCard, Args::array({activity}));
 }
 
 UIControlPtr Menu::clickWorldBossRank() {
-  return open(menu_entry::WorldBossRank, Args::array(), "res/uitab/uiWorldBoss/uiWorldBossHurtRank.json",
-              "uiWorldBossRank");
+  return open(menu_entry::WorldBossRank, Args::array());
 }
 
 UIControlPtr Menu::clickMoneyTree(const nlohmann::json& activity) {
-  return open(menu_entry::MoneyTree, Args::array({activity}), "res/uitab/uiMoneyTree/uiMoneyTree.json",
-              "uiMoneyTree");
+  return open(menu_entry::MoneyTree, Args::array({activity}));
 }
 
 UIControlPtr Menu::clickWushuang() {
-  return open(menu_entry::Wushuang, Args::array(), "res/uitab/uiWushuang/wushuang.json", "uiWushuang");
+  return open(menu_entry::Wushuang, Args::array());
 }
 
 UIControlPtr Menu::clickWushuangLineup(const nlohmann::json& argument) {
-  return open(menu_entry::WushuangLineup, Args::array({argument}), "res/uitab/uiWushuang/wushuangLineup.json",
-              "uiWushuangLineup");
+  return open(menu_entry::WushuangLineup, Args::array({argument}));
 }
 
 UIControlPtr Menu::clickSky() {
-  return open(menu_entry::Sky, Args::array(), "res/uitab/uiWushuang/wushuang.json", "uiSky");
+  return open(menu_entry::Sky, Args::array());
 }
 
 UIControlPtr Menu::clickClanWar() {
-  return open(menu_entry::ClanWar, Args::array(), "res/uitab/uiClanWar/uiClanWar.json", "uiClanWar");
+  return open(menu_entry::ClanWar, Args::array());
 }
 
 UIControlPtr Menu::dpsResult(const nlohmann::json& data) {
-  return open(menu_entry::DpsResult, Args::array({data}), "res/uitab/uiDpsResult/uiDpsResult.json",
-              "uiDpsResult");
+  return open(menu_entry::DpsResult, Args::array({data}));
 }
 
 }  // namespace orv::app

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/ScreenLayer.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
 #include "base/ServiceRef.h"
@@ -140,9 +141,9 @@ class Menu {
   using PopupFactory = std::function<engine::NodePtr(UIControl* parent, const ScreenArgs& args)>;
 
   static constexpr const char* kMenuEvent = "menu";
-  static constexpr const char* kMainCityLayout = "res/uitab/uiMainCity/uiMainCity.json";
+  static constexpr const char* kMainCityLayout = screen_layout::MainCity;
   static constexpr const char* kMainCityName = "uiMainCity";
-  static constexpr const char* kLoginLayout = "res/uitab/uiLogin/uiLogin.json";
+  static constexpr const char* kLoginLayout = screen_layout::Login;
   static constexpr const char* kLoginName = "uiLogin";
   static constexpr double kMenuActionSeconds = 0.2;
   // What an entry without a screen in this build tells the player.
@@ -319,8 +320,10 @@ class Menu {
 
  private:
   void noticeWithoutScreen(const std::string& entry);
-  UIControlPtr open(const std::string& entry, const ScreenArgs& args, const std::string& jsonFile,
-                    const std::string& uiName, const ScreenLayerPtr& parentLayer = nullptr);
+  // The entry's screen from its row of the screen table, on the given layer or a new one.
+  UIControlPtr open(const char* entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer = nullptr);
+  // The gate of the entry's row (an entry without one passes).
+  bool gateOf(const char* entry, UIControl* toastParent = nullptr);
 
   Hooks hooks_;
   std::map<std::string, ControllerFactory> factories_;

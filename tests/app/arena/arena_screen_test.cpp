@@ -12,7 +12,7 @@
 #include "app/ScenesM.h"
 #include "app/arena/ArenaEntries.h"
 #include "app/battle/BDefine.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/ArenaEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"

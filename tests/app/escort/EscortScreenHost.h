@@ -20,7 +20,7 @@
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/escort/EscortRecords.h"

@@ -10,7 +10,7 @@
 
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LuaDefine.h"

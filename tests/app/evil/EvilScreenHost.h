@@ -16,7 +16,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/EvilEvents.h"
 #include "support/ScreenFixture.h"
 #include "app/models/cost/CostM.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"

@@ -12,7 +12,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/LadderEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/config/BuildConfig.h"

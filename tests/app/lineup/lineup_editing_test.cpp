@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"
 #include "app/models/FmtM.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/ObjNotificationM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/LineUpEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "support/ScreenFixture.h"

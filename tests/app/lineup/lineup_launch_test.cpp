@@ -15,7 +15,7 @@
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
 #include "app/battle/wave/MonsterBattleData.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/events/AppEvents.h"

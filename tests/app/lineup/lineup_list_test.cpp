@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/events/LineUpEvents.h"
 #include "app/common/GameplayConstants.h"

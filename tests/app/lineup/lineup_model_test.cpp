@@ -12,7 +12,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/LineUpEvents.h"
 #include "app/common/events/WorldBossEvents.h"
 #include "app/common/GameplayConstants.h"

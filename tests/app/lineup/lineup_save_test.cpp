@@ -5,7 +5,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/CampaignEvents.h"
 #include "app/common/events/LineUpEvents.h"
 #include "app/common/events/MineEvents.h"

@@ -8,7 +8,7 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/BattleOverConstants.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/events/ArenaEvents.h"

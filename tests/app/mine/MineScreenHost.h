@@ -16,7 +16,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/MineEvents.h"
 #include "app/mine/MineFixture.h"
 #include "app/models/Player.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"
 #include "app/uitab/mine/UIMineController.h"

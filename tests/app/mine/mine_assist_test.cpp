@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/mine/MineFixture.h"

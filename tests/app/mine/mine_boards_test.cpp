@@ -15,7 +15,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/ZoneM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "app/common/events/MineEvents.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TimeEventM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/GameplayConstants.h"
 #include "app/devworld/ShotFixture.h"
 #include "app/devworld/ShotKeeper.h"

@@ -9,7 +9,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/TimeEventM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/events/BattleEvents.h"
 #include "app/common/events/MineEvents.h"

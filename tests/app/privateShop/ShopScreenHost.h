@@ -16,7 +16,7 @@
 #include "app/ScenesM.h"
 #include "app/battle/BattleEndRecords.h"
 #include "app/battle/BattleFiles.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/LangM.h"
 #include "app/common/events/ShopEvents.h"
 #include "app/models/Player.h"

@@ -17,7 +17,7 @@
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/GlobalDefine.h"
 #include "app/common/LangM.h"
 #include "app/common/events/ShopEvents.h"

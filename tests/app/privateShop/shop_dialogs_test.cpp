@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"

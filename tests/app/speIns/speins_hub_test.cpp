@@ -11,7 +11,7 @@
 
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
-#include "app/battleready/ReadyTestSupport.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"

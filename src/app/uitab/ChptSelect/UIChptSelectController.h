@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/ChptSelect/chapterPages.h"
 #include "app/uitab/instance/ChapterMapEvents.h"
@@ -42,7 +43,7 @@ class UIChptSelectController : public UIController, public ChapterMapEvents {
  public:
   static constexpr const char* kClassName = "UIChptSelectController";
   static constexpr const char* kScreenName = "uiChptSelect";
-  static constexpr const char* kLayout = "res/uitab/uiChptSelect/uiChptSelect.json";
+  static constexpr const char* kLayout = screen_layout::ChapterMap;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_2.png";
   static constexpr const char* kMarkerName = "chapterBoxMarker";

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/activity/content/base/ActivityPanelHost.h"
 #include "engine/ui/Button.h"
@@ -35,7 +36,7 @@ class ActivityMenuMain;
 class UIActivityController : public UIController, public ActivityPanelHost {
  public:
   static constexpr const char* kName = "uiActivity";
-  static constexpr const char* kLayout = "res/uitab/uiActivity/uiActivity.json";
+  static constexpr const char* kLayout = screen_layout::Activity;
   static constexpr const char* kBackground = "res/common/texture/background/bg_maincity.png";
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kMarkerKey = "activity_marker_update";

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/ListView.h"
 
@@ -28,7 +29,7 @@ class callArmPanel;
 class UIAltarController : public UIController {
  public:
   static constexpr const char* kName = "uiAltar";
-  static constexpr const char* kLayout = "res/uitab/uiAltar/uiAltar.json";
+  static constexpr const char* kLayout = screen_layout::Altar;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kList = "ListView_lv";
   static constexpr const char* kSoulTemplate = "souls_bg_img";

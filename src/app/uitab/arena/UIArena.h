@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
 #include "app/models/arena/challenger.h"
@@ -56,7 +57,7 @@ std::string arenaCountdownText(int64_t seconds);
 // overlay's three panels (the screen has no main panel and no detail card).
 class UIArena : public UIController, public PvpPanelOwner {
  public:
-  static constexpr const char* kLayout = "res/uitab/arena/UIArenaMain2.json";
+  static constexpr const char* kLayout = screen_layout::Arena;
   static constexpr const char* kName = "UIArena";
   static constexpr const char* kAttackFight = "ON_FMT_ARENA_ATTACK_FIGHT";
   static constexpr const char* kRankFont = "res/common/fonts/rank_number.fnt";

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/arenaEntrance/arenaItem.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ class PanelBackButton;
 class uiArenaEntranceController : public UIController {
  public:
   static constexpr const char* Name = "uiArenaEntranceController";
-  static constexpr const char* kLayout = "res/uitab/uiSpeIns/uiSpeIns.json";
+  static constexpr const char* kLayout = screen_layout::SpeIns;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kArenaGuideNode = "arena_jjc";
   static constexpr const char* kPeerlessGuideNode = "arena_wszc";

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/RequestWait.h"
 
@@ -31,7 +32,7 @@ class Hero;
 
 class UIAwakenController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiAwaken/uiAwaken.json";
+  static constexpr const char* kLayout = screen_layout::Awaken;
   static constexpr const char* kName = "uiAwaken";
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kArrowSound = "res/common/sounds/effect/button/panel_2_open.mp3";

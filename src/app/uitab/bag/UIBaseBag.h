@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/bag/bagSingleChecx.h"
 #include "app/uitab/common/uiBaseSuper/singleCheckBox.h"
@@ -34,7 +35,7 @@ struct BagInitParams {
 
 class UIBaseBag : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiBag/uiBag.json";
+  static constexpr const char* kLayout = screen_layout::Bag;
   static constexpr int kTabSound = 7;
   static constexpr int kTabs = 5, kTopTabs = 3;
   static constexpr float kTopTabW = 120, kTopTabH = 50, kTopTabGap = 132;

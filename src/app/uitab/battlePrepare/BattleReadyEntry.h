@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/ScreenLayer.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 
 namespace orv::app {
@@ -19,7 +20,7 @@ struct BattleReadyRequest {
   int64_t needGoodsID = 0;
 };
 
-inline constexpr const char* kBattleReadyLayout = "res/uitab/uiBattleReady/uiBattleReadyNew.json";
+inline constexpr const char* kBattleReadyLayout = screen_layout::BattleReady;
 inline constexpr const char* kBattleReadyName = "UIBattleReadyControllerNew";
 
 // Records the request and opens the screen on `parentLayer` with the

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/ChatScheduler.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,7 @@ class ChatListView;
 class UIChatController : public UIController, public ChatConsumer {
  public:
   static constexpr const char* kClassName = "UIChatController";
-  static constexpr const char* kLayout = "res/uitab/uiChat/uiChat.json";
+  static constexpr const char* kLayout = screen_layout::Chat;
   static constexpr const char* kName = "uiChat";
   static constexpr const char* kListenerKey = "UIChatController";
   static constexpr int privateChatId = kChatChannelPrivate;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Layout.h"
 
@@ -22,7 +23,7 @@ class TowerMainController;
 class UIClimbTowerController : public UIController {
  public:
   static constexpr const char* kName = "uiClimbTower";
-  static constexpr const char* kLayout = "res/uitab/uiClimbTower/uiClimbTower.json";
+  static constexpr const char* kLayout = screen_layout::ClimbTower;
   static constexpr const char* kMainPanel = "Panel_CimbTower_main";
   static constexpr const char* kBackButton = "Button_Back";
   static constexpr const char* kBackground = "res/common/texture/background/bg_maincity.png";

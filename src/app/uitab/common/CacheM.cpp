@@ -1,6 +1,7 @@
 #include "app/uitab/common/CacheM.h"
 
 #include "app/ScreenGlobals.h"
+#include "app/ScreenTable.h"
 #include "app/common/ContentReload.h"
 #include "app/props/heroprop.h"
 #include "app/uitab/common/HeroImg.h"
@@ -22,15 +23,15 @@ engine::ui::WidgetPtr cloneLayout(const engine::ui::Widget& layout) {
 
 const std::vector<std::pair<std::string, std::string>>& Cache::prewarmedLayouts() {
   static const std::vector<std::pair<std::string, std::string>> rows = {
-      {"uiHeroPanel", "res/uitab/uiHeroPanel/uiHeroPanel.json"},
+      {"uiHeroPanel", screen_layout::HeroPanel},
       {"heroAttr", "res/uitab/uiHeroAttr/uiHeroAttr.json"},
-      {"uiChptSelect", "res/uitab/uiChptSelect/uiChptSelect.json"},
+      {"uiChptSelect", screen_layout::ChapterMap},
       {"uiBattle", "res/uitab/uiBattle/uiBattle.json"},
-      {"uiBag", "res/uitab/uiBag/uiBag.json"},
-      {"uiAltar", "res/uitab/uiAltar/uiAltar.json"},
-      {"uiTaskController", "res/uitab/uiTask/uiTask.json"},
-      {"uiFreePK", "res/uitab/uiLadder/uiFreePK.json"},
-      {"UIEscortController", "res/uitab/uiEscort/uiEscort.json"},
+      {"uiBag", screen_layout::Bag},
+      {"uiAltar", screen_layout::Altar},
+      {"uiTaskController", screen_layout::Task},
+      {"uiFreePK", screen_layout::FreePK},
+      {"UIEscortController", screen_layout::Escort},
       {"uiAttr", "res/uitab/uiHeroAttr/uiAttr.json"},
       {"uiEquip", "res/uitab/uiHeroAttr/uiEquip.json"},
   };

@@ -7,16 +7,18 @@
 #include <functional>
 #include <optional>
 
+#include "app/ScreenTable.h"
+
 namespace orv::app {
 
 class UIController;
 
 namespace menu_bar {
-inline constexpr const char* kResLayout = "res/uitab/uiResMenu/uiResMenu.json";
+inline constexpr const char* kResLayout = screen_layout::ResMenu;
 inline constexpr const char* kResName = "uiResMenu";
-inline constexpr const char* kMainLayout = "res/uitab/uiMainMenu/uiMainMenu.json";
+inline constexpr const char* kMainLayout = screen_layout::MainMenu;
 inline constexpr const char* kMainName = "uiMainMenu";
-inline constexpr const char* kChatLayout = "res/uitab/uiChatMenu/uiChatMenu.json";
+inline constexpr const char* kChatLayout = screen_layout::ChatMenu;
 inline constexpr const char* kChatName = "uiChatMenu";
 // The resource bar's top-up and sign-in buttons, which some screens switch off.
 inline constexpr const char* kPayButton = "Pay";

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/battleSettlement/UIBattleSettleController.h"
 #include "app/uitab/dpsResult/DpsRows.h"
@@ -50,7 +51,7 @@ class dpsChildren {
 
 class UIDpsResultController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiDpsResult/uiDpsResult.json";
+  static constexpr const char* kLayout = screen_layout::DpsResult;
   static constexpr const char* kName = "uiDpsResult";
   static constexpr const char* kSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kTabOff = "res/common/texture/button/chex_box_4.png";

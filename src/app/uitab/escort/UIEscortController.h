@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
@@ -42,7 +43,7 @@ class EscortPlayerInfo;
 class UIEscortController : public UIController {
  public:
   static constexpr const char* kName = "UIEscortController";
-  static constexpr const char* kLayout = "res/uitab/uiEscort/uiEscort.json";
+  static constexpr const char* kLayout = screen_layout::Escort;
   // Panels of the layout, each filled by its part.
   static constexpr const char* kMainPanel = "Panel_escort_main";
   static constexpr const char* kRoadsPanel = "Panel_escorts";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/evil/EvilM.h"
 #include "base/LifeToken.h"
@@ -24,7 +25,7 @@ class EvilInsItem : public engine::ui::Layout {
                                               "res/uitab/uiEvil/textures/seal1.png",
                                               "res/uitab/uiEvil/textures/seal2.png"};
   static constexpr const char* kDiscRibbon = "res/uitab/uiShop/texture/disc.png";
-  static constexpr const char* kReadyLayout = "res/uitab/uiBattleReady/uiBattleReadyNew.json";
+  static constexpr const char* kReadyLayout = screen_layout::BattleReady;
 
   static std::shared_ptr<EvilInsItem> create();
   const char* typeName() const override { return "EvilInsItem"; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/ScreenListeners.h"
 #include "app/uitab/evil/EvilItem.h"
@@ -35,7 +36,7 @@ namespace orv::app::evilUi {
 class uiEvilController : public UIController {
  public:
   static constexpr const char* kName = "uiEvil";
-  static constexpr const char* kLayout = "res/uitab/uiEvil/uiEvil.json";
+  static constexpr const char* kLayout = screen_layout::Evil;
   // Node names of the screen's layout.
   static constexpr const char* kCenter = "Panel_cen";
   static constexpr const char* kTitle = "Image_title";

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -43,7 +44,7 @@ class PanelBackButton;
 
 class uiFreePK : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiLadder/uiFreePK.json";
+  static constexpr const char* kLayout = screen_layout::FreePK;
   static constexpr const char* kName = "uiFreePK";
   static constexpr int kCards = 6;
   static constexpr int kAccept = 1, kDecline = 0;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/heroEquip/EquipCultivateOwner.h"
 #include "engine/ui/Button.h"
@@ -46,7 +47,7 @@ int64_t& UIHandBookController_objID();
 class UIHandBookController : public UIController, public EquipCultivateOwner {
  public:
   static constexpr const char* Name = "UIHandBookController";
-  static constexpr const char* kLayout = "res/uitab/uiHandBook/uiHandBook.json";
+  static constexpr const char* kLayout = screen_layout::HandBook;
   static constexpr const char* kListenerKey = "handbook";
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
   static constexpr const char* kCloseBtn = "res/common/texture/button/close_btn.png";

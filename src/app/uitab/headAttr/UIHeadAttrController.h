@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/NetworkM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -27,7 +28,7 @@ class MyArm;
 
 class UIHeadAttrController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiHeadAttr/uiHeadAtrr.json";
+  static constexpr const char* kLayout = screen_layout::HeadAttr;
   static constexpr const char* kName = "uiHeadAtrr";
   static constexpr int kExchangeModule = 4;
   static constexpr double kToastSeconds = 0.5;

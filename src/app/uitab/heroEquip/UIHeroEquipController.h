@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/heroEquip/EquipScreenRecord.h"
 
@@ -17,7 +18,7 @@ class EquipDressController;
 class UIHeroEquipController : public UIController {
  public:
   static constexpr const char* kName = "uiHeroEquip";
-  static constexpr const char* kLayout = "res/uitab/uiHeroEquip/uiHeroEquip.json";
+  static constexpr const char* kLayout = screen_layout::HeroEquip;
 
   explicit UIHeroEquipController(EquipScreenRecord data) : data_(std::move(data)) {}
   // The router's argument [{HeroID, Pos}]: a screen, or null (logged) for a

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 
 namespace orv::engine::ui {
@@ -60,7 +61,7 @@ class UIHeroPanelController : public UIController {
  public:
   static constexpr const char* kClassName = "UIHeroPanelController";
   static constexpr const char* kScreenName = "uiHeroPanel";
-  static constexpr const char* kLayout = "res/uitab/uiHeroPanel/uiHeroPanel.json";
+  static constexpr const char* kLayout = screen_layout::HeroPanel;
   static constexpr const char* kTabSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kExitGuideName = "HeroPanelExit";
   static constexpr float kPowerRight = 35, kPowerBelowTop = 3;

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ class arenaRuleScreen;
 class UILadderController : public UIController, public PvpPanelOwner {
  public:
   static constexpr const char* kName = "UILadderController";
-  static constexpr const char* kLayout = "res/uitab/uiLadder/UILadder.json";
+  static constexpr const char* kLayout = screen_layout::PvpHall;
   static constexpr const char* kLadderMainLayout = "res/uitab/uiLadder/UILadderMain.json";
   static constexpr const char* kArenaMainLayout = "res/uitab/arena/UIArenaMain.json";
   static constexpr const char* kHistoryLayout = "res/uitab/uiLadder/UILadderHistory.json";

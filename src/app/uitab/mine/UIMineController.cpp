@@ -1,3 +1,4 @@
+#include "app/ScreenTable.h"
 #include "app/uitab/mine/UIMineController.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ constexpr const char* kEnergyPicture = "res/uitab/uiMine/textures/energy.png";
 constexpr const char* kCloseButton = "res/common/texture/button/close_btn.png";
 constexpr const char* kCloseButtonPressed = "res/common/texture/button/close_btn_2.png";
 constexpr const char* kFlower = "res/uitab/uiMine/textures/flower.png";
-constexpr const char* kRecordsLayout = "res/uitab/uiLadder/UILadder.json";
+constexpr const char* kRecordsLayout = screen_layout::PvpHall;
 constexpr const char* kBackGuide = "Mine_Button_sel_return";
 constexpr const char* kFont = "";
 // The dots stand this far apart on their bar.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
@@ -46,7 +47,7 @@ class mineRecordScreen;
 class UIMineController : public UIController {
  public:
   static constexpr const char* kName = "uiMine";
-  static constexpr const char* kLayout = "res/uitab/uiMine/uiMine.json";
+  static constexpr const char* kLayout = screen_layout::Mine;
   // Node names of the screen's layout.
   static constexpr const char* kPageView = "main_page_view";
   static constexpr const char* kRecordButton = "Button_defense_record";

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/ScreenListeners.h"
 #include "app/uitab/privateShop/ShopKinds.h"
@@ -39,7 +40,7 @@ class privateShopEllipse;
 class uiPrivateShopController : public UIController {
  public:
   static constexpr const char* kName = "uiPrivateShopController";
-  static constexpr const char* kLayout = "res/uitab/uiPrivateShop/uiPrivateShop.json";
+  static constexpr const char* kLayout = screen_layout::PrivateShop;
   // Node names of the layout.
   static constexpr const char* kBackground = "Panel_bg";
   static constexpr const char* kKeyPanel = "Panel_key";

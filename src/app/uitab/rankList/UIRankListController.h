@@ -26,6 +26,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/rankList/RankBoard.h"
 #include "app/uitab/rankList/RankBoardRegistry.h"
@@ -63,7 +64,7 @@ struct RankBottomEntry {
 class UIRankListController : public UIController {
  public:
   static constexpr const char* kName = "uiRankList";
-  static constexpr const char* kLayout = "res/uitab/uiRankList/uiRankList.json";
+  static constexpr const char* kLayout = screen_layout::RankList;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kRadioOff = "res/common/texture/button/radio_2.png";
   static constexpr const char* kRadioOn = "res/common/texture/button/radio_1.png";

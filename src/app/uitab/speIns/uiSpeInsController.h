@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/speIns/speInsLineCard.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ class PanelBackButton;
 
 class uiSpeInsController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiSpeIns/uiSpeIns.json";
+  static constexpr const char* kLayout = screen_layout::SpeIns;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kRealmButtonName = "speins_realm_btn";
   static constexpr float kRealmButtonW = 220, kRealmButtonH = 56, kRealmButtonY = 108;

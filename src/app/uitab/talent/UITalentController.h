@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -42,7 +43,7 @@ std::optional<TalentRowText> talentRowText(int id);
 
 class UITalentController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiTalent/UITalent.json";
+  static constexpr const char* kLayout = screen_layout::Talent;
   static constexpr const char* kName = "uiTalent";
   static constexpr const char* kListenerKey = "UITalentController";
   static constexpr int kAttack = 1;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -21,7 +22,7 @@ namespace orv::app {
 
 class UIVipController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiVip/uiVip.json";
+  static constexpr const char* kLayout = screen_layout::Vip;
   static constexpr const char* kName = "uiVip";
   static constexpr const char* kListenerKey = "UIVipController";
   static constexpr int kPrivileges = 1;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/uitab/common/ScreenListeners.h"
 #include "base/LifeToken.h"
@@ -31,7 +32,7 @@ class PanelBackButton;
 class UIWorldBossController : public UIController {
  public:
   static constexpr const char* kName = "UIWorldBossController";
-  static constexpr const char* kLayout = "res/uitab/uiWorldBoss/uiWorldBoss.json";
+  static constexpr const char* kLayout = screen_layout::WorldBoss;
   // Node names of the layout.
   static constexpr const char* kBossImage = "Image_boss";
   static constexpr const char* kBossName = "Text_boss_name";

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -28,7 +29,7 @@ class worldBossHurtRankItem;
 class worldBossRankController : public UIController {
  public:
   static constexpr const char* kName = "uiWorldBossRank";
-  static constexpr const char* kLayout = "res/uitab/uiWorldBoss/uiWorldBossHurtRank.json";
+  static constexpr const char* kLayout = screen_layout::WorldBossRank;
   static constexpr size_t kMaxRows = 100;
   // Node names of the layout.
   static constexpr const char* kTitle = "Text_title";

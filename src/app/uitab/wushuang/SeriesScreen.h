@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/ObjNotificationM.h"
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/wushuang/SeriesRecord.h"
 #include "engine/ui/Button.h"
@@ -40,7 +41,7 @@ enum class SeriesList { Rank, Points, Log };
 
 class SeriesScreen : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiWushuang/wushuang.json";
+  static constexpr const char* kLayout = screen_layout::Wushuang;
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
   static constexpr double kTick = 1.0;
   static constexpr int kLineupParts = 3;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 
 namespace orv::app {
@@ -16,7 +17,7 @@ class PanelBackButton;
 
 class UIWushuangLineupController : public UIController {
  public:
-  static constexpr const char* kLayout = "res/uitab/uiWushuang/wushuangLineup.json";
+  static constexpr const char* kLayout = screen_layout::WushuangLineup;
   static constexpr const char* kName = "uiWushuangLineup";
   static constexpr int kRows = 6;
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -35,7 +36,7 @@ class pageIndexPoint;
 class UIDiscountShopController : public UIController {
  public:
   static constexpr const char* kName = "uiShop";
-  static constexpr const char* kLayout = "res/uitab/uiShop/uiShop.json";
+  static constexpr const char* kLayout = screen_layout::Shop;
   static constexpr const char* kMarkerKey = "discount_shop_marker_update";
   static constexpr const char* kArrow = "res/common/texture/button/next_2.png";
   static constexpr const char* kTab = "res/common/texture/button/chex_box_1.png";

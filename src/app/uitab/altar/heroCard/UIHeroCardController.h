@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,7 @@ class heroCardDialog;
 class UIHeroCardController : public UIController {
  public:
   static constexpr const char* kName = "uiHeroCard";
-  static constexpr const char* kLayout = "res/uitab/uiHeroCard/HeroCard.json";
+  static constexpr const char* kLayout = screen_layout::HeroCard;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kMainPanel = "Panel_main";
   static constexpr const char* kHeroPanel = "Panel_Hero";

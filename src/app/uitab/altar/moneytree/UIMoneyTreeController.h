@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -33,7 +34,7 @@ class moneytreeRewardLst;
 class UIMoneyTreeController : public UIController {
  public:
   static constexpr const char* kName = "uiMoneyTree";
-  static constexpr const char* kLayout = "res/uitab/uiMoneyTree/uiMoneyTree.json";
+  static constexpr const char* kLayout = screen_layout::MoneyTree;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_1_open.mp3";
   static constexpr const char* kShakeSound = "res/common/sounds/effect/button/skill_up.mp3";
   static constexpr const char* kDiamondIcon = "res/common/texture/gold.png";

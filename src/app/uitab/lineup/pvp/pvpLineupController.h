@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
 #include "app/uitab/lineup/pvp/pvpFight.h"
@@ -27,7 +28,7 @@ class fmtIcon;
 class pvpLineupController : public UIController {
  public:
   static constexpr const char* kScreenName = "pvpuiLineup";
-  static constexpr const char* kLayout = "res/uitab/uiLineup/uiLineup.json";
+  static constexpr const char* kLayout = screen_layout::Lineup;
   static constexpr int kCountdownSeconds = 10;
   // The duel's line-up holds at most this many heroes.
   static constexpr int kMaxHeroes = 5;

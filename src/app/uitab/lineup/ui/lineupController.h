@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "app/models/FmtM.h"
 #include "app/uitab/lineup/LineupDef.h"
@@ -41,7 +42,7 @@ class lineupSuperView : public UIController {
 class lineupController : public lineupSuperView {
  public:
   static constexpr const char* kScreenName = "uiLineup";
-  static constexpr const char* kLayout = "res/uitab/uiLineup/uiLineup.json";
+  static constexpr const char* kLayout = screen_layout::Lineup;
   static constexpr double kUnionWait = 5.0;
   static constexpr double kFlightSeconds = 0.25;
   static constexpr const char* kVoiceDir = "res/common/sounds/effect/hero/";

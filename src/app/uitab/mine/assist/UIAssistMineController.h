@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
 #include "engine/core/Node.h"
@@ -24,7 +25,7 @@ class minePage;
 class UIAssistMineController : public UIController {
  public:
   static constexpr const char* kName = "UiAssistMine";
-  static constexpr const char* kLayout = "res/uitab/uiMine/uiMine.json";
+  static constexpr const char* kLayout = screen_layout::Mine;
   static constexpr int kFullDialog = 3, kTimeOverDialog = 4, kSlotTakenDialog = 5;
   static constexpr int kNoticeZ = 999;
 

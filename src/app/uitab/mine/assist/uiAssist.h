@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenTable.h"
 #include "app/UIControl.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,7 @@ class AssistItem;
 class uiAssist : public engine::ui::Layout {
  public:
   static constexpr std::size_t kPerPage = 10;
-  static constexpr const char* kLayout = "res/uitab/uiEvil/uiEvil.json";
+  static constexpr const char* kLayout = screen_layout::Evil;
   static constexpr const char* kList = "ListView_lst";
   static constexpr const char* kTemplate = "uiEvilItem";
   static constexpr float kListW = 708, kListH = 380;
