@@ -1,8 +1,6 @@
 #include "app/uitab/chatPanel/ChatListViewItem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
