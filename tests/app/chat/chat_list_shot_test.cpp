@@ -19,6 +19,7 @@
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/chat/SysChatContent.h"
 #include "app/models/GameModels.h"
 #include "app/models/Player.h"
 #include "app/network/MsgID.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/ListView.h"
 #include "native/QzNetModule.h"
 #include "support/TempDir.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -42,7 +44,7 @@ constexpr int64_t kShotT0 = 1767225600;
 
 class ChatListShot : public test::KitFixture {
  protected:
-  ChatListShot() : KitFixture(engine::HeadlessOptions{true, 1136, 640}, "cn") {
+  explicit ChatListShot(const char* lang = "cn") : KitFixture(engine::HeadlessOptions{true, 1136, 640}, lang) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
     services = std::make_unique<CoreServices>(module);
     models = std::make_unique<GameModels>(addScreenModels);
@@ -148,6 +150,124 @@ TEST_F(ChatListShot, AChannelOfFortyLinesWithAReplayLinkAndAges) {
   // Above the list nothing is drawn.
   EXPECT_EQ(shots.keep("chat_world_channel.png", engine::Rect(118, 604, 900, 30)), 1u);
 }
+
+
+// Lines of every length, in both languages, as the chat list lays them out
+// with the real font: a line's age stands whole on one line of its own
+// paragraph, over none of the words of any line, and every line lies inside
+// the item that holds it, so the next item's words are never drawn over;
+// also once the age has grown longer than it was when the line came.
+class ChatLineLayout : public ChatListShot, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ChatLineLayout() : ChatListShot(GetParam()) {}
+
+  static ChatLine rankLine(int64_t idx, const std::string& name, const std::string& tail) {
+    auto line = std::make_shared<ChatChannelMsg>();
+    line->ChnlID = kChatChannelSystem;
+    line->MsgIdx = idx;
+    line->SendT = kShotT0 - 5 * 3600;
+    line->runs.push_back({{0, 255, 0}, name, true, 9001});
+    line->runs.push_back({{255, 255, 255}, getLangTxt(" 成为 "), false, std::nullopt});
+    line->runs.push_back({{255, 255, 255}, getLangTxt("大陆第一个竞技场排名达到第") + tail, false, std::nullopt});
+    return line;
+  }
+  // The announcement of achievement `achieveId` as the system channel
+  // files it.
+  static ChatLine achievementLine(int64_t idx, const std::string& name, int achieveId) {
+    auto built = SysChatContent().getSysChatContent(
+        {10, nlohmann::json{{"Nickname", name}, {"PID", 9001}, {"AchieveID", achieveId}}});
+    if (!built) return nullptr;
+    auto line = std::make_shared<ChatChannelMsg>();
+    line->ChnlID = kChatChannelSystem;
+    line->MsgIdx = idx;
+    line->SendT = kShotT0 - 3 * 3600;
+    line->runs = built->runs;
+    return line;
+  }
+  static ChatLine worldLine(int64_t idx, const std::string& name, const std::string& text) {
+    auto line = std::make_shared<ChatChannelMsg>();
+    line->ChnlID = kChatChannelWorld;
+    line->MsgIdx = idx;
+    line->PlayerID = 9002;
+    line->Name = name;
+    line->MsgStr = text;
+    line->SendT = kShotT0 - 12 * 3600;
+    return line;
+  }
+};
+
+TEST_P(ChatLineLayout, TheAgeNeverStandsOverTheWordsOfAnyLine) {
+  ChatListViewItem::Context ctx;
+  for (auto& label : ctx.labels) label = getLangTxt("【世界】");
+  ctx.serverCurTime = kShotT0;
+  std::vector<std::shared_ptr<ChatListViewItem>> items;
+  int64_t idx = 0;
+  std::string tail, words;
+  for (int n = 0; n < 48; ++n) {
+    tail += n % 2 ? "名" : "1";
+    words += n % 3 ? "字" : "a ";
+    for (const std::string name : {"羽笔", "Quillfeather", "笔"}) {
+      for (const ChatLine& line : {rankLine(++idx, name, tail), worldLine(++idx, name, words)}) {
+        items.push_back(ChatListViewItem::create(line, ctx));
+        // The same line shown while it was new, its age grown since.
+        ChatListViewItem::Context young = ctx;
+        young.serverCurTime = line->SendT + 5;
+        items.push_back(ChatListViewItem::create(line, young));
+        items.back()->resetTime(kShotT0);
+      }
+    }
+  }
+  for (int achieveId = 1; achieveId <= 60; ++achieveId)
+    for (const std::string name : {"羽笔", "Quillfeather"})
+      if (auto line = achievementLine(++idx, name, achieveId)) items.push_back(ChatListViewItem::create(line, ctx));
+  auto lv = engine::ui::ListView::create();
+  lv->setContentSize({900, 560});
+  lv->setPosition({118, 40});
+  scene->addChild(lv);
+  for (auto& item : items) lv->pushBackCustomItem(item);
+  lv->refreshView();
+  frame();
+
+  struct Piece {
+    const ChatListViewItem* item;
+    engine::Rect box;
+    bool age;
+    int line;
+  };
+  std::vector<Piece> pieces;
+  std::vector<std::string> faults;
+  for (const auto& item : items) {
+    const engine::Rect itemBox = orv::test::worldBox(*item);
+    int ages = 0;
+    for (const auto& child : item->richText()->childs()) {
+      const bool age = child.id == std::optional<std::string>("age");
+      ages += age;
+      const engine::Rect box = orv::test::worldBox(*child.node);
+      if (!orv::test::boxWithin(box, itemBox))
+        faults.push_back("line " + std::to_string(item->data()->MsgIdx) + " runs out of its item");
+      pieces.push_back({item.get(), box, age, child.lineID});
+    }
+    if (ages != 1) faults.push_back("the age of line " + std::to_string(item->data()->MsgIdx) + " is cut");
+  }
+  for (const auto& age : pieces) {
+    if (!age.age) continue;
+    for (const auto& other : pieces) {
+      if (other.age || (other.item == age.item && other.line == age.line)) continue;
+      // Pieces of one paragraph on neighbouring lines may share their labels'
+      // leading; a person sees words drawn over words only when the boxes
+      // share more than that.
+      engine::Rect shrunk = other.box;
+      shrunk.origin.y += 4;
+      shrunk.size.height = std::max(0.0f, shrunk.size.height - 8);
+      if (orv::test::boxesOverlap(age.box, shrunk))
+        faults.push_back("the age of line " + std::to_string(age.item->data()->MsgIdx) + " is drawn over line " +
+                         std::to_string(other.item->data()->MsgIdx));
+    }
+  }
+  EXPECT_EQ(faults.size(), 0u) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ChatLineLayout, ::testing::Values("cn", "en"));
 
 }  // namespace
 }  // namespace orv::app

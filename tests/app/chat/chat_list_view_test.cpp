@@ -1,8 +1,10 @@
 // The chat screen's channel lists on a virtual clock: the first fill and the
 // backfill that keeps the view in place, the 30-line cap, the union tab's
-// filter, the width estimate and ages, the name and replay links, and
+// filter, where a line's age stands and the ages, the name and replay links, and
 // hostile lines shown literally.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenModels.h"
@@ -165,22 +167,29 @@ TEST_F(ChatListTest, AgesWidthsAndReplayWindows) {
               " (" + std::string(a.number) + getLangTxt(a.key) + ")")
         << a.d;
 
-  struct W {
-    float width;
-    int lines;
-    bool newLine;
-  } widths[] = {{1, 1, false}, {500, 1, false}, {500.5f, 2, true}, {600, 2, true}, {700, 2, false}, {1200, 3, true}};
-  for (const auto& w : widths) {
-    const auto wrap = ChatListViewItem::wrapOf(w.width);
-    EXPECT_EQ(wrap.lines, w.lines) << w.width;
-    EXPECT_EQ(wrap.ageOnNewLine, w.newLine) << w.width;
+  // The age follows the text while the last line has room for it whole,
+  // else it opens a line of its own; it is never cut over two lines.
+  auto lineOf = [](const std::string& text) {
+    auto line = std::make_shared<ChatChannelMsg>();
+    line->PlayerID = 9001;
+    line->Name = "P";
+    line->MsgStr = text;
+    line->SendT = kListT0 - 7200;
+    return line;
+  };
+  ChatListViewItem::Context ctx;
+  ctx.serverCurTime = kListT0;
+  for (size_t n = 1; n < 120; n += 7) {
+    auto item = ChatListViewItem::create(lineOf(std::string(n, 'w')), ctx);
+    const auto& placed = item->richText()->childs();
+    EXPECT_EQ(std::count_if(placed.begin(), placed.end(),
+                            [](const auto& p) { return p.id == std::optional<std::string>("age"); }),
+              1)
+        << n;
+    // The item is as tall as its paragraph's lines.
+    EXPECT_GE(item->getContentSize().height, item->richText()->getHeight()) << n;
   }
-  // The estimate walks bytes: a blank, narrow and wide characters.
-  const float a = ChatListViewItem::getRichTextWidth({{"a"}});
-  const float wide = ChatListViewItem::getRichTextWidth({{"你"}});
-  const float blank = ChatListViewItem::getRichTextWidth({{" "}});
-  EXPECT_GT(a, 0);
-  EXPECT_FLOAT_EQ(ChatListViewItem::getRichTextWidth({{"ab 你😀"}}), 2 * a + blank + 2 * wide);
+  EXPECT_EQ(ChatListViewItem::create(lineOf("hi"), ctx)->lineCount(), 1);
 
   ReplayInfo stored{"a", "b", 5, EPVP_Arean, kListT0, std::nullopt};
   ReplayInfo live = stored;

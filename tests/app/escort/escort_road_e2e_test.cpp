@@ -47,7 +47,7 @@ using Json = nlohmann::json;
 
 constexpr const char* kEscortRoadAccount = "50505";
 constexpr int64_t kEscortRoadTarget = 620007;
-constexpr const char* kEscortRoadTargetName = "Gideon";
+constexpr const char* kEscortRoadTargetName = "基甸";
 
 // A node's rectangle on the screen.
 struct EscortRoadRect {

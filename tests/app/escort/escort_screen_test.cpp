@@ -259,6 +259,35 @@ TEST_F(UIEscortControllerTest, TheDoubleRewardShowsItsTimeAndDoublesTheAward) {
   EXPECT_EQ(controller->award()->amountText(), "1400");
 }
 
+// Legendary caravans side by side in the middle of the top road, under the
+// double-reward line: their names, lifted apart, stay clear of its words.
+TEST_F(UIEscortControllerTest, TheTopRoadsStackedNamesStayClearOfTheDoubleRewardLine) {
+  escortDoubleFor(500);
+  EscortM->init(escortIf());
+  nlohmann::json list = nlohmann::json::array();
+  for (int i = 0; i < 6; ++i) list.push_back(caravan(500 + i, 5, 900, 1800));
+  answerList(list);
+  open();
+  settle(1.0);
+  ASSERT_TRUE(controller->doubleLineShown());
+  const auto& top = controller->roads()->roadItems(escortUi::EscortPlayerList::kLegendRoad);
+  ASSERT_GE(top.size(), 3u);
+  bool lifted = false;
+  for (const auto& it : top) lifted = lifted || it->nameTier() > 0;
+  ASSERT_TRUE(lifted) << "the names stand near enough to be stacked";
+  std::vector<engine::Rect> words;
+  auto* line = controller->layoutRoot()->seekByNameAs<engine::ui::Widget>("Panel_double_time");
+  ASSERT_NE(line, nullptr);
+  for (const auto& child : line->getChildren())
+    if (child->isVisible() && child->getContentSize().width > 0) words.push_back(orv::test::worldBox(*child));
+  ASSERT_FALSE(words.empty());
+  for (const auto& it : top) {
+    const engine::Rect name = orv::test::worldBox(*it->nameLabel());
+    for (const auto& w : words)
+      EXPECT_FALSE(orv::test::boxesOverlap(name, w)) << it->caravan().Nickname << " at tier " << it->nameTier();
+  }
+}
+
 TEST_F(UIEscortControllerTest, TheBackButtonClosesTheReportThenTheChoiceThenTheScreen) {
   open();
   controller->showReport();

@@ -133,7 +133,7 @@ TEST_F(MoneyTreeRoad, ShakesAndTheFirstBoxLeaveTheRecordsEqualToTheServers) {
   // The entry's shake records each name what fell.
   ASSERT_EQ(tree->noticeLines().size(), 2u);
   for (const auto& line : tree->noticeLines()) EXPECT_NE(line->record().kind, 0) << line->record().nickname;
-  EXPECT_EQ(tree->noticeLines().front()->record().nickname, "Dusk") << "newest first";
+  EXPECT_EQ(tree->noticeLines().front()->record().nickname, "黄昏") << "newest first";
 
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("shake " + std::to_string(n));

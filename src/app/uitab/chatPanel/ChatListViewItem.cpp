@@ -1,8 +1,6 @@
 #include "app/uitab/chatPanel/ChatListViewItem.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
@@ -45,21 +43,6 @@ RunAttr chatItemRun(Color3B color, float size = ChatListViewItem::kFontSize, std
 Color3B chatItemColor(const std::array<int, 3>& c) {
   return {static_cast<uint8_t>(std::clamp(c[0], 0, 255)), static_cast<uint8_t>(std::clamp(c[1], 0, 255)),
           static_cast<uint8_t>(std::clamp(c[2], 0, 255))};
-}
-
-struct ChatItemSamples {
-  float a = 0, c = 0, s = 0;
-};
-
-// The widths of "a", looked-up "你" and " " at one size, measured once.
-const ChatItemSamples& chatItemSamples(float size) {
-  static std::map<float, ChatItemSamples> cache;
-  auto it = cache.find(size);
-  if (it != cache.end()) return it->second;
-  auto label = BaseLabel::create(false);
-  label->setFontSize(size);
-  ChatItemSamples w{label->label().measure("a"), label->label().measure(getLangTxt("你")), label->label().measure(" ")};
-  return cache.emplace(size, w).first->second;
 }
 
 std::string chatItemLinkText(const ReplayInfo& info) {
@@ -111,54 +94,17 @@ std::string ChatListViewItem::getMsgSendTimeStr(int64_t now, int64_t sendT) {
   return langMarks("（") + text + langMarks("）");
 }
 
-float ChatListViewItem::getRichTextWidth(const std::vector<Piece>& pieces) {
-  float width = 0;
-  for (const auto& piece : pieces) {
-    const auto& w = chatItemSamples(piece.fontSize);
-    const std::string& s = piece.text;
-    size_t i = 0;
-    while (i < s.size()) {
-      const auto b = static_cast<unsigned char>(s[i]);
-      if (b < 127) {
-        width += b == 32 ? w.s : w.a;
-        i += 1;
-      } else if (b >= 240) {
-        width += w.c;
-        i += 4;
-      } else if (b >= 224) {
-        width += w.c;
-        i += 3;
-      } else if (b >= 192) {
-        width += w.c;
-        i += 2;
-      } else {
-        width += w.a;
-        i += 1;
-      }
-    }
-  }
-  return width;
-}
-
-ChatListViewItem::Wrap ChatListViewItem::wrapOf(float width) {
-  Wrap w;
-  w.lines = std::max(1, static_cast<int>(std::ceil(width / kTextWidth)));
-  const float rest = std::fmod(width, kTextWidth);
-  w.roomLeft = width > 0 && rest == 0 ? 0 : kTextWidth - rest;
-  if (w.roomLeft < kMinAgeRoom) {
-    w.ageOnNewLine = true;
-    w.lines += 1;
-  }
-  return w;
-}
-
 void ChatListViewItem::onPlayerNameTouch(int64_t playerId, const std::string& msg, bool skyFlag) {
   if (ChatScheduler) ChatScheduler->onPlayerNameTouch(playerId, msg, skyFlag);
 }
 
 void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
   removeAllChildren();
+  rich_.reset();
+  tag_.reset();
+  linkArea_.reset();
   data_ = record;
+  ctx_ = ctx;
   waitingNames_.clear();
   nameAreas_.clear();
   if (!record) return;
@@ -174,15 +120,11 @@ void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
   tag->setColor(tagColor);
   tag->setAnchorPoint({0, 1});
 
-  rich_ = CustomListLabel::create(kTextWidth, 0.0f, 0.0f);
-  std::vector<Piece> pieces;
+  runs_.clear();
   shownText_.clear();
   linkText_.reset();
   replay_.reset();
-  auto addRun = [&](const RunAttr& attr, const std::string& text) {
-    rich_->addHorizontalItem(attr, std::nullopt, text);
-    pieces.push_back({text, attr.fontSize.value_or(kFontSize)});
-  };
+  auto addRun = [&](const RunAttr& attr, const std::string& text) { runs_.push_back({attr, text}); };
 
   if (record->isSystem()) {
     int n = 0;
@@ -225,23 +167,46 @@ void ChatListViewItem::createItem(const ChatLine& record, const Context& ctx) {
     addRun(chatItemRun(textColor), shownText_);
   }
 
-  wrap_ = wrapOf(getRichTextWidth(pieces));
   timeStr_ = getMsgSendTimeStr(ctx.serverCurTime, record->SendT);
-  const RunAttr age = chatItemRun(kChatItemAge, kAgeFontSize, kChatItemAgeId);
-  if (wrap_.ageOnNewLine) rich_->addVerticalItem(age, 0.0f, timeStr_);
-  else rich_->addHorizontalItem(age, std::nullopt, timeStr_);
+  // The age follows the text where the last line has room for it whole,
+  // else it stands on a line of its own: the paragraph's own cut decides,
+  // as no estimate of the glyphs' widths can.
+  layOutParagraph(false);
+  if (ageIsCut()) layOutParagraph(true);
 
-  const float textH = static_cast<float>(wrap_.lines) * kLineHeight;
-  const float tagW = tag->getWidth();
-  const float h = textH + kChatItemPadY;
-  setContentSize({tagW + kTextWidth + kChatItemTextGap, h});
-  tag->setPosition({0, h});
-  rich_->setPosition({tagW, h});
+  tagW_ = tag->getWidth();
   addChild(tag);
-  addChild(rich_);
+  tag_ = tag;
+  fitToParagraph();
 
   scheduleOnce(kNameAreaDelay, &ChatListViewItem::placeNameAreas);
   if (replay_) scheduleOnce(kLinkAreaDelay, &ChatListViewItem::placeLinkArea);
+}
+
+void ChatListViewItem::layOutParagraph(bool ageOnOwnLine) {
+  if (rich_) rich_->removeFromParent();
+  rich_ = CustomListLabel::create(kTextWidth, 0.0f, 0.0f);
+  for (const auto& [attr, text] : runs_) rich_->addHorizontalItem(attr, std::nullopt, text);
+  const RunAttr age = chatItemRun(kChatItemAge, kAgeFontSize, kChatItemAgeId);
+  if (ageOnOwnLine) rich_->addVerticalItem(age, 0.0f, timeStr_);
+  else rich_->addHorizontalItem(age, std::nullopt, timeStr_);
+  addChild(rich_);
+}
+
+bool ChatListViewItem::ageIsCut() const {
+  if (!rich_) return false;
+  return std::count_if(rich_->childs().begin(), rich_->childs().end(), [](const RichParagraph::Placed& p) {
+           return p.id && *p.id == kChatItemAgeId;
+         }) > 1;
+}
+
+void ChatListViewItem::fitToParagraph() {
+  // The item is as tall as the lines its paragraph laid out, so that the
+  // last of them (the age's, often) never reaches into the next item.
+  const float h = std::max(rich_->getHeight(), kLineHeight) + kChatItemPadY;
+  setContentSize({tagW_ + kTextWidth + kChatItemTextGap, h});
+  if (tag_) tag_->setPosition({0, h});
+  rich_->setPosition({tagW_, h});
 }
 
 void ChatListViewItem::scheduleOnce(double delay, void (ChatListViewItem::*fn)()) {
@@ -286,7 +251,17 @@ void ChatListViewItem::resetTime(int64_t now) {
   const std::string text = getMsgSendTimeStr(now, data_->SendT);
   if (text == timeStr_) return;
   timeStr_ = text;
+  const float height = rich_->getHeight();
   rich_->setChildText(kChatItemAgeId, text);
+  if (ageIsCut()) {
+    // The longer age no longer fits after the text: the line is laid out
+    // anew (its touch areas with it) with the age on a line of its own.
+    Context ctx = ctx_;
+    ctx.serverCurTime = now;
+    createItem(data_, ctx);
+  } else if (rich_->getHeight() != height) {
+    fitToParagraph();
+  }
 }
 
 }  // namespace orv::app

@@ -13,19 +13,18 @@
 
 #include "app/models/chat/ChatLine.h"
 #include "app/uitab/common/recordPanel/ReplayInfo.h"
+#include "app/uitab/common/text/CustomListLabel.h"
+#include "app/uitab/common/text/RunAttr.h"
 #include "base/LifeToken.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ui/Layout.h"
 
 namespace orv::app {
 
-class CustomListLabel;
-
 class ChatListViewItem : public engine::ui::Layout {
  public:
   static constexpr float kTextWidth = 600;
   static constexpr float kLineHeight = 23;
-  static constexpr float kMinAgeRoom = 100;
   static constexpr float kFontSize = 20;
   static constexpr float kAgeFontSize = 18;
   static constexpr double kNameAreaDelay = 0.1;
@@ -48,21 +47,6 @@ class ChatListViewItem : public engine::ui::Layout {
   // "（" + the age text + "）": 刚刚 under a minute (also negative), whole
   // minutes, hours, or days.
   static std::string getMsgSendTimeStr(int64_t now, int64_t sendT);
-  // The estimated width of text pieces at one size: per byte walk, a blank,
-  // a narrow character ("a") or a wide one (looked-up "你").
-  struct Piece {
-    std::string text;
-    float fontSize = kFontSize;
-  };
-  static float getRichTextWidth(const std::vector<Piece>& pieces);
-  // Lines and the room left on the last line for an estimated width.
-  struct Wrap {
-    int lines = 1;
-    float roomLeft = 0;
-    bool ageOnNewLine = false;
-  };
-  static Wrap wrapOf(float width);
-
   // Passes a name tap to the chat service.
   static void onPlayerNameTouch(int64_t playerId, const std::string& msg, bool skyFlag);
 
@@ -74,7 +58,8 @@ class ChatListViewItem : public engine::ui::Layout {
   const std::optional<std::string>& linkText() const { return linkText_; }
   // The text shown (the comment, for a share).
   const std::string& shownText() const { return shownText_; }
-  int lineCount() const { return wrap_.lines; }
+  // The lines the paragraph laid out, the age's included.
+  int lineCount() const { return rich_ ? static_cast<int>(rich_->lineGroups().size()) : 0; }
   CustomListLabel* richText() const { return rich_.get(); }
   // The touch areas laid so far: names, then the replay link.
   const std::vector<std::weak_ptr<engine::ui::Layout>>& nameAreas() const { return nameAreas_; }
@@ -86,13 +71,24 @@ class ChatListViewItem : public engine::ui::Layout {
     int64_t playerId = 0;
     std::string msg;
   };
+  // Lays the runs and the age out in a fresh paragraph; the age after the
+  // text, or on a line of its own.
+  void layOutParagraph(bool ageOnOwnLine);
+  // Whether the age was split over two lines.
+  bool ageIsCut() const;
+  // Sizes the item to its paragraph and places the tag and the paragraph.
+  void fitToParagraph();
   void placeNameAreas();
   void placeLinkArea();
   void scheduleOnce(double delay, void (ChatListViewItem::*fn)());
   engine::Size runSize(const std::string& id, engine::Vec2& topLeft) const;
 
   ChatLine data_;
+  Context ctx_;
+  std::vector<std::pair<RunAttr, std::string>> runs_;
   std::shared_ptr<CustomListLabel> rich_;
+  std::shared_ptr<engine::Node> tag_;
+  float tagW_ = 0;
   std::string timeStr_;
   std::string shownText_;
   std::optional<std::string> linkText_;
@@ -100,7 +96,6 @@ class ChatListViewItem : public engine::ui::Layout {
   std::vector<NameRun> waitingNames_;
   std::vector<std::weak_ptr<engine::ui::Layout>> nameAreas_;
   std::weak_ptr<engine::ui::Layout> linkArea_;
-  Wrap wrap_;
   std::vector<engine::TimerId> timers_;
   uint64_t timerGeneration_ = 0;
   LifeToken alive_;

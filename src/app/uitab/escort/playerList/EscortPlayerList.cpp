@@ -236,6 +236,7 @@ void EscortPlayerList::place(const RoadCaravan& c, Choice at) {
   p.uiC = uiC_;
   p.guide = c.PlayerID == latestOwner_ && latestOwner_ != 0;
   p.own = isOwn(c.PlayerID);
+  p.namesStepDown = at.road == 1;
   p.onArrive = guarded(life_, [this](int64_t id) { onArrive(id); });
   p.onTap = guarded(life_, [this](const nlohmann::json& record) { openTarget(record); });
   auto item = EscortPlayerListItem::create(std::move(p));

@@ -207,7 +207,7 @@ void EscortPlayerListItem::setNameTier(int tier) {
   if (tier == tier_ || removed_) return;
   tier_ = tier;
   const float lift = touch_ ? touch_->getContentSize().height : 0;
-  const float y = nameY_ + static_cast<float>(tier) * lift;
+  const float y = nameY_ + static_cast<float>(tier) * (p_.namesStepDown ? -lift : lift);
   for (engine::Node* n : {name_.get(), plate_.get(), static_cast<engine::Node*>(touch_.get())}) {
     if (!n) continue;
     n->stopAllActionsByTag(kNameGlideTag);

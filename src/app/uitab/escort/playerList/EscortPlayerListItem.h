@@ -64,6 +64,9 @@ class EscortPlayerListItem : public engine::ui::Layout {
     std::weak_ptr<UIControl> uiC;  // the escort screen's wrapper
     bool guide = false;            // the tutorial's target
     bool own = false;              // the player's own caravan
+    // Names stacked apart step down over the wagons instead of up: the top
+    // road has the screen's header lines right over its names.
+    bool namesStepDown = false;
     // Called once when the caravan reaches the road's end (or has already).
     std::function<void(int64_t playerId)> onArrive;
     // Called on a tap (the roads pass it to the screen's target panel).
@@ -81,7 +84,8 @@ class EscortPlayerListItem : public engine::ui::Layout {
   // Stops the motion and takes the picture off the road.
   void doRemove();
 
-  // The name's tier among its road's names (0: at its own height).
+  // The name's tier among its road's names (0: at its own height; each tier
+  // a name room higher, or lower on a road whose names step down).
   void setNameTier(int tier);
   int nameTier() const { return tier_; }
   // Half the width of the name's room (the plate, and the touch area that
