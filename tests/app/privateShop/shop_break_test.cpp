@@ -338,7 +338,7 @@ TEST_F(ShopBreak, TenKindsGoInOneRequestAndTheReplyEmptiesTheChoiceAndShowsTheSt
   bag.emplace_back(30011, 3);
   fill(bag);
   openView();
-  sounds();
+  soundFiles();
   for (int id = 30001; id <= 30010; ++id) tapStone(id);
   EXPECT_EQ(value(), 300);
   ASSERT_EQ(chosen().size(), 10u);
@@ -373,7 +373,7 @@ TEST_F(ShopBreak, TenKindsGoInOneRequestAndTheReplyEmptiesTheChoiceAndShowsTheSt
   EXPECT_TRUE(view->valuePanel()->markShown());
   EXPECT_EQ(view->bagList()->listedIds(), (std::vector<int64_t>{30011}));
   EXPECT_EQ(count(TALENT_BAG_DONATE_BAG_UPDATE), 1);
-  const auto played = sounds();
+  const auto played = soundFiles();
   for (const char* s : {"panel_1_open.mp3", "stone_open.mp3", "talent_dsure.mp3"})
     EXPECT_NE(std::find(played.begin(), played.end(), s), played.end()) << s;
 }
