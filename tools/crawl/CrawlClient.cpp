@@ -49,7 +49,11 @@ std::string Busy::describe() const {
 }
 
 CrawlClient::CrawlClient(const ClientSettings& settings)
-    : settings_(settings), clock_(startOf(settings)), random_(settings.seed), runtime_(clock_, random_) {
+    : settings_(settings),
+      clock_(startOf(settings)),
+      random_(settings.seed),
+      runtime_(clock_, random_),
+      startMillis_(clock_.deviceMillis()) {
   observer_ = std::make_unique<Observer>(settings.logFile);
   audio_ = std::make_unique<engine::ScopedAudioEngine>(std::make_shared<engine::RecordingAudio>());
   app::BuildConfig b = app::config();
@@ -122,8 +126,18 @@ void CrawlClient::stop() {
   clearExitRequest();
 }
 
+void CrawlClient::moveWorldClock() {
+  if (!worldClock_ || (app::NetworkM && app::NetworkM->awaitsPeer())) return;
+  const int64_t secondsIn = (clock_.deviceMillis() - startMillis_) / 1000;
+  if (secondsIn <= worldSecondsIn_) return;
+  worldSecondsIn_ = secondsIn;
+  worldClock_(secondsIn);
+}
+
 void CrawlClient::frame(double dt) {
   clock_.advance(dt);
+  // Before the frame: what it asks of the world is answered at its time.
+  moveWorldClock();
   observer_->beginFrame();
   director_->stepFrame(dt);
   ++frames_;
