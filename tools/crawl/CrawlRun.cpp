@@ -158,10 +158,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   // A quick registration's account logs in by name from then on.
   if (who.quickRegister && !handedOut.user.empty()) who = handedOut;
   if (app::MenuM) report.routerEntries = app::MenuM->controllerEntries();
-  // The city's timed pushes (a duel invitation among them) come now, before
-  // the first tap, as they come to a player who has just entered.
+  // The city's timed pushes (a duel invitation among them) and the fixture
+  // peer's challenge come now, before the first tap, as they come to a
+  // player who has just entered.
   if (o.readyFile.empty()) {
     if (int n = world.sendCityPushes(who.user, error); n > 0) logInfo("crawl: %d city push(es) sent", n);
+    std::string said;
+    if (world.startSeriesPeer(who.user, said)) logInfo("crawl: the fixture peer's challenge started");
     client->settle();
   }
 
