@@ -204,15 +204,17 @@ Busy CrawlClient::busy() const {
 SettleResult CrawlClient::settle(const SettleLimits& limits) {
   SettleResult r;
   // Machine time bounds only the waits on something outside the client (a
-  // server's answer, a transfer, a load): animations are bounded by client
-  // time, which a slow or busy machine only stretches.
+  // server's answer, a transfer): a load, a fade and an animation run on the
+  // client's frames and are bounded by client time, which a slow or busy
+  // machine only stretches (a battle's loading took more than 20 s of a
+  // loaded machine's time).
   double waitedReal = 0, lastReal = machineSeconds();
   double quiet = 0, movingOnly = 0;
   while (true) {
     const Busy b = busy();
     const bool blocking = b.network || b.http || b.loading;
     const double nowReal = machineSeconds();
-    if (blocking) waitedReal += nowReal - lastReal;
+    if (b.network || b.http) waitedReal += nowReal - lastReal;
     lastReal = nowReal;
     if (!b.any()) {
       quiet += kFrame;

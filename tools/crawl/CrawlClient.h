@@ -63,7 +63,7 @@ struct Busy {
 
 struct SettleLimits {
   double virtualSeconds = 45;  // client time (a versus layer waits 30 s)
-  double realSeconds = 20;     // machine time waited on the outside (a server that never answers)
+  double realSeconds = 20;     // machine time waited on the server or a transfer (one that never answers)
   // Animations alone are given up on after this long: a screen whose
   // effects chain forever is settled for a person.
   double movingSeconds = 12;
