@@ -49,7 +49,11 @@ std::string Busy::describe() const {
 }
 
 CrawlClient::CrawlClient(const ClientSettings& settings)
-    : settings_(settings), clock_(startOf(settings)), random_(settings.seed), runtime_(clock_, random_) {
+    : settings_(settings),
+      clock_(startOf(settings)),
+      random_(settings.seed),
+      runtime_(clock_, random_),
+      startMillis_(clock_.deviceMillis()) {
   observer_ = std::make_unique<Observer>(settings.logFile);
   audio_ = std::make_unique<engine::ScopedAudioEngine>(std::make_shared<engine::RecordingAudio>());
   app::BuildConfig b = app::config();
@@ -122,8 +126,18 @@ void CrawlClient::stop() {
   clearExitRequest();
 }
 
+void CrawlClient::moveWorldClock() {
+  if (!worldClock_ || (app::NetworkM && app::NetworkM->awaitsPeer())) return;
+  const int64_t secondsIn = (clock_.deviceMillis() - startMillis_) / 1000;
+  if (secondsIn <= worldSecondsIn_) return;
+  worldSecondsIn_ = secondsIn;
+  worldClock_(secondsIn);
+}
+
 void CrawlClient::frame(double dt) {
   clock_.advance(dt);
+  // Before the frame: what it asks of the world is answered at its time.
+  moveWorldClock();
   observer_->beginFrame();
   director_->stepFrame(dt);
   ++frames_;
@@ -190,15 +204,17 @@ Busy CrawlClient::busy() const {
 SettleResult CrawlClient::settle(const SettleLimits& limits) {
   SettleResult r;
   // Machine time bounds only the waits on something outside the client (a
-  // server's answer, a transfer, a load): animations are bounded by client
-  // time, which a slow or busy machine only stretches.
+  // server's answer, a transfer): a load, a fade and an animation run on the
+  // client's frames and are bounded by client time, which a slow or busy
+  // machine only stretches (a battle's loading took more than 20 s of a
+  // loaded machine's time).
   double waitedReal = 0, lastReal = machineSeconds();
   double quiet = 0, movingOnly = 0;
   while (true) {
     const Busy b = busy();
     const bool blocking = b.network || b.http || b.loading;
     const double nowReal = machineSeconds();
-    if (blocking) waitedReal += nowReal - lastReal;
+    if (b.network || b.http) waitedReal += nowReal - lastReal;
     lastReal = nowReal;
     if (!b.any()) {
       quiet += kFrame;

@@ -7,6 +7,7 @@
 // the run), but every frame visits the tree, so the texts a player saw come
 // through the observer either way.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ struct Busy {
 
 struct SettleLimits {
   double virtualSeconds = 45;  // client time (a versus layer waits 30 s)
-  double realSeconds = 20;     // machine time waited on the outside (a server that never answers)
+  double realSeconds = 20;     // machine time waited on the server or a transfer (one that never answers)
   // Animations alone are given up on after this long: a screen whose
   // effects chain forever is settled for a person.
   double movingSeconds = 12;
@@ -85,6 +86,15 @@ class CrawlClient {
   ~CrawlClient();
   CrawlClient(const CrawlClient&) = delete;
   CrawlClient& operator=(const CrawlClient&) = delete;
+
+  // Moves a world whose clock is held: called with the whole seconds the
+  // client's clock has run since its start, each time that count grows, at
+  // the start of a frame in which nothing is owed (an answer the world gives
+  // after the move would read the new time in one run and the old one in the
+  // next). The world then counts what it counts (an invasion's time, the
+  // stamina) on the client's clock, not on the machine's pace.
+  using WorldClock = std::function<void(int64_t secondsIn)>;
+  void followWorldClock(WorldClock move) { worldClock_ = std::move(move); }
 
   // Starts the client (false with the reason when it refuses to).
   bool start(std::string& error);
@@ -148,8 +158,12 @@ class CrawlClient {
   std::unique_ptr<app::ClientApp> app_;
   std::unique_ptr<app::CoreServices> services_;
   void listen();
+  void moveWorldClock();
   std::string previousWritable_;
   uint64_t frames_ = 0;
+  int64_t startMillis_ = 0;
+  WorldClock worldClock_;
+  int64_t worldSecondsIn_ = 0;
 };
 
 }  // namespace orv::crawl

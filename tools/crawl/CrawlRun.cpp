@@ -1,6 +1,8 @@
 #include "crawl/CrawlRun.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
@@ -9,6 +11,7 @@
 #include "app/uitab/common/UiKitState.h"
 #include "base/Log.h"
 #include "crawl/MachineClock.h"
+#include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "platform/FileSystem.h"
 
@@ -17,14 +20,26 @@ namespace {
 
 // 2027-01-04 10:00 UTC, a Monday morning.
 constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
-// The world's clock follows the machine's date, set to one time of the
-// server's day in every run: 21:06, inside the world boss's window (21:05 to
+// The world's clock is held at the same date in every run and set to one
+// time of the server's day: 21:06, inside the world boss's window (21:05 to
 // 21:35), so that the crawl meets the boss as a player of the evening does,
-// and far from the day's change.
+// and far from the day's change. From there it moves with the client's
+// clock alone: a world on the machine's clock would count an invasion's
+// time or a refill further on a slow machine than on a fast one, and the
+// two runs would be offered other things at the same tap.
 constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 
 }  // namespace
+
+std::vector<std::string> crawlWorldOptions() {
+  // The client's heartbeat comes every ten seconds of the client's clock,
+  // and a crawl spends the machine's time between taps (pictures, checks)
+  // that passes none of it: a loaded machine went 30 s without one, the
+  // world closed the session, and the crawl reported the reconnect box that
+  // a player, whose heartbeat keeps the machine's pace, never sees.
+  return {"--hold-clock", std::to_string(kCrawlEpochMillis / 1000), "--idle-timeout", "86400"};
+}
 
 std::string crawlUsage() {
   std::string gated;
@@ -74,18 +89,22 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   fs::removeAll(o.outDir);
   fs::makeDirectories(o.outDir);
   WorldProcess world;
+  WorldLink link;
   std::string error;
-  const bool worldUp = o.readyFile.empty()
-                           ? world.start(o.serverProgram, o.fixtures, o.outDir + "/world", o.language, error)
-                           : world.attach(o.readyFile, error);
+  const bool worldUp =
+      o.readyFile.empty()
+          ? world.start(o.serverProgram, o.fixtures, o.outDir + "/world", o.language, error, crawlWorldOptions()) &&
+                link.open(world.readyFile(), error)
+          : world.attach(o.readyFile, error);
   if (!worldUp) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());
     return 2;
   }
   if (o.readyFile.empty()) {
-    std::string said;
-    if (!world.control({"clock", kServerTimeOfDay}, said)) {
-      std::fprintf(stderr, "crawl: the world's clock was not set: %s\n", said.c_str());
+    auto said = link.command("clock", {kServerTimeOfDay}, error);
+    if (!said || (*said)["ok"] != true) {
+      std::fprintf(stderr, "crawl: the world's clock was not set: %s\n",
+                   said ? said->value("text", std::string()).c_str() : error.c_str());
       return 2;
     }
   }
@@ -103,6 +122,16 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   resetClientGlobals();
   auto client = std::make_unique<CrawlClient>(settings);
   client->observer().setEcho(o.echoLog);
+  // A world of its own follows the client's clock; a running one named by
+  // its ready file keeps its own.
+  if (o.readyFile.empty())
+    client->followWorldClock([&link, warned = false](int64_t secondsIn) mutable {
+      std::string why;
+      if (!link.clockTo(secondsIn, why) && !warned) {
+        warned = true;
+        logError("crawl: the world's clock does not follow the client's: %s", why.c_str());
+      }
+    });
   if (!client->start(error)) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());
     return 2;
@@ -129,10 +158,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   // A quick registration's account logs in by name from then on.
   if (who.quickRegister && !handedOut.user.empty()) who = handedOut;
   if (app::MenuM) report.routerEntries = app::MenuM->controllerEntries();
-  // The city's timed pushes (a duel invitation among them) come now, before
-  // the first tap, as they come to a player who has just entered.
+  // The city's timed pushes (a duel invitation among them) and the fixture
+  // peer's challenge come now, before the first tap, as they come to a
+  // player who has just entered.
   if (o.readyFile.empty()) {
     if (int n = world.sendCityPushes(who.user, error); n > 0) logInfo("crawl: %d city push(es) sent", n);
+    std::string said;
+    if (world.startSeriesPeer(who.user, said)) logInfo("crawl: the fixture peer's challenge started");
     client->settle();
   }
 

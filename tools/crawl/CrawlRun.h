@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "crawl/Explorer.h"
 #include "crawl/LoginRoad.h"
@@ -41,6 +42,11 @@ std::optional<Account> accountNamed(const std::string& name);
 // What a client of this process leaves behind in the process-wide state,
 // cleared before the next one logs in (a crawl's, a restarted client's).
 void resetClientGlobals();
+
+// The options of the world a crawl starts for itself: its clock held at the
+// crawl's date, to be moved along the client's clock, and its sessions kept
+// however long the client's clock stands.
+std::vector<std::string> crawlWorldOptions();
 
 // Runs the crawl; the exit code of the program: 0 when no gated kind was
 // found, 1 when one was, 2 when the crawl could not start or log in.

@@ -27,7 +27,8 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
   }
   // What the world sends on the wall clock would arrive between other taps
   // in each run: the chat's broadcasts are left out, and the city's timed
-  // pushes come at entry, before the first tap.
+  // pushes and the fixture peer's challenge come at entry, before the first
+  // tap.
   auto rewrite = [&](const std::string& file, const std::function<void(nlohmann::json&)>& change) {
     auto text = fs::readFile(file);
     if (!text) return true;
@@ -52,6 +53,12 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
              if (pushes.is_array())
                for (auto& push : pushes)
                  if (push.is_object() && push.contains("AfterSecs")) push["AfterSecs"] = 3600;
+         }) &&
+         rewrite(to + "/series.json", [](nlohmann::json& j) {
+           // The fixture peer's challenge after each fresh entry, an hour
+           // on: the crawl starts it itself at entry.
+           if (j.contains("peer") && j["peer"].is_object() && j["peer"].contains("AfterSecs"))
+             j["peer"]["AfterSecs"] = 3600;
          }) &&
          rewrite(to + "/ladder.json", [](nlohmann::json& j) {
            // The free duels' battles run on the server's clock, which the
@@ -154,6 +161,19 @@ int WorldProcess::sendCityPushes(const std::string& account, std::string& error)
     ++sent;
   }
   return sent;
+}
+
+bool WorldProcess::startSeriesPeer(const std::string& account, std::string& error) const {
+  auto text = fs::readFile(fixtures_ + "/series.json");
+  auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!j.is_object() || !j.contains("peer") || !j["peer"].is_object()) return false;
+  const auto& peer = j["peer"];
+  if (!peer.contains("kind") || !peer["kind"].is_string() || !peer.contains("PlayerID") ||
+      !peer["PlayerID"].is_number_integer())
+    return false;
+  return control({"series-peer", account, peer["kind"].get<std::string>(),
+                  std::to_string(peer["PlayerID"].get<int64_t>())},
+                 error);
 }
 
 std::string WorldProcess::log() const { return logFile_.empty() ? std::string() : fs::readFile(logFile_).value_or(""); }

@@ -2,10 +2,10 @@
 // The local game world for a crawl: the built development server started
 // on a fresh state folder from a copy of the fixtures, with what it sends on
 // the wall clock moved to fixed points (the mail at entry, one scripted chat
-// line per channel at start, the city's timed pushes when the crawl sends
-// them, after the login) or left out (the chat's broadcasts), so that what
-// arrives follows the taps and not the machine's pace; or a server already
-// running, named by its ready file.
+// line per channel at start, the city's timed pushes and the fixture peer's
+// challenge when the crawl sends them, after the login) or left out (the
+// chat's broadcasts), so that what arrives follows the taps and not the
+// machine's pace; or a server already running, named by its ready file.
 #include <sys/types.h>
 
 #include <map>
@@ -36,6 +36,10 @@ class WorldProcess {
   // The city's timed pushes of an account, each at once (the world's copy of
   // the fixtures holds them back); the number sent.
   int sendCityPushes(const std::string& account, std::string& error) const;
+  // The fixture peer's challenge of an account's series, at once (the
+  // world's copy of the fixtures holds it back); false when the fixtures
+  // have none or the world refuses it, with what it said.
+  bool startSeriesPeer(const std::string& account, std::string& error) const;
 
   const std::string& userCenter() const { return userCenter_; }
   const std::string& caFile() const { return caFile_; }

@@ -28,13 +28,15 @@
 #include "crawl/CrawlRun.h"
 #include "crawl/Explorer.h"
 #include "crawl/LoginRoad.h"
+#include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "journey/JourneyReport.h"
 #include "journey/Judge.h"
 #include "journey/ScreenFinds.h"
-#include "journey/WorldLink.h"
 
 namespace orv::journey {
+
+using crawl::WorldLink;
 
 struct JourneyOptions {
   std::string language = "en";

@@ -1,9 +1,9 @@
 #pragma once
-// The journey's line to its world's control port: one connection per
-// command, in this process (a command a second of the run would cost a
-// program start each through `orvane-devserver ctl`). It moves the world's
-// held clock along the run's virtual clock and reads a player's record as
-// the world keeps it.
+// A run's line to its world's control port: one connection per command, in
+// this process (a command a second of the run would cost a program start
+// each through `orvane-devserver ctl`). It moves the world's held clock
+// along the run's virtual clock (the crawl's and the journey's) and reads a
+// player's record as the world keeps it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace orv::journey {
+namespace orv::crawl {
 
 class WorldLink {
  public:
@@ -38,4 +38,4 @@ class WorldLink {
   int64_t moved_ = 0;
 };
 
-}  // namespace orv::journey
+}  // namespace orv::crawl

@@ -1,0 +1,41 @@
+// What runs on the client's frames (a load, a scene's fade) is given its
+// time in the client's clock however slowly the machine steps the frames:
+// only a wait on the server or a transfer is bounded by the machine's time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "crawl/CrawlClient.h"
+#include "engine/nodes/Scene.h"
+#include "support/TempDir.h"
+
+namespace orv::crawl::test {
+namespace {
+
+TEST(CrawlSettle, AFadeOnASlowMachineSettlesWithinTheClientsTime) {
+  orv::test::TempDir dir;
+  ClientSettings settings;
+  settings.writableDir = dir.file("writable");
+  settings.logFile = dir.file("client.log");
+  CrawlClient client(settings);
+  client.startServices();
+  client.director().runWithScene(engine::Scene::create());
+  ASSERT_TRUE(client.settle().settled);
+  // Each frame takes 10 ms of the machine: the 2 s fade takes 0.64 s of it.
+  const auto slow = client.director().scheduler().schedule(
+      [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }, 0);
+  client.director().replaceScene(engine::Scene::create(), 2.0);
+  client.frame();
+  ASSERT_TRUE(client.director().isInTransition());
+  SettleLimits limits;
+  limits.realSeconds = 0.3;
+  const SettleResult r = client.settle(limits);
+  EXPECT_TRUE(r.settled) << r.stillBusy.describe();
+  EXPECT_GE(r.virtualSeconds, 2.0);
+  client.director().scheduler().unschedule(slow);
+  client.stop();
+}
+
+}  // namespace
+}  // namespace orv::crawl::test
