@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,6 @@
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/mainmenu/menuHorizontal.h"
 #include "app/uitab/mainmenu/menuVertical.h"
-#include "engine/backend/sdl/TtfTextService.h"
-#include "support/InEachLanguage.h"
-#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -464,20 +460,6 @@ TEST_F(MenuBars, TheTaskEffectsTakeWhatWasPostedBeforeTheyExisted) {
   c.setTaskEnabled(false);
   EXPECT_FALSE(c.taskButton()->isVisible());
   EXPECT_FALSE(shown(caption));
-}
-
-TEST_F(MenuBars, TheTaskCaptionReadsWholeOnItsButtonInEitherLanguage) {
-  director->setTextService(std::make_unique<engine::TtfTextService>());
-  orv::test::inEachLanguage([&] {
-    auto& c = city();
-    auto* caption = c.uiWidget()->seekByName("taskCaption");
-    ASSERT_TRUE(caption && c.taskButton());
-    const engine::Rect words = orv::test::worldBox(*caption), face = orv::test::worldBox(*c.taskButton());
-    EXPECT_GT(words.size.width, 0);
-    EXPECT_GE(words.minX(), face.minX() - 0.5f);
-    EXPECT_LE(words.maxX(), face.maxX() + 0.5f);
-    close();
-  });
 }
 
 // ---- lifetime and picture ----

@@ -21,7 +21,6 @@
 #include "app/models/task/TaskM.h"
 #include "app/props/goodskindprop.h"
 #include "app/uitab/common/KitScene.h"
-#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/mainmenu/MainMenuBtnSelName.h"
 #include "app/uitab/mainmenu/menuHorizontal.h"
@@ -222,8 +221,6 @@ void UIMainMenuController::buildTask() {
     const Size s = task->getContentSize();
     const Vec2 at = task->getPosition(), anchor = task->getAnchorPoint();
     caption->setPosition(kTaskCaptionX - at.x + anchor.x * s.width, kTaskCaptionY - at.y + anchor.y * s.height);
-    // "Quests" at the caption's size is wider than the round button.
-    fitToFace(*caption, *task);
     task->addChild(caption, kTop);
   }
   task->setTouchEnabled(true);
