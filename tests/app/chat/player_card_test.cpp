@@ -23,6 +23,7 @@
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/login/internalUpdataTest/InternalUpdataTest.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -184,6 +185,31 @@ TEST_F(PlayerCardTest, TheReplyFillsThePlatesWithTheEdgeValuesShownAsTheyMean) {
     EXPECT_TRUE(card->talents()->isVisible());
     card->removeNow();
   }
+}
+
+// The close button sits on the window's corner, clear of the plates and of
+// every control the card shows.
+TEST_F(PlayerCardTest, TheCloseButtonStandsClearOfThePlatesAndTheButtons) {
+  ASSERT_TRUE(connect());
+  auto card = shown(kCardOther, profile(kCardOther));
+  ASSERT_TRUE(card && card->plate());
+  // The window as it stands once its pop-in ends (no frames run here).
+  card->plate()->stopAllActions();
+  card->plate()->setScale(1);
+  // The guide names the button once it registers it.
+  auto* close = card->plate()->seekByNameAs<engine::ui::Widget>(PlayerInfoCard::kGuideName);
+  if (!close) close = card->plate()->seekByNameAs<engine::ui::Widget>("Button_close");
+  ASSERT_TRUE(close && close->isVisible());
+  const engine::Rect box = orv::test::worldBox(*close);
+  EXPECT_GT(box.size.width, 0);
+  EXPECT_TRUE(orv::test::boxWithin(box, engine::Rect(0, 0, 1136, 640)));
+  for (const char* name : {"Image_player_info", "Image_team_list", "Image_power", "Button_player_info_1",
+                           "Button_player_info_2", "Button_player_info_3"}) {
+    auto* other = card->plate()->seekByName(name);
+    ASSERT_NE(other, nullptr) << name;
+    EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*other))) << name;
+  }
+  card->removeNow();
 }
 
 TEST_F(PlayerCardTest, AContextsLineUpRecordReplacesTheRepliesOnlyWhenItDecodes) {

@@ -5,7 +5,11 @@
 // and a resonance change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ObjNotificationM.h"
@@ -25,8 +29,12 @@
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipSelector.h"
 #include "app/uitab/heroAttr/heroInlay/HeroInlayPanel.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::hero_screen_test {
 namespace {
@@ -159,6 +167,60 @@ TEST_F(HeroStandIns, TheGemTabKeepsItsPageOnAToastAndItsBackButtonClosesTheTab) 
   EXPECT_EQ(tab->page(), nullptr);
   EXPECT_FALSE(c.Panel_inlay()->isVisible());
   EXPECT_FALSE(tab->isEnabled());
+}
+
+// The gem overlay spans the whole window on no ground of its own: what the
+// other pages show must leave while it is open and come back when it closes.
+TEST_F(HeroStandIns, TheGemOverlayShowsNoWordOrButtonOfThePagesUnderIt) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  own({wearing(1, {{{"ID", 3}, {"Pos", 3}, {"Lvl", 4}, {"InlayGem", {10001, 0, 0, 0}}}})});
+  orv::test::inEachLanguage([&] {
+    UIHeroAttrController& c = openDefault(ownList({1}), 1);
+    engine::Node* window = c.uiWidget()->seekByName("Panel_cen");
+    ASSERT_NE(window, nullptr);
+    // The seen words and buttons of the window outside the overlay, over
+    // the overlay's seen words and buttons.
+    auto under = [&] {
+      std::vector<engine::Rect> over;
+      std::vector<std::pair<std::string, engine::Rect>> rest;
+      std::function<void(const engine::Node&, bool)> walk = [&](const engine::Node& n, bool inOverlay) {
+        if (!n.isVisible()) return;
+        inOverlay = inOverlay || &n == c.Panel_inlay();
+        std::string what;
+        if (auto* t = dynamic_cast<const engine::ui::Text*>(&n)) what = t->getString();
+        if (auto* b = dynamic_cast<const engine::ui::Button*>(&n)) what = "button " + b->getName();
+        if (!what.empty()) {
+          const engine::Rect box = orv::test::worldBox(n);
+          if (inOverlay)
+            over.push_back(box);
+          else
+            rest.emplace_back(what, box);
+        }
+        for (const auto& k : n.getChildren()) walk(*k, inOverlay);
+      };
+      walk(*window, false);
+      EXPECT_FALSE(over.empty()) << "the overlay shows nothing";
+      std::vector<std::string> out;
+      for (const auto& [what, box] : rest)
+        if (std::any_of(over.begin(), over.end(), [&](const engine::Rect& o) { return orv::test::boxesOverlap(box, o); }))
+          out.push_back(what);
+      return out;
+    };
+    c.onInlayClick();
+    runFor(0.1);
+    ASSERT_TRUE(c.inlayOpen());
+    EXPECT_EQ(under(), std::vector<std::string>{});
+    // Its back button brings the header, the open tab and the tab row back.
+    auto* tab = dynamic_cast<HeroInlayPanel*>(c.inlayPanel());
+    ASSERT_TRUE(tab && tab->page() && tab->page()->backButton());
+    tab->page()->backButton()->simulateTouch(engine::ui::TouchEventType::Began);
+    tab->page()->backButton()->simulateTouch(engine::ui::TouchEventType::Ended);
+    EXPECT_FALSE(c.Panel_inlay()->isVisible());
+    for (auto* page : {c.basePanel(), c.contentPanel()}) EXPECT_TRUE(page->isVisible()) << page->getName();
+    for (int t = UIHeroAttrController::kAttrTab; t <= UIHeroAttrController::kArtifactTab; ++t)
+      EXPECT_TRUE(c.tabButton(t)->isVisible()) << t;
+    close();
+  });
 }
 
 TEST_F(HeroStandIns, ABagChangeReRatesTheStripsHero) {

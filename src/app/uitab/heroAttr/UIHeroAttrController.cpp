@@ -447,6 +447,7 @@ void UIHeroAttrController::onInlayClick(std::optional<int> slot) {
       if (auto* p = Panel_inlay()) p->addChild(inlayPanel_, 1);
     }
     doHideShowBtnsByCompare(false);
+    showPagesUnderInlay(false);
     inlayOpen_ = true;
     if (inlayPanel_) {
       handHero(inlayPanel_.get());
@@ -470,6 +471,7 @@ void UIHeroAttrController::onInlayClick(std::optional<int> slot) {
 void UIHeroAttrController::clearInlayPanel() {
   inlayOpen_ = false;
   doHideShowBtnsByCompare(true);
+  showPagesUnderInlay(true);
   if (inlayPanel_) {
     inlayPanel_->onScreenExit();
     activate(inlayPanel_.get(), false);
@@ -567,6 +569,16 @@ void UIHeroAttrController::setArrowBtnVis(bool visible) {
 void UIHeroAttrController::doHideShowBtnsByCompare(bool visible) {
   setArrowBtnVis(visible);
   if (auto* back = backButton()) back->setVisible(visible);
+}
+
+void UIHeroAttrController::showPagesUnderInlay(bool visible) {
+  // The gem overlay has no ground of its own and spans the whole window: the
+  // header, the open tab and the tab row would read through it, their words
+  // on its words, and their buttons would still take taps under it.
+  for (auto* page : {basePanel(), contentPanel()})
+    if (page) page->setVisible(visible);
+  for (int t = kAttrTab; t <= kArtifactTab; ++t)
+    if (auto* b = tabButton(t)) b->setVisible(visible && !(readOnly_ && t == kInlayTab));
 }
 
 void UIHeroAttrController::showMsg(const std::string& text) {

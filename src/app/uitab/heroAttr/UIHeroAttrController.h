@@ -106,6 +106,9 @@ class UIHeroAttrController : public UIController {
   void resetSkill();
   void resetAf();
   void setArrowBtnVis(bool visible);
+  // Hides the header, the tab pages and the tab row while the gem overlay is
+  // open, and shows them again when it closes.
+  void showPagesUnderInlay(bool visible);
   void showMsg(const std::string& text);
 
   // The arrows, and the jump of "quick_to_hero".
