@@ -195,6 +195,11 @@ TEST_F(BoardsWorld, MemberRechargeListsTheHomeUnionsMembersUnsorted) {
 }
 
 TEST_F(BoardsWorld, UnionBoardsByLivenessAndByRecharge) {
+  // The home union by the name the player boards give it (Wren is a member).
+  const json recharge = ask("msgid_P_GET_PLAYER_LJRG_REQ", {{"Ext", 0}})["RankLst"];
+  ASSERT_GE(boardsPlaceOf(recharge, kWren), 1u);
+  const json homeName = recharge[boardsPlaceOf(recharge, kWren) - 1]["PlayerIf"]["UnionNi"];
+  ASSERT_TRUE(homeName.is_string() && !homeName.get<std::string>().empty()) << recharge.dump();
   struct UnionCase {
     json body;
     int64_t type;
@@ -210,7 +215,7 @@ TEST_F(BoardsWorld, UnionBoardsByLivenessAndByRecharge) {
     const json& rows = a["RankLst"];
     ASSERT_EQ(rows.size(), 60u);
     EXPECT_EQ(rows[c.homePlace - 1]["UnionID"], kHomeUnion);
-    EXPECT_EQ(rows[c.homePlace - 1]["UnionName"], "Lantern Hall");
+    EXPECT_EQ(rows[c.homePlace - 1]["UnionName"], homeName);
     size_t chairmen = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
       for (const char* key : {"UnionID", "UnionName", "Icon", "Lvl", "ChairmanN", "WeLiveness", "LJRecGold"})

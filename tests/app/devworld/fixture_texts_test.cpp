@@ -16,6 +16,7 @@
 #include "DevServer.h"
 #include "platform/FileSystem.h"
 #include "support/ChineseText.h"
+#include "support/LatinWord.h"
 #include "support/TempDir.h"
 #include "world/FixtureCheck.h"
 #include "world/FixtureTexts.h"
@@ -127,23 +128,7 @@ TEST(FixtureTexts, TheShippedFixturesReadEnglishInAnEnglishWorldAndChineseInAChi
   EXPECT_TRUE(anyChinese(zonesCn->zones));
 }
 
-// The first Latin word of three letters or more in `s`, or nothing. Two
-// letters pass: a level's "Lv" or a stand-in "ID_9001" read as marks.
-std::string latinWord(const std::string& s) {
-  std::string word;
-  for (size_t i = 0; i <= s.size(); ++i) {
-    const char c = i < s.size() ? s[i] : ' ';
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-      word += c;
-      continue;
-    }
-    // A Chinese player reads "VIP" as it is written; the client's own
-    // Chinese texts say it so.
-    if (word.size() >= 3 && word != "VIP") return word;
-    word.clear();
-  }
-  return {};
-}
+using orv::test::latinWord;
 
 // Fields a fixture gives that no player reads: how a scripted peer answers
 // ("accept"), which push a city sends (a message's name), an icon's

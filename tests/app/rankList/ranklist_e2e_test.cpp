@@ -38,6 +38,8 @@
 #include "app/uitab/rankList/wushuang/WushuangRankList.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/ChineseText.h"
+#include "support/LatinWord.h"
 
 namespace orv::app::ranklist_e2e {
 namespace {
@@ -191,7 +193,11 @@ TEST_F(RankListRoad, GuardsUnionsInvasionAndTheClosedWorldBossWithTheirBottomLin
   tapNode(*third);
   ASSERT_TRUE(until([&] { return third->unionInfo() && third->unionInfo()->isOpen(); }));
   ASSERT_TRUE(third->unionInfo()->nameLab());
-  EXPECT_EQ(third->unionInfo()->nameLab()->getString(), "Lantern Hall");
+  // The world's name of the union, in the world's (Chinese) language alone.
+  const std::string unionName = (*unions->ranklst())[2]["UnionName"].get<std::string>();
+  EXPECT_EQ(third->unionInfo()->nameLab()->getString(), unionName);
+  EXPECT_EQ(orv::test::latinWord(unionName), "");
+  EXPECT_TRUE(orv::test::hasChineseText(unionName)) << unionName;
   rest(0.6);
   EXPECT_GT(shots.keep("ranklist_unions.png", engine::Rect(180, 60, 776, 520)), 8u);
   third->unionInfo()->close();

@@ -6,6 +6,7 @@
 // (a real server is set up for its market), so each pair becomes the text
 // of that language when the file is read, before anything checks or serves
 // it.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ bool pickWorldLanguage(nlohmann::json& doc, std::string_view language, std::stri
 // in an English world, the Chinese one otherwise (the default world's).
 inline std::string worldText(std::string_view language, std::string_view cn, std::string_view en) {
   return std::string(language == "en" ? en : cn);
+}
+
+// A text of the world's own lists, in both languages.
+struct WorldWord {
+  const char* cn;
+  const char* en;
+};
+inline std::string worldText(std::string_view language, const WorldWord& word) {
+  return worldText(language, word.cn, word.en);
+}
+
+// The name a player is shown by when his record gives none.
+inline std::string fallbackNickname(std::string_view language, int64_t id) {
+  return worldText(language, "玩家", "ID_") + std::to_string(id);
 }
 
 }  // namespace orv::devserver

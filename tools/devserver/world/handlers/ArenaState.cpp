@@ -5,8 +5,11 @@
 
 #include "app/common/BattleOverConstants.h"
 #include "app/common/GameplayConstants.h"
+#include "app/common/LuaDefine.h"
 #include "platform/CJson.h"
 #include "platform/JsonFields.h"
+#include "world/Directory.h"
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -16,8 +19,6 @@
 #include "world/handlers/ErrorCodes.h"
 #include "world/handlers/Reward.h"
 #include "world/handlers/TaskLines.h"
-#include "app/common/LuaDefine.h"
-#include "world/Directory.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -134,7 +135,7 @@ const ArenaFixture* arenaFixture(World& world) {
 
 std::string nicknameIn(World& world, int64_t id) {
   const PlayerSummary* s = world.directory().find(id);
-  return s && !s->nickname.empty() ? s->nickname : "ID_" + std::to_string(id);
+  return s && !s->nickname.empty() ? s->nickname : fallbackNickname(world.config().language, id);
 }
 
 json talentsOf(const PlayerRecord& p) {

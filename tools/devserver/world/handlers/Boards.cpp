@@ -125,7 +125,10 @@ void valueBoard(Exchange& ex, Board board, const char* valueKey) {
     return json{{"PlayerIf", playerIf(s.player, asker)}, {valueKey, s.value}};
   };
   const std::size_t rows = rowsOf(ex);
-  replyRows(ex, json::object(), "RankLst", kept(ex).players(board, 0, [&] { return boardSeats(board, 0, rows); }, row), row);
+  replyRows(ex, json::object(), "RankLst",
+            kept(ex).players(
+                board, 0, [&] { return boardSeats(ex.world().config().language, board, 0, rows); }, row),
+            row);
 }
 
 // ---- the boards of every player ----
@@ -182,7 +185,10 @@ void unionBoard(Exchange& ex) {
   };
   const Board board = kind == 2 ? Board::UnionRecharge : Board::UnionLiveness;
   const std::size_t rows = rowsOf(ex);
-  replyRows(ex, {{"Type", kind}}, "RankLst", kept(ex).unions(board, [&] { return unionSeats(board, rows); }, row), row);
+  replyRows(ex, {{"Type", kind}}, "RankLst",
+            kept(ex).unions(
+                board, [&] { return unionSeats(ex.world().config().language, board, rows); }, row),
+            row);
 }
 
 // {ChapterID}: the best single damage of the union chapter's fights.
@@ -195,7 +201,9 @@ void chapterDamage(Exchange& ex) {
   const std::size_t rows = rowsOf(ex);
   const int64_t c = *chapter;
   replyRows(ex, {{"ChapterID", c}}, "RPDLst",
-            kept(ex).players(Board::ChapterDamage, c, [&] { return boardSeats(Board::ChapterDamage, c, rows); }, row),
+            kept(ex).players(
+                Board::ChapterDamage, c,
+                [&] { return boardSeats(ex.world().config().language, Board::ChapterDamage, c, rows); }, row),
             row);
 }
 
@@ -228,7 +236,9 @@ void guardEarnings(Exchange& ex) {
   };
   const std::size_t rows = rowsOf(ex);
   replyRows(ex, json::object(), "RankLst",
-            kept(ex).players(Board::GuardEarnings, 0, [&] { return boardSeats(Board::GuardEarnings, 0, rows); }, row),
+            kept(ex).players(
+                Board::GuardEarnings, 0,
+                [&] { return boardSeats(ex.world().config().language, Board::GuardEarnings, 0, rows); }, row),
             row);
 }
 

@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "world/FixtureTexts.h"
+
 namespace orv::devserver::world {
 namespace {
 namespace boards_rows {
@@ -15,15 +17,42 @@ constexpr int64_t kFirstGeneratedId = 700000;
 // Generated players belong to the first unions of the union list.
 constexpr int64_t kPlayerUnions = 12;
 
-constexpr std::array<const char*, 20> kFirst = {"Quiet",  "Amber",  "Brisk", "Cinder", "Dusky",  "Ember", "Frost",
-                                                "Gilded", "Hollow", "Ivory", "Jade",   "Keen",   "Lunar", "Misty",
-                                                "Noble",  "Opal",   "Pale",  "Russet", "Silver", "Tawny"};
-constexpr std::array<const char*, 20> kSecond = {"Heron", "Badger", "Comet",   "Dune",  "Falcon", "Grove", "Harbor",
-                                                 "Iris",  "Jackal", "Kestrel", "Lynx",  "Marten", "Newt",  "Otter",
-                                                 "Pike",  "Quill",  "Raven",   "Stoat", "Thrush", "Vale"};
-constexpr std::array<const char*, 12> kUnionFirst = {"Lantern", "Copper",  "Willow", "Granite", "Harvest", "Beacon",
-                                                     "Thorn",   "Saffron", "Cobalt", "Meadow",  "Anvil",   "Tide"};
-constexpr std::array<const char*, 6> kUnionSecond = {"Hall", "Keep", "Circle", "Lodge", "Watch", "Guild"};
+// A generated player's name is a first part and a second; in a Chinese world
+// a family name and a given name.
+constexpr std::array<WorldWord, 20> kFirst = {{
+    {"王", "Quiet"}, {"李", "Amber"}, {"张", "Brisk"},  {"刘", "Cinder"}, {"陈", "Dusky"},
+    {"杨", "Ember"}, {"赵", "Frost"}, {"黄", "Gilded"}, {"周", "Hollow"}, {"吴", "Ivory"},
+    {"徐", "Jade"},  {"孙", "Keen"},  {"胡", "Lunar"},  {"朱", "Misty"},  {"高", "Noble"},
+    {"林", "Opal"},  {"何", "Pale"},  {"郭", "Russet"}, {"马", "Silver"}, {"罗", "Tawny"},
+}};
+constexpr std::array<WorldWord, 20> kSecond = {{
+    {"子墨", "Heron"}, {"若溪", "Badger"}, {"浩然", "Comet"}, {"思远", "Dune"},   {"雨桐", "Falcon"},
+    {"明轩", "Grove"}, {"清欢", "Harbor"}, {"一鸣", "Iris"},  {"晓峰", "Jackal"}, {"语嫣", "Kestrel"},
+    {"天佑", "Lynx"},  {"梦瑶", "Marten"}, {"景行", "Newt"},  {"书航", "Otter"},  {"婉清", "Pike"},
+    {"致远", "Quill"}, {"星河", "Raven"},  {"锦程", "Stoat"}, {"慕白", "Thrush"}, {"听雪", "Vale"},
+}};
+constexpr std::array<WorldWord, 12> kUnionFirst = {{
+    {"青灯", "Lantern"},
+    {"赤铜", "Copper"},
+    {"垂柳", "Willow"},
+    {"磐石", "Granite"},
+    {"丰年", "Harvest"},
+    {"烽火", "Beacon"},
+    {"荆棘", "Thorn"},
+    {"红花", "Saffron"},
+    {"苍蓝", "Cobalt"},
+    {"青原", "Meadow"},
+    {"铁砧", "Anvil"},
+    {"潮汐", "Tide"},
+}};
+constexpr std::array<WorldWord, 6> kUnionSecond = {{
+    {"堂", "Hall"},
+    {"寨", "Keep"},
+    {"会", "Circle"},
+    {"居", "Lodge"},
+    {"营", "Watch"},
+    {"盟", "Guild"},
+}};
 constexpr std::array<int64_t, 12> kHeroIds = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14};
 constexpr std::array<int64_t, 9> kColors = {10, 20, 21, 30, 31, 32, 40, 42, 50};  // colours of the colour table
 
@@ -35,20 +64,21 @@ struct Placement {
 
 // Chapter-damage placements hold for chapter 1 only.
 constexpr Placement kPlacements[] = {
-    {23456, Board::Evil, 3},           {23456, Board::PlayerRecharge, 5}, {23456, Board::MemberRecharge, 8},
-    {23456, Board::ChapterDamage, 4},  {23456, Board::GuardEarnings, 2},  {9404, Board::Evil, 1},
-    {9404, Board::GuardEarnings, 1},   {9708, Board::Evil, 20},           {9708, Board::PlayerRecharge, 1},
-    {9708, Board::MemberRecharge, 3},  {9606, Board::ChapterDamage, 1},
+    {23456, Board::Evil, 3},          {23456, Board::PlayerRecharge, 5}, {23456, Board::MemberRecharge, 8},
+    {23456, Board::ChapterDamage, 4}, {23456, Board::GuardEarnings, 2},  {9404, Board::Evil, 1},
+    {9404, Board::GuardEarnings, 1},  {9708, Board::Evil, 20},           {9708, Board::PlayerRecharge, 1},
+    {9708, Board::MemberRecharge, 3}, {9606, Board::ChapterDamage, 1},
 };
 
 struct FixtureFace {
   int64_t id;
-  const char* nickname;
+  WorldWord nickname;  // as the player's own fixture names him
   int64_t mid, lvl, vip, unionId;
 };
 constexpr FixtureFace kFixturePlayers[] = {
-    {23456, "Marigold", 6, 40, 3, 0}, {9505, "Slate", 3, 50, 5, 8802},   {9404, "Fennel", 3, 30, 2, 0},
-    {9708, "Wren", 3, 30, 2, 8801},   {9606, "Juniper", 3, 30, 2, 8803},
+    {23456, {"金盏花", "Marigold"}, 6, 40, 3, 0}, {9505, {"石板", "Slate"}, 3, 50, 5, 8802},
+    {9404, {"茴香", "Fennel"}, 3, 30, 2, 0},      {9708, {"鹪鹩", "Wren"}, 3, 30, 2, 8801},
+    {9606, {"杜松", "Juniper"}, 3, 30, 2, 8803},
 };
 
 // The best value of each board; the rest fall away from it.
@@ -82,23 +112,25 @@ int64_t below(std::mt19937_64& rng, int64_t n) {
   return n <= 0 ? 0 : static_cast<int64_t>(rng() % static_cast<uint64_t>(n));
 }
 
-std::string unionName(int64_t k) {
+// English names' words stand apart; Chinese ones run together.
+std::string unionName(std::string_view language, int64_t k) {
   const int64_t i = k - 1;
-  std::string name = std::string(kUnionFirst[i % kUnionFirst.size()]) + " " +
-                     kUnionSecond[(i / kUnionFirst.size()) % kUnionSecond.size()];
+  const std::string gap = worldText(language, "", " ");
+  std::string name = worldText(language, kUnionFirst[i % kUnionFirst.size()]) + gap +
+                     worldText(language, kUnionSecond[(i / kUnionFirst.size()) % kUnionSecond.size()]);
   const int64_t round = i / static_cast<int64_t>(kUnionFirst.size() * kUnionSecond.size());
-  return round > 0 ? name + " " + std::to_string(round + 1) : name;
+  return round > 0 ? name + gap + std::to_string(round + 1) : name;
 }
 
 int64_t unionIdOf(int64_t k) { return kBoardsHomeUnion - 1 + k; }
 
-BoardPlayer generatedPlayer(int64_t k) {
+BoardPlayer generatedPlayer(std::string_view language, int64_t k) {
   const uint64_t h = mix(kBoardsSeed + static_cast<uint64_t>(k));
   // 157 is prime to 400: every pair comes once before a number is appended.
   const int64_t pair = (k - 1) * 157 % 400;
   BoardPlayer p;
   p.id = kFirstGeneratedId + k;
-  p.nickname = std::string(kFirst[pair / 20]) + kSecond[pair % 20];
+  p.nickname = worldText(language, kFirst[pair / 20]) + worldText(language, kSecond[pair % 20]);
   if (k > 400) p.nickname += std::to_string((k - 1) / 400 + 1);
   p.mid = 1 + static_cast<int64_t>(h % 6);
   p.lvl = 20 + static_cast<int64_t>((h >> 8) % 61);
@@ -106,14 +138,14 @@ BoardPlayer generatedPlayer(int64_t k) {
   if ((h >> 24) % 4 != 0) {
     const int64_t u = 1 + static_cast<int64_t>((h >> 28) % kPlayerUnions);
     p.unionId = unionIdOf(u);
-    p.unionName = unionName(u);
+    p.unionName = unionName(language, u);
   }
   return p;
 }
 
-BoardPlayer fixturePlayer(const FixtureFace& f) {
-  BoardPlayer p{f.id, f.nickname, f.mid, f.lvl, f.vip, f.unionId, ""};
-  if (f.unionId != 0) p.unionName = unionName(f.unionId - kBoardsHomeUnion + 1);
+BoardPlayer fixturePlayer(std::string_view language, const FixtureFace& f) {
+  BoardPlayer p{f.id, worldText(language, f.nickname), f.mid, f.lvl, f.vip, f.unionId, ""};
+  if (f.unionId != 0) p.unionName = unionName(language, f.unionId - kBoardsHomeUnion + 1);
   return p;
 }
 
@@ -131,19 +163,20 @@ std::vector<int64_t> fallingValues(std::mt19937_64& rng, int64_t top, std::size_
 
 // Who sits at each place: the fixture players at theirs, the generated ones
 // shuffled into the rest.
-std::vector<BoardPlayer> seatPlayers(std::mt19937_64& rng, Board b, int64_t chapter, std::size_t rows) {
+std::vector<BoardPlayer> seatPlayers(std::string_view language, std::mt19937_64& rng, Board b, int64_t chapter,
+                                     std::size_t rows) {
   std::vector<std::optional<BoardPlayer>> seats(rows);
   if (b != Board::ChapterDamage || chapter == 1)
     for (const Placement& pl : kPlacements)
       if (pl.board == b && pl.rank >= 1 && pl.rank <= rows)
-        if (auto p = boardFixturePlayer(pl.playerId)) seats[pl.rank - 1] = *p;
+        if (auto p = boardFixturePlayer(language, pl.playerId)) seats[pl.rank - 1] = *p;
   std::vector<int64_t> pool(rows + 40);
   for (std::size_t i = 0; i < pool.size(); ++i) pool[i] = static_cast<int64_t>(i) + 1;
   for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[below(rng, static_cast<int64_t>(i))]);
   std::vector<BoardPlayer> out;
   out.reserve(rows);
   std::size_t next = 0;
-  for (auto& s : seats) out.push_back(s ? std::move(*s) : generatedPlayer(pool[next++]));
+  for (auto& s : seats) out.push_back(s ? std::move(*s) : generatedPlayer(language, pool[next++]));
   return out;
 }
 
@@ -154,18 +187,18 @@ BoardHero randomHero(std::mt19937_64& rng, int64_t lvl) {
 }  // namespace boards_rows
 }  // namespace
 
-std::optional<BoardPlayer> boardFixturePlayer(int64_t playerId) {
+std::optional<BoardPlayer> boardFixturePlayer(std::string_view language, int64_t playerId) {
   for (const auto& f : boards_rows::kFixturePlayers)
-    if (f.id == playerId) return boards_rows::fixturePlayer(f);
+    if (f.id == playerId) return boards_rows::fixturePlayer(language, f);
   return std::nullopt;
 }
 
-std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows) {
+std::vector<BoardSeat> boardSeats(std::string_view language, Board board, int64_t chapter, std::size_t rows) {
   using namespace boards_rows;
   rows = std::min(rows, kMaxBoardRows);
   std::mt19937_64 rng = boardRandom(board, chapter);
   const std::vector<int64_t> values = fallingValues(rng, topValue(board), rows);
-  std::vector<BoardPlayer> players = seatPlayers(rng, board, chapter, rows);
+  std::vector<BoardPlayer> players = seatPlayers(language, rng, board, chapter, rows);
   std::vector<BoardSeat> seats(rows);
   for (std::size_t i = 0; i < rows; ++i) {
     BoardSeat& s = seats[i];
@@ -181,7 +214,7 @@ std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows
       }
       case Board::MemberRecharge:
         s.player.unionId = kBoardsHomeUnion;
-        s.player.unionName = unionName(1);
+        s.player.unionName = unionName(language, 1);
         break;
       default: break;
     }
@@ -192,7 +225,7 @@ std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows
   return seats;
 }
 
-std::vector<UnionSeat> unionSeats(Board board, std::size_t rows) {
+std::vector<UnionSeat> unionSeats(std::string_view language, Board board, std::size_t rows) {
   using namespace boards_rows;
   rows = std::min(rows, kMaxBoardRows);
   std::mt19937_64 rng = boardRandom(board, 0);
@@ -209,10 +242,10 @@ std::vector<UnionSeat> unionSeats(Board board, std::size_t rows) {
     const uint64_t h = mix(kBoardsSeed ^ (static_cast<uint64_t>(k) << 32));
     UnionSeat& s = seats[i];
     s.info.id = unionIdOf(k);
-    s.info.name = unionName(k);
+    s.info.name = unionName(language, k);
     s.info.icon = 1 + static_cast<int64_t>(h % 10);
     s.info.lvl = 1 + static_cast<int64_t>((h >> 8) % 10);
-    s.info.chairman = generatedPlayer(static_cast<int64_t>((h >> 16) % 400) + 1);
+    s.info.chairman = generatedPlayer(language, static_cast<int64_t>((h >> 16) % 400) + 1);
     s.info.chairman.unionId = s.info.id;
     s.info.chairman.unionName = s.info.name;
     s.info.chairmanRecord = i % 2 == 0;

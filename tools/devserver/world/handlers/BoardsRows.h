@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv::devserver::world {
@@ -68,11 +69,12 @@ struct UnionSeat {
 };
 
 // The seats of a player board (chapter: the union chapter of the damage
-// board, else 0), best first; the member recharge board comes unsorted.
-std::vector<BoardSeat> boardSeats(Board board, int64_t chapter, std::size_t rows);
+// board, else 0), best first; the member recharge board comes unsorted. The
+// names are in `language`, the world's.
+std::vector<BoardSeat> boardSeats(std::string_view language, Board board, int64_t chapter, std::size_t rows);
 // The seats of a union board, best first.
-std::vector<UnionSeat> unionSeats(Board board, std::size_t rows);
+std::vector<UnionSeat> unionSeats(std::string_view language, Board board, std::size_t rows);
 // The fixture player of that id, as the boards show him.
-std::optional<BoardPlayer> boardFixturePlayer(int64_t playerId);
+std::optional<BoardPlayer> boardFixturePlayer(std::string_view language, int64_t playerId);
 
 }  // namespace orv::devserver::world

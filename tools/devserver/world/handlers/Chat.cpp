@@ -12,6 +12,7 @@
 
 #include "app/common/LuaDefine.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/ReadExchange.h"
 #include "world/World.h"
 #include "world/handlers/AchieveState.h"
@@ -45,7 +46,9 @@ bool holds(const json& list, int64_t id) {
 
 // The public figures of a player as the blacklist shows them.
 json publicEntry(Exchange& ex, int64_t id) {
-  json entry{{"PlayerID", id}, {"Lvl", 1}, {"MID", 1}, {"Nickname", "ID_" + std::to_string(id)}, {"Rank", 0}, {"Score", 0}};
+  json entry{{"PlayerID", id}, {"Lvl", 1},
+             {"MID", 1},       {"Nickname", fallbackNickname(ex.world().config().language, id)},
+             {"Rank", 0},      {"Score", 0}};
   const PlayerSummary* s = ex.world().directory().find(id);
   if (!s) return entry;
   if (!s->nickname.empty()) entry["Nickname"] = s->nickname;
@@ -184,10 +187,10 @@ std::string channelText(ChatChannels& channels, int chnl, int64_t unionId, int64
   return text;
 }
 
-std::string nicknameOf(const PlayerRecord& p) {
+std::string nicknameOf(std::string_view language, const PlayerRecord& p) {
   if (const json* info = p.section("PlayerIf"); info && info->is_object())
     if (auto name = platform::stringValue(info->value("Nickname", json())); name && !name->empty()) return *name;
-  return "ID_" + std::to_string(p.id());
+  return fallbackNickname(language, p.id());
 }
 
 // {ChnlID, MsgIdx}: the channel's lines after MsgIdx; the union channel is
@@ -248,7 +251,8 @@ void sendMsg(ChatChannels& channels, Exchange& ex) {
   ChatChannel& channel = u ? u->channel : channels.world;
   const int64_t now = ex.clock().nowSecs();
   channel.advance(now);
-  channel.append(ex.player().id(), nicknameOf(ex.player()), *text, static_cast<int>(*type), now);
+  channel.append(ex.player().id(), nicknameOf(ex.world().config().language, ex.player()), *text,
+                 static_cast<int>(*type), now);
   if (!u) tasks::advance(ex.player(), app::luaDefine::ETT_WorldChat, 1);
   ex.reply(channelReply(static_cast<int>(*chnl), u ? u->unionId : 0, now, channel.newestIdx(), channel.after(*seen)));
 }

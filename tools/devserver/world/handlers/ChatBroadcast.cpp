@@ -48,10 +48,10 @@ BroadcastTexts broadcastTexts(const World& world) {
           worldText(l, "今晚04:00至05:00停服维护。", "Maintenance tonight from 04:00 to 05:00.")};
 }
 
-std::string broadcastNickname(const PlayerRecord& p) {
+std::string broadcastNickname(std::string_view language, const PlayerRecord& p) {
   if (const json* info = p.section("PlayerIf"); info && info->is_object())
     if (auto name = platform::stringValue(info->value("Nickname", json())); name && !name->empty()) return *name;
-  return "ID_" + std::to_string(p.id());
+  return fallbackNickname(language, p.id());
 }
 
 // The record of one kind about the player; null for an unknown kind.
@@ -152,7 +152,8 @@ void addChatBroadcastHandlers(World& world) {
       return false;
     }
     std::string name, why;
-    if (!world.changePlayer(*player, [&name](PlayerRecord& p) { name = broadcastNickname(p); }, why)) {
+    if (!world.changePlayer(
+            *player, [&name, &world](PlayerRecord& p) { name = broadcastNickname(world.config().language, p); }, why)) {
       text = "account " + args[0] + ": " + why;
       return false;
     }

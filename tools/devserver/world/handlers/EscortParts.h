@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "world/Exchange.h"
 #include "world/PlayerRecord.h"
@@ -63,7 +64,7 @@ const json& escortNote(const PlayerRecord& p, const char* key);
 // The player's own caravan while it runs; null otherwise.
 json ownCaravan(const PlayerRecord& p, int64_t now);
 // A computer-run caravan: its grade, owner and times follow from its id.
-json npcCaravan(int64_t id, int64_t now, bool legend);
+json npcCaravan(std::string_view language, int64_t id, int64_t now, bool legend);
 // The fixture caravan of that owner, or null.
 const json* rosterEntry(const PlayerRecord& p, int64_t owner);
 const json& roster(const PlayerRecord& p);

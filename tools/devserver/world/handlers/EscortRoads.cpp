@@ -59,7 +59,7 @@ void playerList(Exchange& ex) {
     const int64_t legends = whole ? 1 : std::min(legend.value_or(0), want);
     std::uniform_int_distribution<int64_t> pick(1, 99999);
     for (int64_t i = static_cast<int64_t>(list.size()); i < want; ++i)
-      list.push_back(npcCaravan(kEscortNpcBase + pick(ex.random()), now, i < legends));
+      list.push_back(npcCaravan(ex.world().config().language, kEscortNpcBase + pick(ex.random()), now, i < legends));
   }
   ex.reply({{"PlayerLst", list}});
 }
@@ -96,7 +96,7 @@ void playerInfo(Exchange& ex) {
     power = wholeAt(*entry, "DefPower");
     robbed = rosterRobbed(p, *entry, now);
   } else if (*id >= kEscortNpcBase) {
-    caravan = npcCaravan(*id, now, false);
+    caravan = npcCaravan(ex.world().config().language, *id, now, false);
     const uint64_t h = static_cast<uint64_t>(*id) * 2654435761u;
     base = {{"PlayerID", *id},
             {"MID", 1 + static_cast<int64_t>(h % 5)},

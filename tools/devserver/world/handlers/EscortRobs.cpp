@@ -119,7 +119,7 @@ int escortRobBegins(Exchange& ex, int64_t owner) {
   // Only the computer-run caravans are on this world's roads besides the
   // fixture's; a fight with another id counts nothing.
   if (owner < kEscortNpcBase) return 0;
-  const json caravan = npcCaravan(owner, now, false);
+  const json caravan = npcCaravan(ex.world().config().language, owner, now, false);
   const uint64_t h = static_cast<uint64_t>(owner) * 2654435761u;
   p.editMeta()["escortRob"] = {{"PlayerID", owner},
                                {"Nickname", caravan["Nickname"]},

@@ -13,6 +13,7 @@
 #include "app/props/heroprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -24,8 +25,11 @@ namespace {
 
 namespace props = orv::app::props;
 
-constexpr const char* kEscortNpcNames[] = {"Bram",  "Tessa", "Orrin", "Lys",   "Corvin", "Maud", "Pell", "Isra",
-                                           "Garth", "Wynn",  "Sable", "Doran", "Ilse",   "Fenn", "Rook", "Hale"};
+constexpr WorldWord kEscortNpcNames[] = {
+    {"秦岳", "Bram"}, {"苏晴", "Tessa"}, {"韩墨", "Orrin"}, {"林溪", "Lys"},  {"沈鸿", "Corvin"}, {"柳眉", "Maud"},
+    {"方舟", "Pell"}, {"叶青", "Isra"},  {"雷震", "Garth"}, {"温言", "Wynn"}, {"黑貂", "Sable"},  {"顾远", "Doran"},
+    {"白芷", "Ilse"}, {"陆川", "Fenn"},  {"白鸦", "Rook"},  {"程山", "Hale"},
+};
 constexpr std::size_t kMaxText = 64, kMaxNote = 256, kMaxHeroes = 9, kMaxRobbers = 50;
 
 bool isWhole(const json& rec, const char* key, int64_t lo, int64_t hi, bool optional = false) {
@@ -200,12 +204,12 @@ json ownCaravan(const PlayerRecord& p, int64_t now) {
   return c;
 }
 
-json npcCaravan(int64_t id, int64_t now, bool legend) {
+json npcCaravan(std::string_view language, int64_t id, int64_t now, bool legend) {
   const uint64_t h = static_cast<uint64_t>(id) * 2654435761u;
   const int grade = legend ? 5 : static_cast<int>(1 + h % 4);
   const int64_t travel = 1200 + static_cast<int64_t>(h % 7) * 60;
   return {{"PlayerID", id},
-          {"Nickname", kEscortNpcNames[h % std::size(kEscortNpcNames)]},
+          {"Nickname", worldText(language, kEscortNpcNames[h % std::size(kEscortNpcNames)])},
           {"EscortKind", grade},
           {"StartEsctT", now - static_cast<int64_t>(h % static_cast<uint64_t>(travel - 60))},
           {"EscortT", travel}};

@@ -24,6 +24,7 @@
 #include "app/props/friendbaseprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
 #include "world/handlers/Handlers.h"
@@ -69,9 +70,10 @@ int64_t intAt(const json& rec, const char* key, int64_t fallback = 0) {
 }
 
 // The base player block of a world's player, from its record.
-json baseBlockOfRecord(const PlayerRecord& p) {
-  json b{{"PlayerID", p.id()}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(p.id())}, {"Lvl", 1}, {"VipLvl", 0},
-         {"Score", 0}, {"Rank", 0}};
+json baseBlockOfRecord(std::string_view language, const PlayerRecord& p) {
+  json b{{"PlayerID", p.id()}, {"MID", 10036}, {"Nickname", fallbackNickname(language, p.id())},
+         {"Lvl", 1},           {"VipLvl", 0},  {"Score", 0},
+         {"Rank", 0}};
   if (const json* info = p.section("PlayerIf"); info && info->is_object()) {
     if (auto name = platform::stringValue(info->value("Nickname", json()))) b["Nickname"] = *name;
     if (auto lvl = platform::intValue(info->value("Lvl", json()), 1, 1000)) b["Lvl"] = *lvl;
@@ -91,8 +93,9 @@ json baseBlock(Exchange& ex, const Cast& cast, int64_t id) {
   }
   json b = directoryBlock(ex.world(), id);
   if (!b.is_null()) return b;
-  return json{{"PlayerID", id}, {"MID", 10036}, {"Nickname", "ID_" + std::to_string(id)}, {"Lvl", 1}, {"VipLvl", 0},
-              {"Score", 0}, {"Rank", 0}};
+  return json{{"PlayerID", id}, {"MID", 10036}, {"Nickname", fallbackNickname(ex.world().config().language, id)},
+              {"Lvl", 1},       {"VipLvl", 0},  {"Score", 0},
+              {"Rank", 0}};
 }
 
 // The full player block the search answers with: a scripted player's, or
@@ -300,7 +303,7 @@ void addOrDel(const Cast& cast, Exchange& ex) {
     }
     return;
   }
-  const json myBlock = baseBlockOfRecord(ex.player());
+  const json myBlock = baseBlockOfRecord(ex.world().config().language, ex.player());
   if (changeOther(ex, *id, [&](PlayerRecord& other) {
         json& o = stateOf(other, cast);
         if (!listHolds(o["requests"], me)) o["requests"].push_back(me);
@@ -349,7 +352,7 @@ void acceptOrRefuse(const Cast& cast, Exchange& ex) {
   if (!friendEntry(s, *id)) s["friends"].push_back({{"PlayerID", *id}, {"GVFlag", ld::NOT_GIVE_VIT_FLAG}, {"LstGiveVitT", 0}});
   const json entry = friendIf(ex, cast, *friendEntry(s, *id));
   ex.reply({{"Flag", *flag}, {"PlayerID", *id}, {"Exist", 0}, {"ExType", 1}, {"FriNum", s["friends"].size()}, {"FriendIf", json::array({entry})}});
-  const json myBlock = baseBlockOfRecord(ex.player());
+  const json myBlock = baseBlockOfRecord(ex.world().config().language, ex.player());
   size_t theirs = 0;
   if (changeOther(ex, *id, [&](PlayerRecord& other) {
         json& o = stateOf(other, cast);
@@ -502,7 +505,7 @@ void challenge(const Cast& cast, Exchange& ex) {
     return;
   }
   const int64_t open = app::props::buildopenprop().openLevel(app::ARENA_OPEN).value_or(1);
-  const int64_t own = intAt(baseBlockOfRecord(ex.player()), "Lvl", 1);
+  const int64_t own = intAt(baseBlockOfRecord(ex.world().config().language, ex.player()), "Lvl", 1);
   const int64_t theirs = intAt(baseBlock(ex, cast, *id), "Lvl", 1);
   json side = practiceSide(ex, cast, *id);
   if (own < open || theirs < open || side["HeroIf"].empty()) {
@@ -529,7 +532,7 @@ nlohmann::json directoryBlock(const World& world, int64_t playerId) {
   if (!s) return nullptr;
   return {{"PlayerID", playerId},
           {"MID", s->mid},
-          {"Nickname", s->nickname.empty() ? "ID_" + std::to_string(playerId) : s->nickname},
+          {"Nickname", s->nickname.empty() ? fallbackNickname(world.config().language, playerId) : s->nickname},
           {"Lvl", s->lvl},
           {"VipLvl", s->vip},
           {"Score", s->duelScore},

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/common/ClientConstants.h"
 #include "app/props/minebaseprop.h"
 #include "world/Exchange.h"
+#include "world/FixtureTexts.h"
 #include "world/PlayerRecord.h"
 #include "world/handlers/ErrorCodes.h"
 
@@ -30,22 +32,23 @@ inline constexpr int64_t kMineMaxId = (int64_t{1} << 53) - 1;
 inline constexpr int64_t kMineMaxPower = 1'000'000'000'000;
 inline constexpr int kMineSlots = 9;
 inline constexpr int kMinePositions = 3;
-inline constexpr int kEvfMineCount = 29;       // mines a player may hold, by VIP level
+inline constexpr int kEvfMineCount = 29;               // mines a player may hold, by VIP level
 inline constexpr int kMineRepKind = app::ERK_FWMedal;  // the warehouse's reputation is paid as war coins (ours)
-inline constexpr int64_t kMineNpcBase = 4300;  // ids of the computer-run owners a search finds
-inline constexpr int64_t kMineNpcEnd = 10000;  // players up to this id are computer-run
-inline constexpr const char* kMineNpcNames[] = {"Quill", "Bracken", "Ysolde", "Thane",
-                                                "Marl",  "Oriel",   "Tamsin", "Wick"};
+inline constexpr int64_t kMineNpcBase = 4300;          // ids of the computer-run owners a search finds
+inline constexpr int64_t kMineNpcEnd = 10000;          // players up to this id are computer-run
+inline constexpr WorldWord kMineNpcNames[] = {{"葛青", "Quill"},  {"蕨生", "Bracken"}, {"苏婉", "Ysolde"},
+                                              {"严峻", "Thane"},  {"石磊", "Marl"},    {"金铃", "Oriel"},
+                                              {"唐糖", "Tamsin"}, {"烛影", "Wick"}};
 
 // ---- fixture times and the notes ----
 // An offset from entry made a time; 0 stays 0 where `zeroIsNone`.
 void mineShift(json& rec, const char* key, int64_t now, bool zeroIsNone);
 void seedMineInfo(json& info, int64_t now);
-json seedMineMeta(int64_t now);
+json seedMineMeta(std::string_view language, int64_t now);
 bool mineToday(Exchange& ex, int64_t t);
 // The notes on the player's mines ({Logs, Invitations, Shared, ...}), made
 // at the first use.
-json& mineMetaOf(PlayerRecord& p, int64_t now);
+json& mineMetaOf(PlayerRecord& p, int64_t now, std::string_view language);
 json& mineMeta(Exchange& ex);
 
 // ---- records ----
@@ -87,7 +90,7 @@ json ownPosition(const PlayerRecord& p, int pos, int64_t ownIdx, const json& her
 int64_t mineZone(const PlayerRecord& p);
 // The shared record of an own mine: the player's own (made from its
 // PerMineIf when the fixture gave none) or the invitation he joined.
-json* sharedInfoOf(PlayerRecord& p, int64_t now, json& mine, int64_t ownIdx);
+json* sharedInfoOf(PlayerRecord& p, int64_t now, std::string_view language, json& mine, int64_t ownIdx);
 json* sharedInfoOf(Exchange& ex, json& mine, int64_t ownIdx);
 json* ownPositionIn(json& info, int64_t me);
 int64_t nextOwnIdx(Exchange& ex, json& mine);
@@ -136,5 +139,5 @@ void addMineSearchHandlers(World& world);
 // control command.
 void addMinePushes(World& world);
 // Moves a fixture's MineIf.Server into the notes.
-void mineSeedServerRecord(PlayerRecord& p, int64_t now);
+void mineSeedServerRecord(PlayerRecord& p, int64_t now, std::string_view language);
 }  // namespace orv::devserver::world

@@ -132,13 +132,13 @@ json mineCheckedFixture(const json& server, int64_t playerId) {
 
 // The helper joins the own mine's first free position while it runs; its
 // shared record, or null when nothing changed.
-const json* mineHelperJoins(PlayerRecord& p, int64_t now, int64_t ownIdx) {
+const json* mineHelperJoins(PlayerRecord& p, int64_t now, std::string_view language, int64_t ownIdx) {
   const json& helper = mineField(mineFixture(p), "Helper");
   if (!helper.is_object()) return nullptr;
   json& mine = p.edit("MineIf");
   json* per = ownMine(mine, ownIdx);
   auto end = per ? mineEndOf(*per) : std::nullopt;
-  json* info = per && end && *end > now ? sharedInfoOf(p, now, mine, ownIdx) : nullptr;
+  json* info = per && end && *end > now ? sharedInfoOf(p, now, language, mine, ownIdx) : nullptr;
   if (!info || !info->contains("MinePLst") || !(*info)["MinePLst"].is_array()) return nullptr;
   const int64_t helperId = wholeAt(mineField(helper, "PlayerIf"), "PlayerID");
   json* free = nullptr;
@@ -174,7 +174,7 @@ std::string mineJoinAndPush(World& world, int64_t playerId, int64_t ownIdx) {
   const bool written = world.changePlayer(
       playerId,
       [&](PlayerRecord& p) {
-        if (const json* info = mineHelperJoins(p, world.clock().nowSecs(), ownIdx))
+        if (const json* info = mineHelperJoins(p, world.clock().nowSecs(), world.config().language, ownIdx))
           body = {{"ErrCode", 0}, {"MineInfo", *info}};
       },
       why);
@@ -196,7 +196,7 @@ std::string minePushLog(World& world, int64_t playerId) {
         const json& fix = mineField(mineFixture(p), "NewLog");
         if (!fix.is_object()) return;
         const int64_t now = world.clock().nowSecs();
-        json& logs = mineList(mineMetaOf(p, now), "Logs");
+        json& logs = mineList(mineMetaOf(p, now, world.config().language), "Logs");
         int64_t top = 0;
         for (const json& l : logs) top = std::max(top, wholeAt(l, "Idx"));
         const json& robber = mineField(fix, "Robber");
@@ -254,7 +254,11 @@ std::optional<int64_t> mineToJoin(World& world, int64_t playerId) {
 bool mineSetSwitch(World& world, int64_t playerId, const char* name, bool on, std::string& text) {
   std::string why;
   if (!world.changePlayer(
-          playerId, [&](PlayerRecord& p) { mineMetaOf(p, world.clock().nowSecs())["Switches"][name] = on; }, why)) {
+          playerId,
+          [&](PlayerRecord& p) {
+            mineMetaOf(p, world.clock().nowSecs(), world.config().language)["Switches"][name] = on;
+          },
+          why)) {
     text = "the switch was not kept: " + why;
     return false;
   }
@@ -284,13 +288,13 @@ void mineHelperAfterInvite(Exchange& ex, int64_t ownIdx) {
 
 }  // namespace mines
 
-void mineSeedServerRecord(PlayerRecord& p, int64_t now) {
+void mineSeedServerRecord(PlayerRecord& p, int64_t now, std::string_view language) {
   const json* section = p.section("MineIf");
   if (!section || !section->is_object() || !section->contains("Server")) return;
   json& mine = p.edit("MineIf");
   const json server = mine["Server"];
   mine.erase("Server");
-  json& meta = mineMetaOf(p, now);
+  json& meta = mineMetaOf(p, now, language);
   meta["Fixture"] = mineCheckedFixture(server, p.id());
   // The fixture's invitations stand for the built-in ones, their times from now.
   if (meta["Fixture"].contains("Invitations")) {

@@ -6,6 +6,7 @@
 #include "app/props/minetimetypeprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
 #include "world/handlers/ErrorCodes.h"
@@ -35,19 +36,23 @@ void seedMineInfo(json& info, int64_t now) {
 // The defence records and invitations a new player of the mines starts with:
 // three held defences against computer-run robbers and one lost, and two
 // open mines of computer-run players (their ids within the arena's NPC band).
-json seedMineMeta(int64_t now) {
+json seedMineMeta(std::string_view language, int64_t now) {
   json logs = json::array();
   for (int i = 1; i <= 4; ++i)
     logs.push_back(
         {{"Idx", i},
          {"PlayerID", 4000 + i},
          {"ChlgPIf",
-          json{{"PlayerID", 4000 + i}, {"Nickname", "Rook " + std::to_string(i)}, {"MID", i}, {"Lvl", 40 + i}}.dump()},
+          json{{"PlayerID", 4000 + i},
+               {"Nickname", worldText(language, "白鸦", "Rook") + worldText(language, "", " ") + std::to_string(i)},
+               {"MID", i},
+               {"Lvl", 40 + i}}
+              .dump()},
          {"ChlgTime", now - 600 * i},
          {"ChlgRlt", i == 4 ? 1 : 0},
          {"IsGetEnergy", 0},
          {"NoteType", 0},
-         {"ChlgMsg", i == 4 ? "Too slow." : "Held."},
+         {"ChlgMsg", i == 4 ? worldText(language, "太慢了。", "Too slow.") : worldText(language, "守住了。", "Held.")},
          {"ChlgID", 0}});
   json invitations = json::array();
   for (int i = 0; i < 2; ++i)
@@ -60,7 +65,11 @@ json seedMineMeta(int64_t now) {
           {{{"Pos", 0},
             {"Idx", 1},
             {"PlayerIf",
-             {{"PlayerID", 4100 + i}, {"Nickname", i ? "Fern" : "Moss"}, {"MID", 2}, {"Lvl", 48}, {"UnionNi", ""}}},
+             {{"PlayerID", 4100 + i},
+              {"Nickname", i ? worldText(language, "蕨叶", "Fern") : worldText(language, "青苔", "Moss")},
+              {"MID", 2},
+              {"Lvl", 48},
+              {"UnionNi", ""}}},
             {"HeroFmt", {{"HeroLst", json::array({{{"HeroID", 1}, {"Star", 3}, {"Color", 30}, {"Lvl", 48}}})}}},
             {"Power", 21000},
             {"ReHeroID", 1},
@@ -76,13 +85,13 @@ json seedMineMeta(int64_t now) {
 
 bool mineToday(Exchange& ex, int64_t t) { return t != 0 && ex.clock().dayOf(t) == ex.clock().today(); }
 
-json& mineMetaOf(PlayerRecord& p, int64_t now) {
+json& mineMetaOf(PlayerRecord& p, int64_t now, std::string_view language) {
   json& meta = p.editMeta();
-  if (!meta.contains("Mines") || !meta["Mines"].is_object()) meta["Mines"] = seedMineMeta(now);
+  if (!meta.contains("Mines") || !meta["Mines"].is_object()) meta["Mines"] = seedMineMeta(language, now);
   return meta["Mines"];
 }
 
-json& mineMeta(Exchange& ex) { return mineMetaOf(ex.player(), ex.clock().nowSecs()); }
+json& mineMeta(Exchange& ex) { return mineMetaOf(ex.player(), ex.clock().nowSecs(), ex.world().config().language); }
 
 const props::MineBaseRow& mineRules() { return props::minebaseprop().getProp(); }
 
@@ -242,8 +251,8 @@ int64_t mineZone(const PlayerRecord& p) {
   return zone ? platform::intValue(*zone, 0, INT32_MAX).value_or(1) : 1;
 }
 
-json* sharedInfoOf(PlayerRecord& p, int64_t now, json& mine, int64_t ownIdx) {
-  json& meta = mineMetaOf(p, now);
+json* sharedInfoOf(PlayerRecord& p, int64_t now, std::string_view language, json& mine, int64_t ownIdx) {
+  json& meta = mineMetaOf(p, now, language);
   json& shared = mineList(meta, "Shared");
   for (json& s : shared) {
     if (wholeAt(s, "OwnIdx") != ownIdx) continue;
@@ -268,7 +277,7 @@ json* sharedInfoOf(PlayerRecord& p, int64_t now, json& mine, int64_t ownIdx) {
 }
 
 json* sharedInfoOf(Exchange& ex, json& mine, int64_t ownIdx) {
-  return sharedInfoOf(ex.player(), ex.clock().nowSecs(), mine, ownIdx);
+  return sharedInfoOf(ex.player(), ex.clock().nowSecs(), ex.world().config().language, mine, ownIdx);
 }
 
 json* ownPositionIn(json& info, int64_t me) {

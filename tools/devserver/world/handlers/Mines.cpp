@@ -411,7 +411,7 @@ void addMineHandlers(World& world) {
   world.onSeed([&world](PlayerRecord& p) {
     if (const json* m = p.section("MineIf"); m && m->is_object() && m->contains("MLst"))
       seedMineIf(p.edit("MineIf"), world.clock().nowSecs());
-    mineSeedServerRecord(p, world.clock().nowSecs());
+    mineSeedServerRecord(p, world.clock().nowSecs(), world.config().language);
   });
   addMineSearchHandlers(world);
   addMinePushes(world);

@@ -43,7 +43,7 @@ bool getPlayerRead(ReadExchange& ex) {
   if (!who) return false;
   World& world = ex.world();
   ex.replyText(who->text("card", [&](const PlayerRecord& rec) {
-    json profile = worldPlayerProfile(*summary, &rec);
+    json profile = worldPlayerProfile(world.config().language, *summary, &rec);
     profile["ErrCode"] = 0;
     world.shown().note(profile);
     return dumpBody(profile);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/ShownPlayers.h"
 #include "world/World.h"
 #include "world/handlers/DefenceSide.h"
@@ -44,7 +45,7 @@ json scriptedProfile(int64_t id, const std::string& name, int64_t lvl, int64_t m
 std::optional<json> storedProfile(World& world, int64_t id) {
   const PlayerSummary* s = world.directory().find(id);
   if (!s) return std::nullopt;
-  return worldPlayerProfile(*s, world.player(id));
+  return worldPlayerProfile(world.config().language, *s, world.player(id));
 }
 
 // A scripted player of the friends fixture, with its line-up and power.
@@ -55,15 +56,17 @@ std::optional<json> friendsFixtureProfile(World& world, int64_t id) {
   if (players == friends->end() || !players->is_array()) return std::nullopt;
   for (const json& p : *players) {
     if (!p.is_object() || profileNumber(p, "PlayerID", 1, kProfileMaxId, 0) != id) continue;
-    json base{{"PlayerID", id},
-              {"MID", profileNumber(p, "MID", 0, kProfileMaxId, 10036)},
-              {"Lvl", profileNumber(p, "Lvl", 1, 1000, 1)},
-              {"VipLvl", profileNumber(p, "VipLvl", 0, 100, 0)},
-              {"Nickname", platform::stringValue(p.value("Nickname", json())).value_or("ID_" + std::to_string(id))},
-              {"UnionNi", platform::stringValue(p.value("UnionNi", json())).value_or("")},
-              {"Rank", profileNumber(p, "Rank", 0, kProfileMaxId, 0)},
-              {"Score", profileNumber(p, "Score", 0, kProfileMaxId, 0)},
-              {"SelTltSkls", json::array()}};
+    json base{
+        {"PlayerID", id},
+        {"MID", profileNumber(p, "MID", 0, kProfileMaxId, 10036)},
+        {"Lvl", profileNumber(p, "Lvl", 1, 1000, 1)},
+        {"VipLvl", profileNumber(p, "VipLvl", 0, 100, 0)},
+        {"Nickname",
+         platform::stringValue(p.value("Nickname", json())).value_or(fallbackNickname(world.config().language, id))},
+        {"UnionNi", platform::stringValue(p.value("UnionNi", json())).value_or("")},
+        {"Rank", profileNumber(p, "Rank", 0, kProfileMaxId, 0)},
+        {"Score", profileNumber(p, "Score", 0, kProfileMaxId, 0)},
+        {"SelTltSkls", json::array()}};
     json heroes = p.value("HeroLst", json::array());
     if (!heroes.is_array()) heroes = json::array();
     json playerIf{{"BaseIf", base}, {"HeroFmt", {{"HeroLst", heroes}}}};
@@ -127,15 +130,17 @@ std::optional<json> opponentProfile(World& world, int64_t id) {
   if (!rec) return std::nullopt;
   const json* arena = opponentRecord(world, kOpponentLists[0], id);
   const json* duels = opponentRecord(world, kOpponentLists[1], id);
-  json base{{"PlayerID", id},
-            {"MID", profileNumber(*rec, "MID", 1, kProfileMaxId, 1)},
-            {"Lvl", profileNumber(*rec, "Lvl", 1, 1000, 1)},
-            {"VipLvl", profileNumber(*rec, "VipLvl", 0, 100, 0)},
-            {"Nickname", platform::stringValue(rec->value("Nickname", json())).value_or("ID_" + std::to_string(id))},
-            {"UnionNi", ""},
-            {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
-            {"Score", duels ? profileNumber(*duels, "Score", 0, kProfileMaxId, 0) : 0},
-            {"SelTltSkls", json::array()}};
+  json base{
+      {"PlayerID", id},
+      {"MID", profileNumber(*rec, "MID", 1, kProfileMaxId, 1)},
+      {"Lvl", profileNumber(*rec, "Lvl", 1, 1000, 1)},
+      {"VipLvl", profileNumber(*rec, "VipLvl", 0, 100, 0)},
+      {"Nickname",
+       platform::stringValue(rec->value("Nickname", json())).value_or(fallbackNickname(world.config().language, id))},
+      {"UnionNi", ""},
+      {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
+      {"Score", duels ? profileNumber(*duels, "Score", 0, kProfileMaxId, 0) : 0},
+      {"SelTltSkls", json::array()}};
   json playerIf{{"BaseIf", base}, {"HeroFmt", defenceHeroFmt(opponentHeroes(*rec))}};
   if (auto power = opponentPower(*rec)) playerIf["DefPower"] = *power;
   return json{{"PlayerIf", playerIf}};
@@ -183,14 +188,14 @@ std::optional<json> shownProfile(World& world, int64_t id) {
 
 }  // namespace
 
-json worldPlayerProfile(const PlayerSummary& s, const PlayerRecord* rec) {
+json worldPlayerProfile(std::string_view language, const PlayerSummary& s, const PlayerRecord* rec) {
   const int64_t id = s.id;
   const json* arena = rec ? rec->section("ArenaIf") : nullptr;
   json base{{"PlayerID", id},
             {"MID", s.mid},
             {"Lvl", s.lvl},
             {"VipLvl", s.vip},
-            {"Nickname", s.nickname.empty() ? "ID_" + std::to_string(id) : s.nickname},
+            {"Nickname", s.nickname.empty() ? fallbackNickname(language, id) : s.nickname},
             {"UnionNi", ""},
             {"Rank", arena ? profileNumber(*arena, "Rank", 0, kProfileMaxId, 0) : 0},
             {"Score", s.duelScore},

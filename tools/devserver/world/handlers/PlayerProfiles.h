@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 namespace orv::devserver::world {
 
@@ -20,6 +21,6 @@ std::optional<nlohmann::json> publicProfile(World& world, int64_t playerId);
 // The profile of a player of the world: his directory summary, and his
 // arena place and defence from his record (none: not in memory, and shown
 // without them).
-nlohmann::json worldPlayerProfile(const PlayerSummary& s, const PlayerRecord* record);
+nlohmann::json worldPlayerProfile(std::string_view language, const PlayerSummary& s, const PlayerRecord* record);
 
 }  // namespace orv::devserver::world

@@ -5,6 +5,7 @@
 
 #include "platform/JsonFields.h"
 #include "world/Directory.h"
+#include "world/FixtureTexts.h"
 #include "world/World.h"
 #include "world/handlers/ArenaPrices.h"
 #include "world/handlers/DefenceSide.h"
@@ -175,7 +176,7 @@ void SeriesView::movePlayer(int64_t playerId, int64_t rank, int64_t curWS) {
 std::string SeriesView::nicknameOf(const SeriesPlace& p) const {
   if (p.who) return p.who->nickname;
   const PlayerSummary* s = world_.directory().find(p.id);
-  return s && !s->nickname.empty() ? s->nickname : "ID_" + std::to_string(p.id);
+  return s && !s->nickname.empty() ? s->nickname : fallbackNickname(world_.config().language, p.id);
 }
 
 json SeriesView::summaryOf(const SeriesPlace& p) const {

@@ -13,6 +13,7 @@
 #include "app/common/LuaDefine.h"
 #include "app/props/worldbossbaseprop.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 #include "world/Say.h"
 #include "world/ServerClock.h"
 #include "world/World.h"
@@ -84,7 +85,7 @@ const json& playersOf(const json& boss) {
 
 std::string nicknameOf(World& world, int64_t id) {
   const PlayerSummary* s = world.directory().find(id);
-  return s && !s->nickname.empty() ? s->nickname : "ID_" + std::to_string(id);
+  return s && !s->nickname.empty() ? s->nickname : fallbackNickname(world.config().language, id);
 }
 
 // The boss as the record shows it: a world that never fought it holds the
