@@ -33,6 +33,10 @@ std::shared_ptr<Text> Text::create(const std::string& text, const std::string& f
 }
 
 void Text::setString(const std::string& text) {
+  // Screens refresh their countdowns and counters every frame with mostly
+  // the same text: the same text keeps its lines and pictures, which would
+  // otherwise be drawn by the font again and uploaded as new textures.
+  if (laidOut_ && text == text_) return;
   text_ = text;
   relayout();
 }
@@ -154,6 +158,7 @@ void Text::shrinkToFit(float room) {
 
 void Text::relayout() {
   inRelayout_ = true;
+  laidOut_ = true;
   drawnSize_ = size_;
   if (const float room = oneLineRoom(); room > 0) {
     shrinkToFit(room);
@@ -302,6 +307,7 @@ void Text::copyPropertiesTo(Node& copy) const {
   t.lineWidths_ = lineWidths_;
   t.lineHeight_ = lineHeight_;
   t.textWidth_ = textWidth_;
+  t.laidOut_ = laidOut_;
 }
 
 }  // namespace orv::engine::ui

@@ -123,6 +123,7 @@ class Text : public Widget {
   float textWidth_ = 0;
   bool inRelayout_ = false;
   bool imagesValid_ = false;
+  bool laidOut_ = false;  // relayout() has run: lines_ and the sizes stand for text_
   std::vector<LineImage> images_;
 };
 

@@ -115,6 +115,35 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
   EXPECT_EQ(service->rendered, before + 1);
 }
 
+// A screen sets its countdowns every frame: the same text keeps its picture
+// (drawn once, one texture), another text is laid out and drawn anew, and an
+// empty first text is still laid out.
+TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
+  auto t = Text::create("00:10", "", 20);
+  auto drawnTexture = [&] {
+    test::RecordingRenderer r;
+    t->visit(r, DrawState{});
+    return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
+  };
+  const Texture* first = drawnTexture();
+  ASSERT_NE(first, nullptr);
+  const int rendered = service->rendered;
+  t->setString("00:10");
+  EXPECT_EQ(drawnTexture(), first);
+  EXPECT_EQ(service->rendered, rendered);
+  t->setString("00:09 left");
+  EXPECT_EQ(t->getContentSize(), Size(100, 20));
+  EXPECT_NE(drawnTexture(), nullptr);
+  EXPECT_EQ(service->rendered, rendered + 1);
+  t->setString("00:10");
+  EXPECT_EQ(t->getContentSize(), Size(50, 20));
+
+  auto blank = make<Text>();
+  blank->setString("");
+  EXPECT_EQ(blank->getContentSize(), Text::create("", "", 20)->getContentSize());
+  EXPECT_TRUE(blank->getLines().empty());
+}
+
 // An outlined title with the kerning the label factory gives it (-4 with a
 // 2-wide outline) keeps its letters at their own spacing, and the outline is
 // drawn around the line: no letter's ring covers its neighbour.
