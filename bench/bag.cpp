@@ -29,6 +29,7 @@
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -39,7 +40,7 @@ using Quiet = orv::bench::QuietLog;
 constexpr const char* kLayout = "res/uitab/uiBag/uiBag.json";
 
 nlohmann::json shippedBag() {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json");
   return text ? nlohmann::json::parse(*text)["BagIf"] : nlohmann::json::object();
 }
 

@@ -41,6 +41,7 @@
 #include "engine/render/Renderer.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -53,9 +54,9 @@ constexpr int kSamples = 600;
 // The skirmish fixture, read as the battle library reads its fixtures (the
 // tester's --dev-battle is not in release builds).
 std::optional<battle::BattleFixture> readSkirmish(std::string& fault) {
-  auto text = fs::readFile(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+  auto text = fs::readFile(orv::test::battleSkirmishFixture());
   if (!text) {
-    fault = std::string(ORVANE_BATTLE_SKIRMISH_FIXTURE) + ": cannot be read";
+    fault = std::string(orv::test::battleSkirmishFixture()) + ": cannot be read";
     return std::nullopt;
   }
   return battle::readBattleFixture(*text, "skirmish_2x10.json", fault);
@@ -65,7 +66,7 @@ std::optional<battle::BattleFixture> readSkirmish(std::string& fault) {
 // battle screen, its units engaged.
 struct BattleScreenBench : bench::BattleScreenRig {
   BattleScreenBench()
-      : BattleScreenRig("orvane-bench-battle-screen", {ORVANE_BATTLE_SKIRMISH_FIXTURE, "skirmish_2x10.json"}) {
+      : BattleScreenRig("orvane-bench-battle-screen", {orv::test::battleSkirmishFixture(), "skirmish_2x10.json"}) {
     if (!fault.empty()) return;
     // The units walk in and meet.
     for (int i = 0; i < 48 * 3; ++i) director.stepFrame(kFrame);

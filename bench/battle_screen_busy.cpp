@@ -40,6 +40,7 @@
 #include "engine/render/Renderer.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -63,7 +64,7 @@ struct BusyBattleBench : bench::BattleScreenRig {
   std::size_t nextFaceUnit = 0;
 
   BusyBattleBench()
-      : BattleScreenRig("orvane-bench-battle-busy", {ORVANE_BATTLE_FIELD_FIXTURE, "field_objects_2x10.json", true}) {
+      : BattleScreenRig("orvane-bench-battle-busy", {orv::test::battleFieldFixture(), "field_objects_2x10.json", true}) {
     if (!fault.empty()) return;
     if (screen()->field()->fieldLst().size() != 4) {
       fault = "the field objects are not on the field";

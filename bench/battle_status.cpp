@@ -27,6 +27,7 @@
 #include "engine/core/Director.h"
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -37,7 +38,7 @@ constexpr double kStatusFrame = 1.0 / 48;
 
 struct StatusViewBench : bench::BattleScreenRig {
   StatusViewBench()
-      : BattleScreenRig("orvane-bench-battle-status", {ORVANE_BATTLE_SKIRMISH_FIXTURE, "skirmish_2x10.json"}) {
+      : BattleScreenRig("orvane-bench-battle-status", {orv::test::battleSkirmishFixture(), "skirmish_2x10.json"}) {
     if (!fault.empty()) return;
     // Only the notifications of the benchmark reach the views.
     BattleM->unscheduleCliRun();

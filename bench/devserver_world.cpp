@@ -20,6 +20,7 @@
 #include "LocalServer.h"
 #include "support/GameSessionPeers.h"
 #include "support/UserCenterLogin.h"
+#include "support/CheckoutPaths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using orv::devload::raiseDescriptorLimit;
 // The program on the fixtures with `accounts` accounts of its own, and their logins.
 struct World {
   explicit World(int accounts, std::vector<std::string> extra = {})
-      : server(ORVANE_DEVSERVER_PROGRAM, ORVANE_DEVSERVER_FIXTURES, accounts, std::move(extra)) {
+      : server(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), accounts, std::move(extra)) {
     if (server.up()) sessions = orv::devload::logInSessions(server, static_cast<std::size_t>(accounts));
   }
   bool up() const { return server.up(); }

@@ -22,6 +22,7 @@
 #include "app/props/goodsprop.h"
 #include "base/Log.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ BENCHMARK(BM_BagInitOf300Entries)->Unit(benchmark::kMicrosecond);
 
 // The bag section of the shipped enter-game record, as text.
 std::string shippedBagText() {
-  auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+  auto text = orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json");
   return text ? json::parse(*text)["BagIf"].dump() : std::string("{}");
 }
 

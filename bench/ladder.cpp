@@ -44,6 +44,7 @@
 #include "native/QzNetModule.h"
 #include "platform/FileSystem.h"
 #include "world/BattleStream.h"
+#include "support/CheckoutPaths.h"
 
 using namespace orv;
 using namespace orv::app;
@@ -203,9 +204,9 @@ namespace {
 
 // The skirmish's first five units a side, fought as a free duel.
 std::optional<battle::BattleFixture> duelOfFive(std::string& fault) {
-  auto text = fs::readFile(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+  auto text = fs::readFile(orv::test::battleSkirmishFixture());
   if (!text) {
-    fault = std::string(ORVANE_BATTLE_SKIRMISH_FIXTURE) + ": cannot be read";
+    fault = std::string(orv::test::battleSkirmishFixture()) + ": cannot be read";
     return std::nullopt;
   }
   auto fixture = battle::readBattleFixture(*text, "skirmish_2x10.json", fault);

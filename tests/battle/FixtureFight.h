@@ -12,6 +12,7 @@
 #include "app/battle/BSBattle.h"
 #include "app/battle/BattleFiles.h"
 #include "app/battle/BattleRunner.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battle {
 
@@ -27,7 +28,7 @@ struct Transcript final : BattleSink {
 // The fixture of tests/battle/fixtures by file name; a fixture that does not
 // read fails the test and gives an empty one.
 inline BattleFixture loadFixture(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/" + name);
+  std::ifstream in(std::string(orv::test::battleFixturesDir()) + "/" + name);
   std::stringstream ss;
   ss << in.rdbuf();
   std::string fault;

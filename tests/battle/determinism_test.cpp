@@ -10,12 +10,13 @@
 #include "app/battle/pos/BFmtCfg.h"
 #include "app/props/formula/Formula.h"
 #include "base/Runtime.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battle {
 namespace {
 
 std::string fixtureText(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/" + name);
+  std::ifstream in(std::string(orv::test::battleFixturesDir()) + "/" + name);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();

@@ -6,12 +6,13 @@
 #include <sstream>
 
 #include "app/battle/BattleFiles.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battle {
 namespace {
 
 MsgData walkInDoc() {
-  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/walk_in.json");
+  std::ifstream in(std::string(orv::test::battleFixturesDir()) + "/walk_in.json");
   std::stringstream ss;
   ss << in.rdbuf();
   return MsgData::parse(ss.str());

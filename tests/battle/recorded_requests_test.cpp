@@ -10,6 +10,7 @@
 
 #include "BattleTestSetup.h"
 #include "app/battle/BattleRunner.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battle {
 namespace {
@@ -21,7 +22,7 @@ int replayWithTheProgram(const BattleReplayRecord& record, const std::string& na
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("orvane-" + name + "-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << writeBattleRecord(record);
-  const std::string command = std::string(ORVANE_BATTLE_RUNNER) + " --replay " + file.string() + " > /dev/null 2>&1";
+  const std::string command = std::string(orv::test::battleRunner()) + " --replay " + file.string() + " > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   std::filesystem::remove(file);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -12,12 +12,13 @@
 #include "app/battle/wave/MonsterBattleData.h"
 #include "app/props/core/MonsterCfgRecord.h"
 #include "app/props/monsterprop.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battle {
 namespace {
 
 std::optional<BattleFixture> waveFixture(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_BATTLE_FIXTURES) + "/" + name);
+  std::ifstream in(std::string(orv::test::battleFixturesDir()) + "/" + name);
   std::stringstream text;
   text << in.rdbuf();
   std::string fault;

@@ -13,6 +13,7 @@
 #include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "engine/nodes/Scene.h"
+#include "support/CheckoutPaths.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -36,8 +37,8 @@ TEST(CrawlWorldClock, TheWorldStandsWhileTheMachineRunsAndFollowsTheClientsFrame
   WorldProcess world;
   WorldLink link;
   std::string error;
-  ASSERT_TRUE(world.start(ORVANE_DEVSERVER_PROGRAM, ORVANE_DEVSERVER_FIXTURES, dir.file("world"), "en", error,
-                          crawlWorldOptions()))
+  ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"), "en",
+                          error, crawlWorldOptions()))
       << error;
   ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
 

@@ -9,6 +9,7 @@
 #include "journey/Journey.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::journey::test {
 namespace {
@@ -18,8 +19,8 @@ TEST(JourneyRun, AShortJourneyNotesTheFirstStageAndReportsAPlantedRefusal) {
   JourneyOptions o;
   o.language = "en";
   o.outDir = dir.path() + "/journey";
-  o.serverProgram = ORVANE_DEVSERVER_PROGRAM;
-  o.fixtures = ORVANE_DEVSERVER_FIXTURES;
+  o.serverProgram = orv::test::devserverProgram();
+  o.fixtures = orv::test::devserverFixturesDir();
   o.maxStages = 0;
   o.restartsAfterStages = {};
   bool planted = false;

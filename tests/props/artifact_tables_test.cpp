@@ -21,6 +21,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
@@ -179,7 +180,7 @@ TEST(ArtifactTables, StarValuesRoundHalvesUpAndHoldBeyondTheEnds) {
 // files) rebuilds every row's ten values; only hero 17's grids 2 and 3 keep
 // theirs as they are.
 TEST(ArtifactTables, TheKeptBasesAndSchedulesRebuildEveryRow) {
-  const std::filesystem::path folder = std::filesystem::path(ORVANE_SOURCE_ROOT) / "content" / "artresonanceheroattrprop";
+  const std::filesystem::path folder = std::filesystem::path(orv::test::sourceRoot()) / "content" / "artresonanceheroattrprop";
   std::map<char, int> onSchedule;
   std::set<std::pair<int, int>> asGiven, seen;
   for (const char* file : {"heroes_01_25.json", "heroes_26_47.json"}) {

@@ -9,12 +9,13 @@
 
 #include "app/props/dialogprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
 
 nlohmann::json shippedHints() {
-  return nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/res/props/dialogprop.json"));
+  return nlohmann::json::parse(*orv::fs::readFile(std::string(orv::test::sourceRoot()) + "/res/props/dialogprop.json"));
 }
 
 TEST(CityTables, HintsAreThirtyTipsInBothLanguages) {

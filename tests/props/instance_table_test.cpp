@@ -12,6 +12,7 @@
 #include "app/props/instanceprop.h"
 #include "app/props/monsterprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
@@ -28,7 +29,7 @@ size_t columnOf(const json& table, const std::string& name) {
 }
 
 json shippedInstanceTable() {
-  return json::parse(*fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
+  return json::parse(*fs::readFile(fs::joinPath(orv::test::sourceRoot(), "res/props/instanceprop.json")));
 }
 
 TEST(InstanceTable, EveryShippedMonsterIsInTheMonsterTableAndTheFirstInstanceExists) {

@@ -9,6 +9,7 @@
 
 #include "app/props/mainmenuprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using Keys = std::vector<std::string>;
 
 nlohmann::json shippedMenu() {
-  return nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/res/props/mainmenuprop.json"));
+  return nlohmann::json::parse(*orv::fs::readFile(std::string(orv::test::sourceRoot()) + "/res/props/mainmenuprop.json"));
 }
 
 TEST(MenuTable, SixRowsOfButtonsNearestTheToggleFirst) {

@@ -13,12 +13,13 @@
 #include "app/props/littlemonstermid.h"
 #include "app/props/taskTextureProp.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
 
 nlohmann::json shipped(const std::string& name) {
-  return nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/res/props/" + name + ".json"));
+  return nlohmann::json::parse(*orv::fs::readFile(std::string(orv::test::sourceRoot()) + "/res/props/" + name + ".json"));
 }
 
 TEST(ProfileTables, AvatarMonstersOpenByLevel) {

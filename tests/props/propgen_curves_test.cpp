@@ -16,6 +16,7 @@
 #include "app/props/monsterprop.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::tools::propgen {
 namespace {
@@ -229,7 +230,7 @@ TEST(PropGenStarSteps, BasesOnTheirSchedulesAndValuesAsGiven) {
 
 // The shipped resonance partner table is exactly what its authoring files make.
 TEST(PropGenResonance, TheShippedTableIsItsContent) {
-  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  const std::filesystem::path root = orv::test::sourceRoot();
   Generated g = generate(root / "content" / "artresonanceheroattrprop");
   ASSERT_TRUE(g.ok()) << g.faults.front();
   auto shipped = orv::fs::readResource(orv::app::props::tableFileName("artresonanceheroattrprop"));
@@ -239,7 +240,7 @@ TEST(PropGenResonance, TheShippedTableIsItsContent) {
 
 // The shipped monster table is exactly what its authoring files make.
 TEST(PropGenMonsters, TheShippedTableIsItsContent) {
-  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  const std::filesystem::path root = orv::test::sourceRoot();
   Generated g = generate(root / "content" / "monsterprop");
   ASSERT_TRUE(g.ok()) << g.faults.front();
   auto shipped = orv::fs::readResource(orv::app::props::tableFileName("monsterprop"));

@@ -16,6 +16,7 @@
 #include "app/props/skillprop.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::tools::propgen {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(PropGen, RefusesABrokenBaselineOrNoteAndMakesNothing) {
 // whose record, value code or hook the loader refuses is refused by the
 // builder, named by its file and key.
 TEST(PropGenLoaderCheck, ARowTheTablesLoaderRefusesIsNamedByFileAndKey) {
-  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  const std::filesystem::path root = orv::test::sourceRoot();
   std::ifstream in(root / "content" / "skilldataprop" / "defaults.json");
   std::stringstream defaults;
   defaults << in.rdbuf();
@@ -200,7 +201,7 @@ TEST(PropGenLoaderCheck, ARowTheTablesLoaderRefusesIsNamedByFileAndKey) {
 // 1005, no slot 1 or 4 of the transformation forms, no normal attack of the
 // totems 1004 and 1015; each is refused naming its file and key.
 TEST(PropGenLoaderCheck, AKeyOutsideTheMechanicsTablesUnitsIsRefused) {
-  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  const std::filesystem::path root = orv::test::sourceRoot();
   std::ifstream in(root / "content" / "skilldataprop" / "defaults.json");
   std::stringstream defaults;
   defaults << in.rdbuf();
@@ -222,7 +223,7 @@ TEST(PropGenLoaderCheck, AKeyOutsideTheMechanicsTablesUnitsIsRefused) {
 
 // The shipped skill text table is exactly what its authoring files make.
 TEST(PropGenSkillTexts, TheShippedTableIsItsContent) {
-  const std::filesystem::path root = ORVANE_SOURCE_ROOT;
+  const std::filesystem::path root = orv::test::sourceRoot();
   Generated g = generate(root / "content" / "skillprop");
   ASSERT_TRUE(g.ok()) << g.faults.front();
   auto shipped = orv::fs::readResource(orv::app::props::tableFileName("skillprop"));

@@ -8,6 +8,7 @@
 
 #include "app/props/ruleprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::props {
 namespace {
@@ -65,7 +66,7 @@ TEST(RuleTextProp, TypesOneToTwentyOneSelectTheirKeysAndNothingElseSelectsOne) {
 
 // The shipped file with one change, as text.
 std::string changedRules(const std::string& from, const std::string& to) {
-  std::string text = orv::fs::readFile(orv::fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/ruleprop.json")).value_or("");
+  std::string text = orv::fs::readFile(orv::fs::joinPath(orv::test::sourceRoot(), "res/props/ruleprop.json")).value_or("");
   const size_t at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;

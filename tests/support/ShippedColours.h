@@ -8,13 +8,14 @@
 
 #include "engine/render/Image.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::test {
 
 // The mean colour of the opaque pixels (alpha over 200) of a picture under
 // res/; {} when the file does not load.
 inline engine::Color4B meanColourOf(const std::string& resPath) {
-  auto bytes = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/" + resPath);
+  auto bytes = fs::readFile(std::string(orv::test::sourceRoot()) + "/" + resPath);
   auto img = bytes ? engine::decodeImage(*bytes) : std::nullopt;
   if (!img) return {};
   uint64_t r = 0, g = 0, b = 0, n = 0;

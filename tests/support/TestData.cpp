@@ -1,4 +1,5 @@
 #include "support/TestData.h"
+#include "support/CheckoutPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,7 +10,7 @@
 namespace orv::test {
 
 std::string testDataText(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(orv::test::testDataDir()) + "/" + name, std::ios::binary);
   if (!in) {
     ADD_FAILURE() << "cannot read tests/data/" << name;
     return {};

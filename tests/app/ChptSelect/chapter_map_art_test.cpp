@@ -18,6 +18,7 @@
 #include "app/uitab/ChptSelect/chapterInstView.h"
 #include "app/uitab/ChptSelect/chapterParts.h"
 #include "app/uitab/ChptSelect/uiStarBox.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -31,7 +32,7 @@ struct PngSize {
 // The size in a shipped PNG's header; nothing for a file that is not there
 // or not a PNG.
 std::optional<PngSize> pngSize(const std::string& rel) {
-  std::ifstream f(std::filesystem::path(ORVANE_SOURCE_ROOT) / rel, std::ios::binary);
+  std::ifstream f(std::filesystem::path(orv::test::sourceRoot()) / rel, std::ios::binary);
   unsigned char head[24] = {};
   if (!f.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -43,7 +44,7 @@ std::optional<PngSize> pngSize(const std::string& rel) {
 }
 
 Json shipped(const std::string& rel) {
-  std::ifstream f(std::filesystem::path(ORVANE_SOURCE_ROOT) / rel);
+  std::ifstream f(std::filesystem::path(orv::test::sourceRoot()) / rel);
   EXPECT_TRUE(f) << rel;
   return f ? Json::parse(f) : Json::object();
 }
@@ -144,7 +145,7 @@ TEST(ChapterMapArt, TheNodesDotsArrowAndStarBoxPicturesAreShipped) {
                                std::string(StarBoxOpenDialog::kOrnament)})
     EXPECT_TRUE(pngSize(p)) << p;
   for (const char* part : {".png", ".plist", ".xml"})
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) /
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(orv::test::sourceRoot()) /
                                         (std::string(UIChptSelectController::kFingerDir) +
                                          UIChptSelectController::kFingerName + part)))
         << part;

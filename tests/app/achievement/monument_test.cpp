@@ -72,6 +72,7 @@ class Monument : public ScreenFixture {
     return nullptr;
   }
   achiController& S() { return *screen.lock(); }
+  // Polls the session in real time without frames: no virtual time may pass.
   void settleFor(double secs) { orv::test::pollUntil([] { return false; }, [this] { pump(); }, secs); }
 
   std::weak_ptr<achiController> screen;

@@ -86,12 +86,6 @@ class ArenaScreen : public models_test::ScreenFixture {
     settle(0.2);
     return *controller;
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   myArena::challengeEnemyItem& card(int i) { return *controller->cards()->card(i); }
   void tapWidget(engine::Node& w) {
     tapNode(w);

@@ -37,6 +37,7 @@
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 
@@ -131,7 +132,7 @@ class BattleFixture : public orv::test::EngineFixture {
   // The shipped skill mechanics table is still empty: battles that must
   // fight fight with the rows of the battle library's skirmish fixture.
   void useSkirmishSkillRows() {
-    std::ifstream in(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+    std::ifstream in(orv::test::battleSkirmishFixture());
     std::stringstream text;
     text << in.rdbuf();
     FieldReader r("skirmish fixture");

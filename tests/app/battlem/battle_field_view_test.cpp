@@ -19,12 +19,13 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 namespace {
 
 std::string fieldFixturePath() {
-  const std::string skirmish = ORVANE_BATTLE_SKIRMISH_FIXTURE;
+  const std::string skirmish = orv::test::battleSkirmishFixture();
   return skirmish.substr(0, skirmish.rfind('/')) + "/field_objects_2x10.json";
 }
 

@@ -17,12 +17,13 @@
 #include "app/uitab/uiBattle/UIBHView.h"
 #include "app/uitab/uiBattle/UIBHero.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 namespace {
 
 std::string effectsFixture() {
-  const std::string skirmish = ORVANE_BATTLE_SKIRMISH_FIXTURE;
+  const std::string skirmish = orv::test::battleSkirmishFixture();
   return skirmish.substr(0, skirmish.rfind('/')) + "/effects_2x10.json";
 }
 

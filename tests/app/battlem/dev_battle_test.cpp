@@ -8,6 +8,7 @@
 #include "app/host/CommandLine.h"
 #include "app/host/DevBattle.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(DevBattle, AFixtureThatDoesNotReadOpensNothingAndSaysWhy) {
   std::string fault;
   EXPECT_FALSE(readDevBattle(files.file("absent.json"), fault));
   EXPECT_NE(fault.find("absent.json"), std::string::npos);
-  const std::string broken = std::string(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+  const std::string broken = std::string(orv::test::battleSkirmishFixture());
   const std::string dir = broken.substr(0, broken.rfind('/'));
   EXPECT_FALSE(readDevBattle(dir + "/broken_fmtidx.json", fault));
   EXPECT_NE(fault.find("FmtIdx"), std::string::npos) << fault;
@@ -39,7 +40,7 @@ TEST_F(DevBattle, AFixtureThatDoesNotReadOpensNothingAndSaysWhy) {
 
 TEST_F(DevBattle, TheSkirmishIsFoughtWithItsOwnSkillRowsAndSeeds) {
   std::string fault;
-  auto fixture = readDevBattle(ORVANE_BATTLE_SKIRMISH_FIXTURE, fault);
+  auto fixture = readDevBattle(orv::test::battleSkirmishFixture(), fault);
   ASSERT_TRUE(fixture) << fault;
   const BattleSeeds seeds = fixture->setup.seeds;
   const auto skills = fixture->setup.skills;
@@ -66,7 +67,7 @@ TEST_F(DevBattle, TheSkirmishGivesOneHashChainAtViewTimeScalesOneAndTwoPointThre
   for (double scale : {1.0, 2.3}) {
     SCOPED_TRACE(scale);
     std::string fault;
-    auto fixture = readDevBattle(ORVANE_BATTLE_SKIRMISH_FIXTURE, fault);
+    auto fixture = readDevBattle(orv::test::battleSkirmishFixture(), fault);
     ASSERT_TRUE(fixture) << fault;
     BattleM->recordBattles(true);
     ASSERT_TRUE(startDevBattle(*fixture, fault)) << fault;

@@ -11,13 +11,14 @@
 
 #include "app/battle/BattleRunner.h"
 #include "app/battle/wave/MonsterBattleData.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 namespace {
 
 // The headless program's exit code for a record file.
 int replayWithTheProgram(const std::filesystem::path& file) {
-  const std::string command = std::string(ORVANE_BATTLE_RUNNER) + " --replay " + file.string() + " > /dev/null 2>&1";
+  const std::string command = std::string(orv::test::battleRunner()) + " --replay " + file.string() + " > /dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -14,6 +14,7 @@
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/skill/BSkillView.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -25,7 +26,7 @@ class RowlessUnitView : public BattleFixture {
  protected:
   // The skirmish fixture's tables without the mechanics rows of one model.
   void useTablesWithoutMechanicsOf(int model) {
-    std::ifstream in(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+    std::ifstream in(orv::test::battleSkirmishFixture());
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json skills = nlohmann::json::parse(text.str())["skills"];

@@ -11,6 +11,7 @@
 #include "app/uitab/uiBattle/BattleControlRules.h"
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::bctl {
 namespace {
@@ -131,7 +132,7 @@ TEST(BattleControlRules, LockTextsNameTheVipLevelOfTheFunctionAndSixWithoutARow)
 
 TEST(BattleControlRules, EveryTextOfTheControlsHasItsEnglishEntry) {
   LangTable t;
-  for (const std::string& path : fs::listFiles(fs::joinPath(ORVANE_SOURCE_ROOT, "res/lang"), ".json"))
+  for (const std::string& path : fs::listFiles(fs::joinPath(orv::test::sourceRoot(), "res/lang"), ".json"))
     t.addFile(*fs::readFile(path), path);
   for (std::string_view text : controlTexts()) {
     SCOPED_TRACE(std::string(text));

@@ -11,21 +11,22 @@
 #include "app/uitab/uiBattle/BattleDefinesCheck.h"
 #include "battle/SkillRows.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::bdef {
 namespace {
 
 std::string sourceFile(const std::string& rel) {
-  auto text = fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, rel));
+  auto text = fs::readFile(fs::joinPath(orv::test::sourceRoot(), rel));
   EXPECT_TRUE(text) << rel;
   return text.value_or("");
 }
 
-bool shippedResource(const std::string& rel) { return fs::isFile(fs::joinPath(ORVANE_SOURCE_ROOT, rel)); }
+bool shippedResource(const std::string& rel) { return fs::isFile(fs::joinPath(orv::test::sourceRoot(), rel)); }
 
 LangTable shippedTexts() {
   LangTable t;
-  for (const std::string& path : fs::listFiles(fs::joinPath(ORVANE_SOURCE_ROOT, "res/lang"), ".json"))
+  for (const std::string& path : fs::listFiles(fs::joinPath(orv::test::sourceRoot(), "res/lang"), ".json"))
     t.addFile(*fs::readFile(path), path);
   return t;
 }
@@ -71,7 +72,7 @@ TEST(BattleDefines, ShippedSkillRowsHaveTheirEntries) {
   EXPECT_EQ(joined(checkSkillRows(*shipped.table, "res/props/skilldataprop.json", shippedResource)), "");
 
   int tables = 0;
-  for (const std::string& path : fs::listFiles(fs::joinPath(ORVANE_SOURCE_ROOT, "tests/battle/fixtures"), ".json")) {
+  for (const std::string& path : fs::listFiles(fs::joinPath(orv::test::sourceRoot(), "tests/battle/fixtures"), ".json")) {
     nlohmann::json j = nlohmann::json::parse(*fs::readFile(path), nullptr, false);
     if (!j.is_object() || !j.contains("skills")) continue;
     auto rows = props::SkillDataProp::load(j["skills"]["skilldataprop"].dump(), path);

@@ -13,15 +13,16 @@
 #include "app/uitab/uiBattle/BattleStatusDefines.h"
 #include "battle/SkillBattle.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::bdef {
 namespace {
 
-bool shippedStatusResource(const std::string& rel) { return fs::isFile(fs::joinPath(ORVANE_SOURCE_ROOT, rel)); }
+bool shippedStatusResource(const std::string& rel) { return fs::isFile(fs::joinPath(orv::test::sourceRoot(), rel)); }
 
 LangTable shippedStatusTexts() {
   LangTable t;
-  for (const std::string& path : fs::listFiles(fs::joinPath(ORVANE_SOURCE_ROOT, "res/lang"), ".json"))
+  for (const std::string& path : fs::listFiles(fs::joinPath(orv::test::sourceRoot(), "res/lang"), ".json"))
     t.addFile(*fs::readFile(path), path);
   return t;
 }

@@ -7,12 +7,13 @@
 #include "app/uitab/uiBattle/BattleRangCheck.h"
 #include "battle/SkillRows.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::bdef {
 namespace {
 
 std::string rangSourceFile(const std::string& rel) {
-  auto text = fs::readFile(fs::joinPath(ORVANE_SOURCE_ROOT, rel));
+  auto text = fs::readFile(fs::joinPath(orv::test::sourceRoot(), rel));
   EXPECT_TRUE(text) << rel;
   return text.value_or("");
 }
@@ -31,7 +32,7 @@ TEST(SkillRangCheck, EveryShippedHerosActiveSkillHasItsAreaPicture) {
   const auto faults = checkManualSkillRangs(*texts.table, *rows.table, "res/props/skilldataprop.json",
                                             [&](const std::string& p) {
                                               ++checked;
-                                              return fs::isFile(fs::joinPath(ORVANE_SOURCE_ROOT, p));
+                                              return fs::isFile(fs::joinPath(orv::test::sourceRoot(), p));
                                             });
   EXPECT_EQ(rangJoined(faults), "");
   EXPECT_GE(checked, 4);  // several area shapes are in use

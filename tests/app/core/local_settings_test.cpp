@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -154,7 +155,7 @@ TEST(RunTimeSettings, TheDollarDisplayIsOffUnlessTheBuildFileSaysTrue) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(parseBuildConfig(c.file, "build.json").PayDollarFlag, c.dollars);
   }
-  auto shipped = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/res/config/build.json");
+  auto shipped = fs::readFile(std::string(orv::test::sourceRoot()) + "/res/config/build.json");
   ASSERT_TRUE(shipped);
   EXPECT_FALSE(parseBuildConfig(*shipped, "build.json").PayDollarFlag);
 }

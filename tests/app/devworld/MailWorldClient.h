@@ -14,6 +14,7 @@
 #include "app/models/mail/MailM.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 
@@ -22,7 +23,7 @@ class MailWorldClient : public DevServerClient {
   using DevServerClient::DevServerClient;
 
   void enterWithMailbox() {
-    auto mail = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
+    auto mail = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/mail.json");
     ASSERT_TRUE(mail);
     serverDir.write("fixtures/mail.json", *mail);
     server = std::make_unique<DevServerProcess>(serverDir, std::vector<std::string>{"--mail-push-secs", "3600"});

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 extern char** environ;
 
@@ -39,7 +40,7 @@ class SecondClient {
     env.push_back("ORVANE_WRITABLE_DIR=" + dir.file("second-client"));
     env.push_back("SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
-    pid_ = orv::test::spawnLogged({ORVANE_CLIENT_PROGRAM, "--headless", "--frames", "100000000"}, log_, env);
+    pid_ = orv::test::spawnLogged({orv::test::clientProgram(), "--headless", "--frames", "100000000"}, log_, env);
   }
   ~SecondClient() { stop(); }
   SecondClient(const SecondClient&) = delete;

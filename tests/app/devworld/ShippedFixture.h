@@ -10,11 +10,12 @@
 
 #include "platform/FileSystem.h"
 #include "world/FixtureTexts.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::test {
 
 inline nlohmann::json shippedFixture(const std::string& name, std::string_view language = "cn") {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
   EXPECT_TRUE(text) << name;
   nlohmann::json doc = nlohmann::json::parse(text.value_or("null"));
   std::string error;

@@ -10,6 +10,7 @@
 
 #include "platform/FileSystem.h"
 #include "world/FixtureTexts.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 
@@ -17,7 +18,7 @@ namespace orv::app::devworld_test {
 // `language` the way the world reads them (the tests' worlds serve Chinese
 // unless a test says otherwise).
 inline nlohmann::json shippedFixture(const std::string& name, std::string_view language = "cn") {
-  auto doc = nlohmann::json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  auto doc = nlohmann::json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name));
   std::string error;
   if (!orv::devserver::pickWorldLanguage(doc, language, error)) ADD_FAILURE() << name << ": " << error;
   return doc;

@@ -26,6 +26,7 @@
 #include "app/props/herotoherochipprop.h"
 #include "app/uitab/heroPanel/summonHero.h"
 #include "world/handlers/Handlers.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -39,7 +40,7 @@ class ActivityTradeRoad : public DevServerClient {
   // Starts the server on the shipped fixtures, the enter-game record first
   // passed through `edit`, and enters the main city with the table in.
   void enter(const std::function<void(Json&)>& edit = nullptr) {
-    const std::string dir = ORVANE_DEVSERVER_FIXTURES;
+    const std::string dir = orv::test::devserverFixturesDir();
     ASSERT_NO_FATAL_FAILURE(serveShippedFixture("activities.json"));
     if (edit) {
       auto record = fs::readFile(dir + "/entergame.json");

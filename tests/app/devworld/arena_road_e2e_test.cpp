@@ -30,6 +30,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::arena_road {
 namespace {
@@ -49,7 +50,7 @@ class ArenaRoad : public DevServerClient {
   }
   void SetUp() override {
     for (const char* name : {"pvpstart.json", "battleend.json"}) {
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+      auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
       ASSERT_TRUE(text) << name;
       serverDir.write(std::string("fixtures/") + name, *text);
     }

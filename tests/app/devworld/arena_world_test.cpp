@@ -20,6 +20,7 @@
 #include "world/FixtureCheck.h"
 #include "world/handlers/ArenaFixture.h"
 #include "app/devworld/WorldSteps.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -455,7 +456,7 @@ TEST(ArenaOpponentsFile, AFaultIsNamedAndTheShippedOnePasses) {
   // The server's check at start names the file.
   orv::test::TempDir folder;
   for (const char* name : {"zones.json", "accounts.json", "entergame.json"})
-    folder.write(name, *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+    folder.write(name, *orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name));
   folder.write("arena.json", R"({"opponents": []})");
   std::string error;
   EXPECT_FALSE(orv::devserver::checkFixtures(folder.file(""), error));

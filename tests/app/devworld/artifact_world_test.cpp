@@ -11,6 +11,7 @@
 #include "app/props/artifactupgradeprop.h"
 #include "app/props/herostarprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kUnlockStone = 38001, kRune = 38011, kShards = 30019;  // hero 19'
 class ArtifactWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.70707.json"));
+    own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.70707.json"));
   }
   json& ownHero(int id) {
     for (json& h : own["HeroLst"]["HeroIf"])

@@ -5,6 +5,7 @@
 #include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class BattleEndWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    auto fixture = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    auto fixture = orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json");
     ASSERT_TRUE(fixture);
     dir.write("fixtures/battleend.json", *fixture);
     startServer(1);

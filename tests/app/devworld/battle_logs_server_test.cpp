@@ -20,6 +20,7 @@
 #include "world/BLogStore.h"
 #include "world/FixtureCheck.h"
 #include "world/handlers/BattleWatchFixture.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kStoredName = "1001_2_345_blog";
 
 std::string fixtureText(const std::string& name) {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
   EXPECT_TRUE(text) << name;
   return text.value_or("");
 }

@@ -17,6 +17,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -27,7 +28,7 @@ class BattleRoad : public DevServerClient {
   UIBattleController::KeepNotices keepNotices;
   void SetUp() override {
     for (const char* name : {"live.json", "blogs/1001_2_345_blog"}) {
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+      auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
       ASSERT_TRUE(text) << name;
       serverDir.write(std::string("fixtures/") + name, *text);
     }

@@ -10,6 +10,7 @@
 #include "app/network/BattleNetAdapter.h"
 #include "platform/FileSystem.h"
 #include "world/BattleStream.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -20,7 +21,7 @@ using nlohmann::json;
 // The skirmish's west side against a copy of itself under another player.
 battle::BattleSetup duelSetup(int pvpType) {
   std::string fault;
-  auto text = fs::readFile(ORVANE_BATTLE_SKIRMISH_FIXTURE);
+  auto text = fs::readFile(orv::test::battleSkirmishFixture());
   auto fixture = battle::readBattleFixture(*text, "skirmish", fault);
   EXPECT_TRUE(fixture) << fault;
   battle::BattleSetup s = fixture->setup;

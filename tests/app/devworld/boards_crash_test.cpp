@@ -15,6 +15,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -91,7 +92,7 @@ json bestHeroRow(const json& board, int64_t playerId) {
 
 TEST_F(WorldFixture, KilledAmidLevelUpsTheRecordKeepsEachAnsweredOneOnceAndTheBoardShowsIt) {
   constexpr int64_t kPotion = 12001, kPotions = 300;
-  json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   // At the top level the hero's cap is far: every potion gives its whole experience.
   own["PlayerIf"]["Lvl"] = props::commonprop().getProp().MaxPlayerLvl;
   json goods = json::array();

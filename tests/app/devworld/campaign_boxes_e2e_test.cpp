@@ -20,6 +20,7 @@
 #include "app/props/instanceitemprop.h"
 #include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::campaign_boxes {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 class CampaignBoxes : public DevServerClient {
  protected:
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/battleend.json", *text);
     server = std::make_unique<DevServerProcess>(serverDir);

@@ -24,6 +24,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::campaign_road {
 namespace {
@@ -34,7 +35,7 @@ class CampaignRoad : public DevServerClient {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/battleend.json", *text);
     server = std::make_unique<DevServerProcess>(serverDir);

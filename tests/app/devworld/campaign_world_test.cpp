@@ -7,6 +7,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/models/instance/InsM.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class CampaignWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json"));
     startServer(1);
     logIn(1);
     s = enter(1, &entry);

@@ -24,6 +24,7 @@
 #include "app/uitab/chat/UIChatMenuController.h"
 #include "app/uitab/login/UILoginController.h"
 #include "app/uitab/login/loginChild/loginMainPanel.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -43,7 +44,7 @@ class ChatRoad : public DevServerClient {
   }
   // The shipped chat fixture with the given changes, for the server to start on.
   void writeChatFixture(const std::function<void(nlohmann::json&)>& change) {
-    auto shipped = CJson::decode(fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json").value_or(""));
+    auto shipped = CJson::decode(fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/chat.json").value_or(""));
     ASSERT_TRUE(shipped);
     change(*shipped);
     serverDir.write("fixtures/chat.json", shipped->dump());

@@ -31,6 +31,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::coop_road {
 namespace {
@@ -42,7 +43,7 @@ class CoopReadyRoad : public DevServerClient {
   }
   void SetUp() override {
     for (const char* f : {"battleend.json", "pvpstart.json"}) {
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + f);
+      auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + f);
       ASSERT_TRUE(text);
       serverDir.write(std::string("fixtures/") + f, *text);
     }

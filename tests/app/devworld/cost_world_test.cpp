@@ -10,6 +10,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -19,7 +20,7 @@ constexpr int kCostWorldElite = 10001;
 class CostWorld : public WorldFixture {
  protected:
   void start(int64_t gold, int64_t coin, int64_t vip, const std::function<void(json&)>& edit = nullptr) {
-    json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Gold"] = gold;
     own["PlayerIf"]["Coin"] = coin;
     own["PlayerIf"]["VipLvl"] = vip;
@@ -27,7 +28,7 @@ class CostWorld : public WorldFixture {
                               {"InstIf", json::array({{{"ID", kCostWorldElite}, {"Score", 3}, {"LPNum", 3}}})}};
     if (edit) edit(own);
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
-    dir.write("fixtures/recharge.json", *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/recharge.json"));
+    dir.write("fixtures/recharge.json", *orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/recharge.json"));
     startServer(1);
     logIn(1);
     s = enter(1);

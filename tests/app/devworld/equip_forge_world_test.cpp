@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -14,7 +15,7 @@ class ForgeWorld : public WorldFixture {
   static constexpr int kHero = 1;
 
   void SetUp() override {
-    own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.40404.json"));
+    own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.40404.json"));
   }
   void start() {
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());

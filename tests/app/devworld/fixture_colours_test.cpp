@@ -11,6 +11,7 @@
 
 #include "app/props/herocolorprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -36,7 +37,7 @@ TEST(ShippedFixtures, EveryHeroColourIsARowOfTheColourTable) {
   ASSERT_FALSE(codes.empty());
   size_t files = 0;
   std::vector<std::string> stray;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(ORVANE_DEVSERVER_FIXTURES)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(orv::test::devserverFixturesDir())) {
     if (entry.path().extension() != ".json") continue;
     auto text = fs::readFile(entry.path().string());
     ASSERT_TRUE(text) << entry.path();

@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 #include "world/FixtureCheck.h"
 #include "world/FixtureTexts.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::devserver {
 namespace {
@@ -88,9 +89,9 @@ bool anyChinese(const json& j) {
 
 TEST(FixtureTexts, TheShippedFixturesReadEnglishInAnEnglishWorldAndChineseInAChineseOne) {
   std::string error;
-  auto english = checkFixtures(ORVANE_DEVSERVER_FIXTURES, error, "en");
+  auto english = checkFixtures(orv::test::devserverFixturesDir(), error, "en");
   ASSERT_TRUE(english) << error;
-  auto chinese = checkFixtures(ORVANE_DEVSERVER_FIXTURES, error, "cn");
+  auto chinese = checkFixtures(orv::test::devserverFixturesDir(), error, "cn");
   ASSERT_TRUE(chinese) << error;
   const std::pair<const char*, const std::optional<json> CheckedFixtures::*> files[] = {
       {"mail", &CheckedFixtures::mail},
@@ -120,10 +121,10 @@ TEST(FixtureTexts, TheShippedFixturesReadEnglishInAnEnglishWorldAndChineseInAChi
   EXPECT_TRUE(chineseSomewhere) << "the Chinese world lost its Chinese names";
 
   // The user centre's zone list too.
-  auto zonesEn = loadFixtures(ORVANE_DEVSERVER_FIXTURES, error, "en");
+  auto zonesEn = loadFixtures(orv::test::devserverFixturesDir(), error, "en");
   ASSERT_TRUE(zonesEn) << error;
   EXPECT_FALSE(anyChinese(zonesEn->zones));
-  auto zonesCn = loadFixtures(ORVANE_DEVSERVER_FIXTURES, error, "cn");
+  auto zonesCn = loadFixtures(orv::test::devserverFixturesDir(), error, "cn");
   ASSERT_TRUE(zonesCn) << error;
   EXPECT_TRUE(anyChinese(zonesCn->zones));
 }
@@ -149,12 +150,12 @@ void textsOf(const json& j, const std::string& where, std::vector<std::pair<std:
 TEST(FixtureTexts, EveryShippedFixtureTextReadsInTheWorldsLanguageAlone) {
   namespace sfs = std::filesystem;
   std::vector<std::string> files;
-  for (const auto& e : sfs::directory_iterator(ORVANE_DEVSERVER_FIXTURES))
+  for (const auto& e : sfs::directory_iterator(orv::test::devserverFixturesDir()))
     if (e.path().extension() == ".json") files.push_back(e.path().filename().string());
   ASSERT_GE(files.size(), 20u);
   size_t chineseTexts = 0;
   for (const std::string& file : files) {
-    const json raw = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file));
+    const json raw = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + file));
     for (const char* language : {"cn", "en"}) {
       json doc = raw;
       std::string error;
@@ -184,8 +185,8 @@ TEST(FixtureTexts, TheLatinWordCheckFindsAnEnglishNameAndPassesMarksAndChinese) 
 TEST(FixtureTexts, AFixtureWithAHalfPairStopsTheCheckNamingFileAndPlace) {
   orv::test::TempDir dir;
   for (const char* name : {"zones.json", "accounts.json", "entergame.json"})
-    dir.write(std::string("fixtures/") + name, *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
-  json chat = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json"));
+    dir.write(std::string("fixtures/") + name, *fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name));
+  json chat = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/chat.json"));
   chat["world"]["lines"][1]["Name"] = {{"cn", "晨星"}};
   dir.write("fixtures/chat.json", chat.dump());
   std::string error;

@@ -17,6 +17,7 @@
 #include "app/props/herogemrecprop.h"
 #include "app/props/heroprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -32,7 +33,7 @@ constexpr int kTopGem = 10004;
 constexpr int kWeapon = 2;
 
 json shippedFixture() {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  return json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
 }
 
 const json& heroIn(const json& record, int heroId) {

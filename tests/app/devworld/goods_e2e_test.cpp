@@ -23,6 +23,7 @@
 #include "app/models/RelaM.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -35,7 +36,7 @@ class GoodsRoad : public DevServerClient {
   }
   // The shipped fixture for a player rich enough to compose and strengthen.
   void startServer() {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json");
     ASSERT_TRUE(text);
     fixture = nlohmann::json::parse(*text);
     fixture["PlayerIf"]["Coin"] = 200000;

@@ -15,12 +15,13 @@
 #include "app/props/heroprop.h"
 #include "app/props/strensubitemprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
 json shippedFixture() {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  return json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
 }
 
 const json& wornAt(const json& record, int heroId, int pos) {

@@ -12,6 +12,7 @@
 #include "app/props/goodsprop.h"
 #include "app/props/heroupgradeprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -30,7 +31,7 @@ class HeroGrowthWorld : public WorldFixture {
   // Enters with the hero's shards, the coins and the hero's level set.
   void start(int64_t shards, int64_t coins, int64_t heroLvl, bool emblems = false,
              const std::function<void(json&)>& edit = nullptr) {
-    json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Coin"] = coins;
     own["HeroLst"]["HeroIf"][0]["Lvl"] = heroLvl;
     json goods = json::array();

@@ -6,6 +6,7 @@
 
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kRecruit = "msgid_P_HERO_CLIP_RECUIT_REQ";
 class HeroRecruitWorld : public WorldFixture {
  protected:
   static json shipped() {
-    return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    return json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   }
   json record(int n) { return state(n)[std::to_string(playerOf(n))]; }
   static json heroIn(const json& rec, int heroId) {

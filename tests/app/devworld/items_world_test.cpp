@@ -4,6 +4,7 @@
 #include "WorldFixture.h"
 #include "app/props/goodsprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -17,7 +18,7 @@ int64_t countIn(const json& record, int id) {
 class ItemsWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Coin"] = 1000;
     dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     if (!withBoxes) dir.write("fixtures/boxes.json", R"({"boxes": []})");

@@ -13,6 +13,7 @@
 #include "app/uitab/common/PromptPanel.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -22,7 +23,7 @@ class LevelsRoad : public DevServerClient {
   // The shared player 5 experience short of level 8, where the arena opens,
   // with a mail of 10 experience.
   void SetUp() override {
-    auto rec = nlohmann::json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    auto rec = nlohmann::json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     rec["PlayerIf"]["Lvl"] = 7;
     rec["PlayerIf"]["Exp"] = 45;  // of level 8's 50
     serverDir.write("fixtures/entergame.json", rec.dump(1));

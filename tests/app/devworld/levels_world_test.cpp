@@ -10,12 +10,13 @@
 #include "WorldFixture.h"
 #include "app/props/heroupgradeprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
 json shipped(const std::string& name) {
-  return json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name));
+  return json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name));
 }
 
 class LevelsWorld : public WorldFixture {

@@ -44,6 +44,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::lineup_road_campaign {
 namespace {
@@ -114,8 +115,8 @@ class LineupRoad : public DevServerClient {
  public:
   static void SetUpTestSuite() {
     dir_ = std::make_unique<orv::test::TempDir>();
-    const auto shippedAccounts = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/accounts.json");
-    const auto shippedRecord = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+    const auto shippedAccounts = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/accounts.json");
+    const auto shippedRecord = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json");
     ASSERT_TRUE(shippedAccounts && shippedRecord);
     json accounts = json::parse(*shippedAccounts);
     const json record = json::parse(*shippedRecord);

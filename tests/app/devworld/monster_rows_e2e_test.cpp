@@ -17,6 +17,7 @@
 #include "app/uitab/common/actorIcon/superActorIcon.h"
 #include "app/uitab/uiBattle/UIBNetHandler.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(MonsterRowsE2E, PortraitsByModelNamesByLanguageAndTheEliteWavesFoughtToTh
   EXPECT_EQ(props::monsterprop().getProp(22043)->Name.cn, props::monsterprop().getProp(20043)->Name.cn + "(精英)");
 
   // The tester's battle, as --dev-battle opens it in the started client.
-  const std::string skirmish = ORVANE_BATTLE_SKIRMISH_FIXTURE;
+  const std::string skirmish = orv::test::battleSkirmishFixture();
   const std::string file = skirmish.substr(0, skirmish.rfind('/')) + "/waves_elite_heroes_l80.json";
   std::string fault;
   auto fixture = readDevBattle(file, fault);

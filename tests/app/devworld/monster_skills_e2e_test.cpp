@@ -26,6 +26,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "app/battlem/ShownScreens.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -45,7 +46,7 @@ class MonsterSkillsRoad : public DevServerClient {
   // These tests read the notifications the battle screen handled.
   UIBattleController::KeepNotices keepNotices;
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/battleend.json", *text);
     server = std::make_unique<DevServerProcess>(serverDir);

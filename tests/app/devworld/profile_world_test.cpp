@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "app/common/ClientConstants.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class ProfileWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Coin"] = 1000;
     own["PlayerIf"]["Gold"] = 250;
     own["PlayerIf"]["UnionMedal"] = 0;

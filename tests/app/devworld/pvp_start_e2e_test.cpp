@@ -19,6 +19,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -39,7 +40,7 @@ class PvpStartRoad : public DevServerClient {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/pvpstart.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/pvpstart.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/pvpstart.json", *text);
     server = std::make_unique<DevServerProcess>(serverDir);
@@ -119,7 +120,7 @@ TEST_F(PvpStartRoad, TheTestersArenaEntryChallengesTheFilesOpponentFromTheMainCi
 #endif
   files.write("arena.json", "[1]");
   EXPECT_FALSE(readDevArena(files.file("arena.json"), error));
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/../dev/arena-rook.json");
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/../dev/arena-rook.json");
   ASSERT_TRUE(text);
   files.write("arena.json", *text);
   auto arena = readDevArena(files.file("arena.json"), error);

@@ -10,6 +10,7 @@
 #include "app/props/speinsprop.h"
 #include "app/props/vipnumprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -19,7 +20,7 @@ constexpr int kOutOfChallenges = 94, kUnmatch = 19;
 class SpeInsWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json"));
     startServer(1);
     logIn(1);
     s = enter(1, &entry);

@@ -32,6 +32,7 @@
 #include "app/uitab/sweep/UISweepController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::sweep_reset_road {
 namespace {
@@ -44,12 +45,12 @@ class SweepResetRoad : public DevServerClient {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/battleend.json", *text);
     // The level-60 player with stamina for ten sweeps of a stage and three
     // of an elite one (6 and 12 each).
-    auto full = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.77777.json");
+    auto full = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.77777.json");
     ASSERT_TRUE(full);
     auto rec = nlohmann::json::parse(*full);
     rec["PlayerIf"]["VitIf"] = {{"CurVit", 200}, {"RefrCD", 360}};

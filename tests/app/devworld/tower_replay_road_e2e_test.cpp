@@ -25,6 +25,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::tower_replay_road {
 namespace {
@@ -35,7 +36,7 @@ class TowerReplayRoad : public DevServerClient {
     director->setTextService(std::make_unique<engine::TtfTextService>());
   }
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/blogs/1001_2_345_blog");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/blogs/1001_2_345_blog");
     ASSERT_TRUE(text);
     serverDir.write("fixtures/blogs/1001_2_345_blog", *text);
     server = std::make_unique<DevServerProcess>(serverDir);

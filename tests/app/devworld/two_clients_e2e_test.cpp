@@ -24,7 +24,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LuaDefine.h"
 #include "app/common/events/LadderEvents.h"
-#ifdef ORVANE_CLIENT_PROGRAM
+#ifdef ORVANE_DEV_TOOLS
 #include "app/devworld/SecondClient.h"
 #endif
 #include "app/login/DevServerClient.h"
@@ -115,7 +115,7 @@ class TwoClients : public DevServerClient {
 
 // The second client of the duel is the built client program, which logs in
 // by itself only in builds with the tester entries.
-#ifdef ORVANE_CLIENT_PROGRAM
+#ifdef ORVANE_DEV_TOOLS
 TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
   // Both with a free-duel line-up; Rowan takes invitations from the start;
   // the scripted inviter is off and the battles fast.
@@ -177,7 +177,7 @@ TEST_F(TwoClients, AFreeDuelGoesFromTheInvitationToBothResultScreens) {
   EXPECT_EQ(rowanScore, asterWon ? 1185 : 1215);
   EXPECT_EQ(asterScore - ladder.value("newPlayerScore", int64_t{1000}), asterWon ? 15 : -15);
 }
-#endif  // ORVANE_CLIENT_PROGRAM
+#endif  // ORVANE_DEV_TOOLS
 
 TEST_F(TwoClients, AnArenaChallengeSwapsBothPlacesAndShowsInTheDefendersRecord) {
   // Rowan stands at 97, just above Aster's 120, with a weak team of his own.

@@ -7,6 +7,7 @@
 
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(WorldFixture, AHeldClockStandsStillAndMovesOnlyByItsSteps) {
 // An elite stage's daily plays and resets go back to 0 with the day; its
 // stars stay.
 TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
-  json enterGame = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  json enterGame = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   enterGame["InstIf"]["Elite"] = {{"InstNum", 1}, {"InstIf", json::array({{{"ID", 10001}, {"Score", 3}, {"LPNum", 2}, {"ReNum", 1}}})}};
   dir.write("fixtures/entergame.json", enterGame.dump(1));
   ASSERT_NO_FATAL_FAILURE(startServer(1));
@@ -108,7 +109,7 @@ TEST_F(WorldFixture, TheDayChangeClearsTheEliteStagesDailyPlays) {
 // made absolute at the seeding, a stage never played keeps 0, and an
 // absolute time stays as written.
 TEST_F(WorldFixture, AnEliteStagesFixtureTimesBeforeTheSeedingEnterAsToday) {
-  json enterGame = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  json enterGame = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   enterGame["InstIf"]["Elite"] = {
       {"InstNum", 3},
       {"InstIf", json::array({{{"ID", 10001}, {"Score", 3}, {"LPNum", 3}, {"LPTime", -600}, {"ReNum", 1}, {"ReTime", -1200}},

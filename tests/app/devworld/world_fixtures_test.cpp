@@ -12,6 +12,7 @@
 
 #include "app/props/guideprop.h"
 #include "world/FixtureCheck.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -240,7 +241,7 @@ TEST(WorldFixtures, ARecordOfAPlayerWhoHasPlayedHoldsEveryGuide) {
   for (const props::GuideRow& g : props::guideprop().rows()) script.push_back(g.ID);
   int played = 0;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(ORVANE_DEVSERVER_FIXTURES, ec)) {
+  for (const auto& e : std::filesystem::directory_iterator(orv::test::devserverFixturesDir(), ec)) {
     const std::string name = e.path().filename().string();
     if (name.rfind("entergame", 0) != 0 || e.path().extension() != ".json") continue;
     const json done = fixture(name.c_str())["PlayerIf"]["Guide"]["RcdID"];

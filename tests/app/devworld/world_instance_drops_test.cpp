@@ -9,6 +9,7 @@
 #include "WorldFixture.h"
 #include "app/props/instanceitemprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 class InstanceDropsWorld : public WorldFixture {
  protected:
   void start(const std::function<void(json&)>& edit = nullptr) {
-    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    dir.write("fixtures/battleend.json", *orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json"));
     if (edit) {
-      json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+      json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
       edit(own);
       dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
     }

@@ -8,6 +8,7 @@
 
 #include "app/devworld/WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class WorldMail : public WorldFixture {
  protected:
   void SetUp() override {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/mail.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/mail.json");
     ASSERT_TRUE(text);
     dir.write("fixtures/mail.json", *text);
     ASSERT_NO_FATAL_FAILURE(startServer(2, {"--mail-push-secs", "1"}));
@@ -60,7 +61,7 @@ TEST_F(WorldMail, ReadClaimCollectAllAndPushes) {
   const json claim = ask(s, "msgid_P_MAIL_READ_REQ", {{"MailID", 5}, {"Type", 0}});
   EXPECT_EQ(claim["ReadType"], 2);
   // The coins the shipped record starts with.
-  const int64_t start = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))
+  const int64_t start = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"))
                             ["PlayerIf"]["Coin"].get<int64_t>();
   EXPECT_EQ(totalOf(claim, 1), start + 20000);
   EXPECT_EQ(totalOf(claim, 2), 150 + 30);

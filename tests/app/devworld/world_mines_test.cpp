@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::devserver::world {
 namespace {
@@ -70,7 +71,7 @@ class MineWorld : public test::InProcessWorldBase {
                     {"MineInfo", {{"MinePNum", 0}, {"MinePLst", json::array()}}}}}};
     };
     services.fixtures["pvpstart"] =
-        json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/pvpstart.json"));
+        json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/pvpstart.json"));
     startWorld(std::move(services), [](World& w) {
       addMineHandlers(w);
       addBattleStartHandlers(w);

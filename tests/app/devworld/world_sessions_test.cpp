@@ -5,6 +5,7 @@
 // closes only the session that sent it, connections that never enter, the
 // session cap, and the session ids a newer login ends.
 #include "WorldFixture.h"
+#include "support/CheckoutPaths.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,7 +113,7 @@ TEST_F(WorldFixture, TheControlPathNeedsTheReadyFilesToken) {
 
 TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
   // The fixture's heroes all stand at colour 40; this copy keeps hero 4 at 10.
-  auto record = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  auto record = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   for (json& hero : record["HeroLst"]["HeroIf"])
     if (hero["ID"] == 4) hero["Color"] = 10;
   dir.write("fixtures/entergame.json", record.dump());
@@ -154,7 +155,7 @@ TEST_F(WorldFixture, AChangeOutlivesTheProcessAndFreshStartsFromTheFixtures) {
 
 TEST_F(WorldFixture, AReEntryAnswersTheInterruptedRequestOnce) {
   // Diamonds for two renames at 100 each.
-  auto record = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  auto record = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   record["PlayerIf"]["Gold"] = 1000;
   dir.write("fixtures/entergame.json", record.dump());
   ASSERT_NO_FATAL_FAILURE(startServer(1));
@@ -195,7 +196,7 @@ TEST_F(WorldFixture, AReEntryAnswersTheInterruptedRequestOnce) {
 }
 
 TEST_F(WorldFixture, KilledMidRunEveryAnsweredChangeIsThereAndNoneHalf) {
-  auto record = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+  auto record = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
   record["PlayerIf"]["Gold"] = 1000000;
   dir.write("fixtures/entergame.json", record.dump());
   ASSERT_NO_FATAL_FAILURE(startServer(1));
@@ -384,7 +385,7 @@ TEST_F(WorldFixture, AnEntryIsHandledOnceForItsSerialAndReportsThePlayersOwnZone
   const auto acks = peers.framesNamed(s, "msgid_P_ENTERGS_ACK");
   ASSERT_EQ(acks.size(), 2u);
   // The shared seed record says zone 7; the player plays in zone 4.
-  EXPECT_EQ(json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"))["ZoneID"], 7);
+  EXPECT_EQ(json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"))["ZoneID"], 7);
   EXPECT_EQ(json::parse(acks[0].body)["ZoneID"], 4);
   EXPECT_EQ(record(1)["ZoneID"], 4);
 }

@@ -12,6 +12,7 @@
 #include "app/props/taskprop.h"
 #include "world/FixtureCheck.h"
 #include "world/handlers/TaskLines.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -206,7 +207,7 @@ class NewPlayerTasks : public WorldFixture {
     json fresh = orv::test::shippedFixture("newplayer.json");
     fresh["PlayerIf"]["Nickname"] = "鹪鹩";
     dir.write("fixtures/entergame.json", fresh.dump());
-    dir.write("fixtures/battleend.json", *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    dir.write("fixtures/battleend.json", *fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json"));
     ASSERT_NO_FATAL_FAILURE(startServer(1));
     ASSERT_NO_FATAL_FAILURE(logIn(1));
     s = enter(1, &ack);

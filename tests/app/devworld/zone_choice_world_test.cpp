@@ -8,6 +8,7 @@
 #include "HonestEvidence.h"
 #include "WorldFixture.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 class ZoneChoiceWorld : public WorldFixture {
  protected:
   void SetUp() override {
-    dir.write("fixtures/newplayer.json", *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/newplayer.json"));
-    dir.write("fixtures/battleend.json", *fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/battleend.json"));
+    dir.write("fixtures/newplayer.json", *fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/newplayer.json"));
+    dir.write("fixtures/battleend.json", *fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/battleend.json"));
     ASSERT_NO_FATAL_FAILURE(startServer(1));
     centre = ready["ORVANE_USER_CENTER"];
     ca = ready["ORVANE_CA_FILE"];

@@ -60,6 +60,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -371,7 +372,7 @@ TEST_F(EquipRoad, DressStrengthenComposeAndTakeOffAreWrittenAndKeptAcrossALogin)
 // with its two gems keeps its level, carries the first gem over and returns
 // the other with the old armour.
 TEST_F(EquipRoad, AReplacementCarriesTheLevelAndTheFirstGemAndReturnsTheRest) {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.40404.json");
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.40404.json");
   ASSERT_TRUE(text);
   json rec = json::parse(*text);
   rec["BagIf"]["GoodsLst"].push_back({{"ID", kOneHoleArmour}, {"Num", 1}});

@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "platform/FileSystem.h"
 #include "support/FramePixels.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -29,7 +30,7 @@ TEST(ChangeArrows, EachPointsRightInItsFile) {
   for (const char* file : {"res/common/texture/up_yellow.png", "res/common/texture/up_green.png",
                            "res/common/texture/up_red.png", "res/common/texture/up_blue.png"}) {
     SCOPED_TRACE(file);
-    auto bytes = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/" + file);
+    auto bytes = fs::readFile(std::string(orv::test::sourceRoot()) + "/" + file);
     ASSERT_TRUE(bytes);
     auto img = engine::decodeImage(*bytes);
     ASSERT_TRUE(img);

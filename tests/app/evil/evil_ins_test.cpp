@@ -103,6 +103,7 @@ class EvilInsTest : public models_test::MineFixture {
       if (auto* b = dynamic_cast<AppointEditBox*>(c.get())) return b;
     return nullptr;
   }
+  // The mine fixture is no screen fixture (its own player, no sound effects), so it steps itself.
   void settle(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 24) {
       frame(1.0 / 24);

@@ -77,6 +77,7 @@ class FriendsScreen : public ScreenFixture {
       if (auto at = l.find("toast: "); at != std::string::npos) out.push_back(l.substr(at + 7));
     return out;
   }
+  // Polls the session only, without frames: no virtual time may pass.
   void settleFor() {
     for (int i = 0; i < 30; ++i) pump();
   }

@@ -33,6 +33,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
 #include "support/WorldBox.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -197,7 +198,7 @@ class NamedTeamRoad : public TutorialRoad {
  protected:
   // The new player's record with a name, before the server starts.
   void nameTheRecord(const std::string& name) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame." + kNewPlayer + ".json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame." + kNewPlayer + ".json");
     ASSERT_TRUE(text);
     auto rec = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(rec.is_object());
@@ -250,7 +251,7 @@ class LevelGuideRoad : public TutorialRoad {
   void playGuideAt(int guide, int level, const char* screenName) { playGuideAt(guide, level, screenName, Road()); }
   void playGuideAt(int guide, int level, const char* screenName, const Road& road) {
     const std::string file = road.account == "12345" ? "entergame.json" : "entergame." + road.account + ".json";
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + file);
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + file);
     ASSERT_TRUE(text);
     auto rec = road.record ? *road.record : nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(rec.is_object());
@@ -278,7 +279,7 @@ class LevelGuideRoad : public TutorialRoad {
   // the guides a brand-new team meets: hero 1 wears the talisman the first
   // equipment guide put on, and the stones and coins of a strengthening.
   static nlohmann::json newTeamAt(int level, int guide) {
-    auto rec = nlohmann::json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/newplayer.json"));
+    auto rec = nlohmann::json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/newplayer.json"));
     rec["PlayerIf"]["Nickname"] = "Wren";
     rec["PlayerIf"]["Lvl"] = level;
     rec["PlayerIf"]["Coin"] = 100000;

@@ -24,6 +24,7 @@
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -46,7 +47,7 @@ class HeroLevelRoad : public DevServerClient {
   // The shipped start with the player at level 12, hero 1 at level 6 and
   // thirty of the smallest potion as the only potions.
   void writeFixture() {
-    json own = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Lvl"] = 12;
     own["HeroLst"]["HeroIf"][0]["Lvl"] = 6;
     own["HeroLst"]["HeroIf"][0]["Exp"] = 0;

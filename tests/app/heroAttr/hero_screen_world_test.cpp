@@ -9,6 +9,7 @@
 #include "app/devworld/WorldFixture.h"
 #include "app/props/skillupprop.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class HeroLevelRule : public WorldFixture {
  protected:
   void start(int64_t playerLvl, int64_t heroLvl, int64_t coin = 300) {
-    json own = json::parse(*orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Lvl"] = playerLvl;
     own["PlayerIf"]["Coin"] = coin;
     own["HeroLst"]["HeroIf"][0]["Lvl"] = heroLvl;

@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetHelper.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -37,7 +38,7 @@ using nlohmann::json;
 class OneKeyRoad : public DevServerClient {
  protected:
   void writeFixture() {
-    json own = json::parse(*fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json"));
+    json own = json::parse(*fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json"));
     own["PlayerIf"]["Lvl"] = 30;
     own["PlayerIf"]["Coin"] = 200000;
     own["HeroLst"]["HeroIf"][0]["Lvl"] = 30;

@@ -99,12 +99,6 @@ class ArenaMainPanel : public models_test::ScreenFixture {
     host->panel->timeDown(reply);
     return *host->panel;
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   void offer(Json list, std::optional<int64_t> num = std::nullopt) {
     const int64_t n = num.value_or(static_cast<int64_t>(list.size()));
     ASSERT_TRUE(arenaM->setChlgerLst(Json{{"ChlgerLst", std::move(list)}}));

@@ -158,6 +158,7 @@ class LadderMainPanel : public models_test::ScreenFixture {
     settle(0.1);
   }
   // Frames of 1/24 s with the server polled in between.
+  // Unlike the screen fixture's settle, it then waits in real time for what the server wrote meanwhile.
   void settle(double seconds) {
     const double dt = 1.0 / 24.0;
     for (double t = 0; t < seconds - 1e-9; t += dt) {

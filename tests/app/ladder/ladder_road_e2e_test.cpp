@@ -38,6 +38,7 @@
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::ladder_road {
 namespace {
@@ -57,7 +58,7 @@ class LadderRoad : public SharedServerRoad<LadderRoad> {
   // The shipped duel world, its battles three times as fast, so that a duel
   // ends within a minute.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/ladder.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/ladder.json");
     Json f = text ? Json::parse(*text, nullptr, false) : Json();
     if (f.is_object()) {
       f["battleSpeed"] = 3;

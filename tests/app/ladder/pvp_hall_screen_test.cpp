@@ -104,12 +104,6 @@ class PvpHall : public models_test::ScreenFixture {
     settle(0.3);
     return *hall;
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   engine::Vec2 middleOf(engine::Node& w) {
     const engine::Size s = w.getContentSize();
     return w.convertToWorldSpace({s.width / 2, s.height / 2});

@@ -40,6 +40,7 @@
 #include "app/uitab/lineup/pvp/pvpLineupController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::pvphall_road {
 namespace {
@@ -54,7 +55,7 @@ class PvpHallRoad : public SharedServerRoad<PvpHallRoad> {
  public:
   // The shipped worlds, the duel's battle three times as fast.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/ladder.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/ladder.json");
     Json f = text ? Json::parse(*text, nullptr, false) : Json();
     if (f.is_object()) {
       f["battleSpeed"] = 3;

@@ -149,12 +149,6 @@ class LineupScreen : public models_test::ScreenFixture {
     settle(2.0);
     return *controller;
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   styleBox& grid() { return *controller->fmtView()->getStyleBox(); }
   Slots shown() {
     Slots out;

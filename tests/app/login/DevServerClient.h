@@ -38,6 +38,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 
@@ -147,7 +148,7 @@ class DevServerClient : public orv::test::EngineFixture {
   // level 50, five stars and colour 40, strong enough for the side modes'
   // fights; none when the file is unreadable.
   static std::optional<nlohmann::json> strongSideModeRecord() {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.50505.json");
     if (!text) return std::nullopt;
     auto rec = nlohmann::json::parse(*text, nullptr, false);
     if (!rec.is_object()) return std::nullopt;
@@ -201,7 +202,7 @@ class DevServerClient : public orv::test::EngineFixture {
   // A shipped fixture of the development server, copied into this server's
   // own folder before it starts.
   void serveShippedFixture(const std::string& name) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
     ASSERT_TRUE(text) << name;
     serverDir.write("fixtures/" + name, *text);
   }
@@ -218,7 +219,7 @@ class DevServerClient : public orv::test::EngineFixture {
   // The shipped enter-game record with its player at another team level,
   // for a road whose rows follow the level; before the server starts.
   void writeEnterGameAtLevel(int lvl) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.json");
     ASSERT_TRUE(text);
     auto rec = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(rec.is_object());

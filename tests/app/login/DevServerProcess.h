@@ -19,6 +19,7 @@
 #include "support/ChildProcess.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 
@@ -31,7 +32,7 @@ class DevServerProcess {
     // The shipped world also broadcasts on a wall-clock timer; a test's
     // server stays quiet unless the test writes a chat.json that asks.
     if (!std::filesystem::exists(dir.file("fixtures/chat.json"))) {
-      auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/chat.json");
+      auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/chat.json");
       if (text) {
         auto chat = nlohmann::json::parse(*text);
         chat.erase("broadcasts");
@@ -45,7 +46,7 @@ class DevServerProcess {
     // each account plays on its own record and not on the shared one.
     if (shippedAccounts) {
       std::error_code ec;
-      for (const auto& e : std::filesystem::directory_iterator(ORVANE_DEVSERVER_FIXTURES, ec)) {
+      for (const auto& e : std::filesystem::directory_iterator(orv::test::devserverFixturesDir(), ec)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("entergame.", 0) == 0 && name != "entergame.json" && e.path().extension() == ".json")
           copyShipped(dir, name.c_str());
@@ -66,7 +67,7 @@ class DevServerProcess {
   // A shipped fixture file into `dir`'s fixtures, unless the test wrote its own.
   static void copyShipped(const orv::test::TempDir& dir, const char* name) {
     if (std::filesystem::exists(dir.file(std::string("fixtures/") + name))) return;
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name);
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name);
     if (text) dir.write(std::string("fixtures/") + name, *text);
   }
 
@@ -78,7 +79,7 @@ class DevServerProcess {
     if (std::filesystem::exists(logFile(), ec))
       std::filesystem::rename(logFile(), logFile() + "." + std::to_string(++runs_), ec);
     std::filesystem::remove(readyFile(), ec);
-    std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir_.file("fixtures"),
+    std::vector<std::string> args = {orv::test::devserverProgram(), "--fixtures", dir_.file("fixtures"),
                                      "--ready",                readyFile(), "--state",
                                      dir_.file("state"),
                                      // The same draws on every run; a test's own seed comes later and wins.
@@ -131,7 +132,7 @@ class DevServerProcess {
   // Runs `orvane-devserver ctl --ready FILE args...` (this server's ready
   // file unless another is named); its exit code, and what it printed in `out`.
   int ctl(const std::vector<std::string>& args, std::string* out = nullptr, const std::string& ready = "") const {
-    std::vector<std::string> all = {ORVANE_DEVSERVER_PROGRAM, "ctl", "--ready", ready.empty() ? readyFile() : ready};
+    std::vector<std::string> all = {orv::test::devserverProgram(), "ctl", "--ready", ready.empty() ? readyFile() : ready};
     all.insert(all.end(), args.begin(), args.end());
     const std::string outFile = dir_.file("ctl.out");
     const int code = orv::test::runToEnd(all, outFile);

@@ -23,6 +23,7 @@
 #include "support/RawHttpClient.h"
 #include "support/TempDir.h"
 #include "support/UserCenterLogin.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -123,7 +124,7 @@ struct StartAttempt {
 
 StartAttempt startOn(const orv::test::TempDir& dir) {
   const std::string ready = dir.file("ready"), log = dir.file("out.log");
-  std::vector<std::string> args = {ORVANE_DEVSERVER_PROGRAM, "--fixtures", dir.file("fixtures"), "--ready", ready};
+  std::vector<std::string> args = {orv::test::devserverProgram(), "--fixtures", dir.file("fixtures"), "--ready", ready};
   const pid_t pid = orv::test::spawnLogged(args, log);
   StartAttempt out;
   if (pid <= 0) return out;
@@ -145,7 +146,7 @@ StartAttempt startOn(const orv::test::TempDir& dir) {
 }
 
 std::string fixture(const char* name) {
-  return fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/" + name).value_or("");
+  return fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/" + name).value_or("");
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {

@@ -39,6 +39,7 @@
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/sweep/SweepHandle.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::main_city_road {
 namespace {
@@ -55,7 +56,7 @@ constexpr int kBriskInvites = 0, kWrenInvites = 4;
 constexpr int kOnlyWhenAsked = 3600;
 
 Json quickPushes(int first) {
-  auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/citypushes.json");
+  auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/citypushes.json");
   Json f = text ? Json::parse(*text, nullptr, false) : Json();
   if (!f.is_object()) return Json::object();
   Json& pushes = f["accounts"]["12345"];

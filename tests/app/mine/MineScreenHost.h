@@ -95,6 +95,7 @@ class MineScreenHost : public models_test::MineFixture {
   }
   // Frames of `step` seconds of virtual time for `seconds`, the server clock
   // moving with them and the session polled between them.
+  // The screen fixture's settle leaves the server clock where it is.
   void settle(double seconds, double step = 1.0 / 24) {
     double carried = 0;
     for (double t = 0; t < seconds - 1e-9; t += step) {

@@ -15,6 +15,7 @@
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/union/UnionM.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::union_chapters_test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(UnionChapters, StatusesFollowTheOpeningAndThePreviousChapter) {
   EXPECT_EQ(UnionM->getChapterStatus(99), "unopened");
   {
     // A chapter whose first instance is not released yet.
-    Json table = Json::parse(*orv::fs::readFile(orv::fs::joinPath(ORVANE_SOURCE_ROOT, "res/props/instanceprop.json")));
+    Json table = Json::parse(*orv::fs::readFile(orv::fs::joinPath(orv::test::sourceRoot(), "res/props/instanceprop.json")));
     const auto& cols = table["columns"];
     size_t flag = 0;
     while (flag < cols.size() && cols[flag]["name"] != "OpenFlag") ++flag;

@@ -25,6 +25,7 @@
 #include "support/DrawnTexts.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::priShop::shop_goods_test {
 namespace {
@@ -479,7 +480,7 @@ TEST_F(goodsItemTest, TheBuyBoxCancelAndCloseUIPostNothing) {
 
 TEST_F(goodsItemTest, EveryCellOfTheSideModeAccountSells) {
   // The development server's side-mode account: every cell shows with a price.
-  const auto text = orv::fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/entergame.50505.json");
+  const auto text = orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.50505.json");
   ASSERT_TRUE(text);
   const auto doc = nlohmann::json::parse(*text);
   const nlohmann::json* shopIf = nullptr;

@@ -88,12 +88,6 @@ class RankListFixture : public models_test::ScreenFixture {
     settle(0.1);
     return *screen;
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   // Waits for the server to have seen `count` requests of that name, then lets the replies in.
   void served(const std::string& request, size_t count = 1) {
     ASSERT_TRUE(until([&] { return peer.framesNamed(request).size() >= count; })) << request;

@@ -38,6 +38,7 @@
 #include "app/uitab/rankList/wushuang/WushuangRankList.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 #include "support/ChineseText.h"
 #include "support/LatinWord.h"
 
@@ -56,7 +57,7 @@ class RankListRoad : public SharedServerRoad<RankListRoad> {
   // The shipped series world for the series boards, without its timed peer,
   // whose series against the player would break into the boards.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/series.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/series.json");
     Json f = text ? Json::parse(*text, nullptr, false) : Json();
     ASSERT_TRUE(f.is_object()) << "the shipped series world does not read";
     f.erase("peer");

@@ -6,6 +6,7 @@
 #include "app/screens/ScreenFixture.h"
 #include "engine/resources/TextureCache.h"
 #include "support/LogCapture.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::screens_test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(PrewarmCache, TexturesThatLoadAreHeldAndAFailedOneIsDroppedNotRetried) {
   size_t shipped = 0;
   for (const auto& file : Cache::prewarmedTextures())
     if (file != written[0] && file != written[1] && file != failed &&
-        std::filesystem::exists(std::filesystem::path(ORVANE_SOURCE_ROOT) / file))
+        std::filesystem::exists(std::filesystem::path(orv::test::sourceRoot()) / file))
       ++shipped;
   EXPECT_EQ(cache.heldTextures(), 2u + shipped);
   ScenesM->destroyCCSUI(open("x")->getRealName());

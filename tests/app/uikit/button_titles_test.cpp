@@ -14,6 +14,7 @@
 #include "app/uitab/login/editBox.h"
 #include "engine/render/Image.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -56,7 +57,7 @@ double luminance(engine::Color4B c) { return 0.2126 * c.r + 0.7152 * c.g + 0.072
 
 // The mean colour of a picture's opaque middle half, where the text runs.
 engine::Color4B fieldColour(const std::string& path) {
-  auto bytes = fs::readFile(std::string(ORVANE_SOURCE_ROOT) + "/" + path);
+  auto bytes = fs::readFile(std::string(orv::test::sourceRoot()) + "/" + path);
   auto img = bytes ? engine::decodeImage(*bytes) : std::nullopt;
   EXPECT_TRUE(img) << path;
   if (!img) return {};

@@ -29,6 +29,7 @@
 #include "support/ScriptedHttpServer.h"
 #include "support/TempDir.h"
 #include "support/TlsTestIdentity.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app {
 namespace {
@@ -516,7 +517,7 @@ namespace {
 // The development server serves its fixture folder's cliup tree as files;
 // the update it holds must install whole.
 TEST_F(HotUpdate, TheDevelopmentServersFixtureUpdateInstalls) {
-  const std::string root = std::string(ORVANE_DEVSERVER_FIXTURES) + "/cliup";
+  const std::string root = std::string(orv::test::devserverFixturesDir()) + "/cliup";
   std::error_code ec;
   for (stdfs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file())

@@ -31,6 +31,7 @@
 #include "app/uitab/wushuang/UIWushuangController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::app::series_road {
 namespace {
@@ -44,7 +45,7 @@ class SeriesRoad : public SharedServerRoad<SeriesRoad> {
   // The shipped series world without its timed peer (a road starts one), its
   // unseen series ending sooner.
   static void writeFixtures(orv::test::TempDir& dir) {
-    auto text = fs::readFile(std::string(ORVANE_DEVSERVER_FIXTURES) + "/series.json");
+    auto text = fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/series.json");
     Json f = text ? Json::parse(*text, nullptr, false) : Json();
     if (f.is_object()) {
       f.erase("peer");

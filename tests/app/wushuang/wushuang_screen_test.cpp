@@ -84,12 +84,6 @@ class WushuangScreen : public models_test::ScreenFixture {
   UIWushuangController& openPeerless(const Json& reply) {
     return open<UIWushuangController>("msgid_P_OPENARENA_AL_REQ", "msgid_P_OPENARENA_AL_ACK", reply);
   }
-  void settle(double seconds) {
-    for (double t = 0; t < seconds; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
   std::optional<std::string> toast() { return screen ? toastTextOn(*screen->getLayer()) : std::nullopt; }
   size_t requests(const std::string& name) const { return peer.framesNamed(name).size(); }
   void answerStart(int64_t bsid, int64_t enemy) {

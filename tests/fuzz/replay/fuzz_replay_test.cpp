@@ -2,6 +2,8 @@
 // through its harness, so that the sanitizer build checks each decoder on
 // every seed in every run. A harness stops the program when a property of its
 // decoder breaks; here it must also return 0 for every seed.
+#include "support/CheckoutPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ const std::vector<Target>& targets() {
 std::vector<stdfs::path> seedsOf(const std::string& target) {
   std::vector<stdfs::path> out;
   std::error_code ec;
-  for (const auto& e : stdfs::directory_iterator(stdfs::path(ORVANE_FUZZ_CORPUS) / target, ec))
+  for (const auto& e : stdfs::directory_iterator(stdfs::path(orv::test::fuzzCorpusDir()) / target, ec))
     if (e.is_regular_file()) out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;
@@ -53,7 +55,7 @@ class FuzzCorpus : public ::testing::TestWithParam<Target> {};
 TEST_P(FuzzCorpus, EverySeedPassesItsHarness) {
   const Target& t = GetParam();
   const auto seeds = seedsOf(t.name);
-  ASSERT_FALSE(seeds.empty()) << "no seed inputs in " << ORVANE_FUZZ_CORPUS << "/" << t.name;
+  ASSERT_FALSE(seeds.empty()) << "no seed inputs in " << orv::test::fuzzCorpusDir() << "/" << t.name;
   for (const auto& path : seeds) {
     SCOPED_TRACE(path.string());
     std::ifstream in(path, std::ios::binary);

@@ -121,6 +121,7 @@ class DiscountShopHost : public models_test::ModelsFixture {
   bool shopOpen() const { return ScenesM && !ScenesM->realNamesOf(UIDiscountShopController::kName).empty(); }
 
   // Frames of `step` seconds for `seconds`, the session polled between them.
+  // Polls its own session between frames, not the screen fixture's scripted peer.
   void settle(double seconds, double step = 1.0 / 24) {
     for (double t = 0; t < seconds - 1e-9; t += step) {
       frame(step);
