@@ -6,6 +6,7 @@
 #include "support/GameSessionPeers.h"
 #include "support/TempDir.h"
 #include "app/devworld/InProcessWorld.h"
+#include "world/FixtureTexts.h"
 #include "world/World.h"
 #include "world/handlers/Handlers.h"
 
@@ -44,7 +45,8 @@ TEST_F(BlacklistWorld, AddsOnceUpToTheLimitAndRemoves) {
     ASSERT_EQ(ask(s, "msgid_P_ADD_BLACKLST_REQ", {{"PlayerID", id}})["ErrCode"], 0);
   EXPECT_NE(ask(s, "msgid_P_ADD_BLACKLST_REQ", {{"PlayerID", 999}})["ErrCode"], 0);  // full
   list = ask(s, "msgid_P_GET_BLACKLST_REQ", {{"Ext", 0}})["BlackLst"];
-  EXPECT_EQ(list["BIDLst"].back()["Nickname"], "ID_118");  // unknown to the world: by id
+  // Unknown to the world: named by id, in the world's language.
+  EXPECT_EQ(list["BIDLst"].back()["Nickname"], fallbackNickname(WorldConfig{}.language, 118));
   EXPECT_EQ(ask(s, "msgid_P_DEL_BLACKLST_REQ", {{"PlayerID", 8}})["ErrCode"], 0);
   EXPECT_EQ(ask(s, "msgid_P_DEL_BLACKLST_REQ", {{"PlayerID", 8}})["ErrCode"], 0);  // gone already: nothing
   EXPECT_EQ(ask(s, "msgid_P_GET_BLACKLST_REQ", {{"Ext", 0}})["BlackLst"]["Num"], app::luaDefine::MAX_BLACKLIST_NUM - 1);
