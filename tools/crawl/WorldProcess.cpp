@@ -16,6 +16,28 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
+// The world's clock follows the client's, and a crawl runs for an hour and
+// more of it: the mystery shop's merchant, who stays half an hour from
+// entry, would be gone before the crawl reaches his shop. In the crawl's
+// copy he stays the day, so that the shop is seen as a player who finds him
+// there sees it.
+template <typename Rewrite>
+bool keepTheMerchant(const std::string& folder, Rewrite& rewrite) {
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".json" || (name.rfind("entergame", 0) != 0 && name != "newplayer.json")) continue;
+    const bool ok = rewrite(entry.path().string(), [](nlohmann::json& j) {
+      auto shop = j.find("MShopIf");
+      if (shop == j.end() || !shop->is_object()) return;
+      auto inner = shop->find("ShopIf");
+      if (inner != shop->end() && inner->is_object() && inner->contains("StayTime")) (*inner)["StayTime"] = 86400;
+    });
+    if (!ok) return false;
+  }
+  return !ec;
+}
+
 bool copyFixtures(const std::string& from, const std::string& to, std::string& error) {
   std::error_code ec;
   stdfs::remove_all(to, ec);
@@ -65,7 +87,8 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
            // crawl follows in real time: three times as fast, as the road
            // tests have them, they end within a minute.
            j["battleSpeed"] = 3;
-         });
+         }) &&
+         keepTheMerchant(to, rewrite);
 }
 
 }  // namespace
