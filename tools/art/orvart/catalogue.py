@@ -15,9 +15,9 @@ def _families():
                         rank_list, spe_ins, world_boss, wushuang)
     from orvart import activity, altar, awaken, maincity_view, maincity_walk, city_widgets, common_plates
     from orvart import discount_shop, hero_equip, fund, guide, hero_card, lineup, lotto, menu_bar
-    from orvart import moneytree, on_line_gift, private_shop, quiz, resonate, star_up, unlock_icons
-    from orvart import awaken_aura, provenance_icons, pvp_loading, resource_goods, talent_icons, union_logos
-    from orvart import battle_grounds, kit_extras, loading_screens, ready_hosts
+    from orvart import moneytree, on_line_gift, private_shop, quiz, resonate, star_up, open_func_panel
+    from orvart import awaken_aura, goods_source, pvp_loading, resource_goods, talent_icons, union_logos
+    from orvart import battle_grounds, kit_extras, loading_screens, battle_ready_new
     from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climb_tower_fx, artifact_fx
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,
                         kit_marks, kit_plates, ladder, ladder_fx)
@@ -25,10 +25,10 @@ def _families():
             rank_list, wushuang, world_boss, evil, spe_ins, chpt_select, chpt_select_pages, climb_tower, climb_tower_panels,
             mine, common_plates, activity, altar, awaken, maincity_view, maincity_walk, city_widgets, discount_shop,
             hero_equip, fund, guide, hero_card, lineup, lotto, menu_bar, moneytree, on_line_gift, private_shop, quiz,
-            resonate, unlock_icons, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
+            resonate, open_func_panel, kit_plates, kit_marks, arena, arena_fx, battle, battle_fx, battle_marks,
             equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
-            pvp_loading, talent_icons, provenance_icons, union_logos, resource_goods,
-            loading_screens, battle_grounds, kit_extras, ready_hosts, hero_fx, altar_fx, battle_titles, mine_fx,
+            pvp_loading, talent_icons, goods_source, union_logos, resource_goods,
+            loading_screens, battle_grounds, kit_extras, battle_ready_new, hero_fx, altar_fx, battle_titles, mine_fx,
             climb_tower_fx, artifact_fx)
 
 
