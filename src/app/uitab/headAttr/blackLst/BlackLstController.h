@@ -33,6 +33,7 @@ class BlackLstController : public std::enable_shared_from_this<BlackLstControlle
   std::string countText() const { return memberLab_ ? memberLab_->getString() : std::string(); }
   std::vector<int64_t> rowIds() const { return rowIds_; }
   size_t lines() const { return lv_ ? lv_->getItems().size() : 0; }
+  engine::ui::ListView* listView() const { return lv_; }
   engine::ui::Button* removeButton(int64_t playerId) const;
   engine::ui::Button* closeButton() const { return closeBtn_; }
   bool isOpen() const { return uiWidget_ != nullptr; }
