@@ -1,7 +1,7 @@
 // Lists that can be empty say why over their box in either language, with
 // the real fonts, and stop saying it once a row comes: the chat's system
 // channel, the equipment page the hero can wear, the blacklist, the arena's
-// records, the guards' week ranking and the line-up's hired heroes. Items
+// records, the guards' week ranking and the line-up's hero picker. Items
 // whose kind has no description of its own show no empty plate, and their
 // goods-source explanation reads the item's own words.
 #include <gtest/gtest.h>
@@ -14,8 +14,10 @@
 #include "app/ScenesM.h"
 #include "app/UIControl.h"
 #include "app/NetworkM.h"
+#include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/LangM.h"
 #include "app/models/ChatScheduler.h"
+#include "app/models/HeroM.h"
 #include "app/models/blackLst/BlackLstM.h"
 #include "app/models/goods/Equip.h"
 #include "app/models/goods/Goods.h"
@@ -185,6 +187,20 @@ class EmptyListNotes : public ScreenFixture {
                      ASSERT_EQ(guards->rows().size(), 1u);
                    },
                    [this] { return guards->lst(); }, [this] { return &guards->emptyNote(); }});
+    out.push_back({"the line-up's hero picker", listViewCtrl::emptyText(sortHeroLst::kTabAll),
+                   [this] {
+                     HeroM->clear();  // a player before his first hero
+                     picker = listViewCtrl::create();
+                     for (int t = 1; t <= listViewCtrl::kTabs; ++t) picker->initLstView(hostedList());
+                     picker->push(sortHeroLst::kTabAll);
+                   },
+                   [this] {
+                     ready::readyRoster({1});
+                     picker->list(sortHeroLst::kTabAll)->removeAllItems();
+                     picker->push(sortHeroLst::kTabAll);
+                     ASSERT_FALSE(picker->rows(sortHeroLst::kTabAll).empty());
+                   },
+                   [this] { return picker->list(sortHeroLst::kTabAll); }, [this] { return &picker->emptyNote(); }});
     return out;
   }
 
@@ -197,6 +213,7 @@ class EmptyListNotes : public ScreenFixture {
   std::shared_ptr<BlackLstController> black;
   std::unique_ptr<arenaRecordScreen> records;
   std::unique_ptr<shopWeekRankScreen> guards;
+  std::shared_ptr<listViewCtrl> picker;
 };
 
 TEST_F(EmptyListNotes, AnEmptyListSaysWhyInsideItsBoxUntilARowComes) {
@@ -221,6 +238,25 @@ TEST_F(EmptyListNotes, AnEmptyListSaysWhyInsideItsBoxUntilARowComes) {
       EXPECT_FALSE(c.note()->shown());
     });
   }
+}
+
+// An emblem's kind has no description of its own: its block in the bag is
+// only its own words, and its source explanation reads them; a shard keeps
+// its plate.
+TEST_F(EmptyListNotes, AnItemWithoutAKindDescriptionShowsNoEmptyPlateAndItsSourceReadsItsOwnWords) {
+  constexpr int64_t kEmblem = 24001, kShard = 30001;
+  orv::test::inEachLanguage([&] {
+    const std::string own = Goods(kEmblem).getDesc();
+    ASSERT_FALSE(own.empty());
+    auto emblem = infoDesc::create(kEmblem, 0);
+    EXPECT_FALSE(emblem->list()->isVisible());
+    EXPECT_EQ(emblem->labDesc2()->getString(), own);
+    EXPECT_FLOAT_EQ(emblem->getContentSize().height, emblem->labDesc2()->getContentSize().height);
+    EXPECT_TRUE(infoDesc::create(kShard, 0)->list()->isVisible());
+
+    auto explain = goodsSource::UIExplain::create(kEmblem, nullptr, std::nullopt);
+    EXPECT_EQ(explain->descLab().getText(), own);
+  });
 }
 
 }  // namespace
