@@ -1,7 +1,8 @@
 // Lists that can be empty say why over their box in either language, with
 // the real fonts, and stop saying it once a row comes: the chat's system
 // channel, the equipment page the hero can wear, the blacklist, the arena's
-// records, the guards' week ranking and the line-up's hero picker. Items
+// records, the guards' week ranking, the line-up's hero picker and the
+// catalogue's gems. Items
 // whose kind has no description of its own show no empty plate, and their
 // goods-source explanation reads the item's own words.
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "app/uitab/chatPanel/ChatListView.h"
 #include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/goodsSource/UIGoodsSource.h"
+#include "app/uitab/handbook/GoodList.h"
+#include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/headAttr/blackLst/BlackLstController.h"
 #include "app/uitab/heroEquip/EquipListPanel.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
@@ -99,6 +102,9 @@ class EmptyListNotes : public ScreenFixture {
     EXPECT_TRUE(hostUi);
     host->uiWidget()->addChild(host->records);
     host->uiWidget()->addChild(host->history);
+  }
+  ~EmptyListNotes() override {
+    if (bookUi) ScenesM->destroyCCSUI(bookUi->getRealName());
   }
 
   std::shared_ptr<engine::ui::ListView> hostedList() {
@@ -201,9 +207,26 @@ class EmptyListNotes : public ScreenFixture {
                      ASSERT_FALSE(picker->rows(sortHeroLst::kTabAll).empty());
                    },
                    [this] { return picker->list(sortHeroLst::kTabAll); }, [this] { return &picker->emptyNote(); }});
+    out.push_back({"the catalogue's gems of a kind no gem has", UIHandBookController::kEmptyText,
+                   [this] {
+                     if (bookUi) ScenesM->destroyCCSUI(bookUi->getRealName());
+                     auto c = std::make_shared<UIHandBookController>();
+                     book = c;
+                     bookUi = ScenesM->addCCSUI(c, UIHandBookController::kLayout, "uiHandBook");
+                     ASSERT_TRUE(bookUi);
+                     c->changeClassify(UIHandBookController::kGem);
+                     c->changeGoods(kGemKindWithoutGems);
+                   },
+                   [this] {
+                     book.lock()->changeGoods(1);  // physical attack gems
+                     ASSERT_FALSE(book.lock()->goodList()->shownCells().empty());
+                   },
+                   [this] { return book.lock()->lv2(); }, [this] { return &book.lock()->emptyNote(); }});
     return out;
   }
 
+  // Added damage: a kind of the catalogue's first gem group that no gem adds.
+  static constexpr int kGemKindWithoutGems = 5;
   std::shared_ptr<PanelHost> host;
   std::shared_ptr<UIControl> hostUi;
   std::shared_ptr<ChatListView> chat;
@@ -214,6 +237,8 @@ class EmptyListNotes : public ScreenFixture {
   std::unique_ptr<arenaRecordScreen> records;
   std::unique_ptr<shopWeekRankScreen> guards;
   std::shared_ptr<listViewCtrl> picker;
+  std::weak_ptr<UIHandBookController> book;
+  UIControlPtr bookUi;
 };
 
 TEST_F(EmptyListNotes, AnEmptyListSaysWhyInsideItsBoxUntilARowComes) {
