@@ -2,8 +2,7 @@
 // current-equipment panel (bottom buttons by slot state and language, gem
 // row, strengthening button, read-only view) and the equipment lists (page
 // choice, the all-items grid, its rows and its line when the bag holds
-// nothing for the slot, the recommended page and its
-// rows, the row base).
+// nothing for the slot, the recommended page and its rows, the row base).
 #include <gtest/gtest.h>
 
 #include <memory>
