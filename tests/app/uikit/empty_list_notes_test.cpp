@@ -16,6 +16,7 @@
 #include "app/UIControl.h"
 #include "app/NetworkM.h"
 #include "app/battleReadyNew/ReadyTestSupport.h"
+#include "app/ladder/RankRecordHost.h"
 #include "app/common/LangM.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/HeroM.h"
@@ -45,25 +46,7 @@ using nlohmann::json;
 
 constexpr const char* kHostLayout = "res/uitab/test/emptyListHost.json";
 
-// A screen that hands out a record panel and a history panel, as the arena
-// and the leaderboard do.
-class PanelHost : public UIController, public PvpPanelOwner {
- public:
-  PanelHost() {
-    for (auto* p : {&records, &history}) {
-      *p = engine::ui::Layout::create();
-      (*p)->setContentSize({750, 480});
-    }
-  }
-  const char* className() const override { return "PanelHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-  std::shared_ptr<UIControl> panelUiC() const override { return uiCPtr(); }
-  engine::ui::WidgetPtr historyPanel() const override { return history; }
-  engine::ui::WidgetPtr recordPanel() const override { return records; }
-  std::shared_ptr<engine::ui::Layout> records, history;
-};
+using PanelHost = test_hosts::RankRecordHost;
 
 // The chat screen as the chat service sees it: its lists are redrawn by hand.
 struct ChatScreenStandIn : ChatConsumer {
