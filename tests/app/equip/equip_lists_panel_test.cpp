@@ -297,6 +297,26 @@ TEST_F(EquipPanels, TheAllItemsPageOfASlotTheBagHasNothingForSaysSo) {
   });
 }
 
+// A hero the recommendation table names nothing for says so on the
+// recommended page.
+TEST_F(EquipPanels, TheRecommendedPageOfAHeroWithoutRecommendationsSaysSo) {
+  constexpr int kHeroWithoutRecommendations = 3;
+  openOn(35, Json::array(), {}, false, kHeroWithoutRecommendations);
+  heroEquipSelector& t = pick(3);
+  t.lists()->selMode(2);
+  heroEquipLstRecomm& rec = *t.lists()->getLstRecommPanel();
+  ASSERT_TRUE(rec.rows().empty());
+  ASSERT_TRUE(rec.emptyNote().shown());
+  EXPECT_EQ(rec.emptyNote().line()->getString(), getLangTxt(heroEquipLstRecomm::kEmptyText));
+
+  reopen();
+  openOn(35, Json::array());
+  heroEquipSelector& u = pick(3);
+  u.lists()->selMode(2);
+  EXPECT_FALSE(u.lists()->getLstRecommPanel()->rows().empty());
+  EXPECT_FALSE(u.lists()->getLstRecommPanel()->emptyNote().shown());
+}
+
 // The first equipment guide taps the empty slot, then the row's Equip
 // button, through its own area: the press reaches each handler before the
 // release, and only the release may act and end the step.
