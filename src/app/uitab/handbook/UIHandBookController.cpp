@@ -240,6 +240,9 @@ void UIHandBookController::setGoodLstData(int menu, int tab, int key) {
   if (lv2_) {
     lv2_->refreshView();
     lv2_->jumpToTop();
+    // Some gem kinds have no gem in the tables at all.
+    empty_.setText(getLangTxt(kEmptyText));
+    empty_.show(*lv2_, goodList_->shownCells().empty());
   }
 }
 

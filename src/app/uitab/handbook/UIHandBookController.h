@@ -19,6 +19,7 @@
 
 #include "app/ScreenTable.h"
 #include "app/UIControl.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/heroEquip/EquipCultivateOwner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -103,6 +104,9 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   GoodList* goodList() const { return goodList_.get(); }
   engine::ui::ListView* lv1() const { return lv1_.get(); }
   engine::ui::ListView* lv2() const { return lv2_.get(); }
+  // What the grid says while a key lists nothing.
+  const EmptyListNote& emptyNote() const { return empty_; }
+  static constexpr const char* kEmptyText = "图鉴里还没有这一类的道具";
   PanelBackButton* backButton() const { return back_.get(); }
   engine::ui::Layout* infoPanel() const { return infoPanel_.get(); }
   EquipInfoPanel* card(int menu) const;
@@ -126,6 +130,7 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   std::optional<int> menuSelectedID_, subSelectedID_, keySelectedID_;
   int64_t goodSelectedID_ = 0;
   std::shared_ptr<engine::ui::ListView> lv1_, lv2_;
+  EmptyListNote empty_;
   engine::ui::Widget* panel4_ = nullptr;
   engine::ui::Widget* frame_ = nullptr;
   std::shared_ptr<engine::ui::Layout> keyListLayout_;
