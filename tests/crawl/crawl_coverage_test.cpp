@@ -7,6 +7,7 @@
 #include "crawl/CrawlRun.h"
 #include "crawl/Report.h"
 #include "crawl/Summary.h"
+#include "crawl/TimedDoors.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -62,6 +63,13 @@ TEST(CrawlCoverage, AnEntryTheFullAccountReachesHasNoReasonForNeverBeingReached)
   // The trial ground's battle line-up opens from the full account's city.
   EXPECT_EQ(whyUnreachable("speInsBattleReady"), std::nullopt);
   EXPECT_NE(whyUnreachable("sky"), std::nullopt);
+}
+
+TEST(CrawlCoverage, TheCitysTimedDoorIsTheWorldBossBuildingByTheClientsOwnTables) {
+  // The world boss opens daily from 21:05 to 21:35 by its table; its
+  // building's touch panel bears the building's name. Nothing else of the
+  // city has a window of the day.
+  EXPECT_EQ(timedCityDoors(), std::set<std::string>{"speinsmid"});
 }
 
 TEST(CrawlCoverage, TheUsageNamesEveryKindThatFailsARunByDefault) {

@@ -3,6 +3,8 @@
 // scene that is right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/network/CliPrompt.h"
@@ -104,7 +106,9 @@ class CrawlPlanted : public ::testing::Test {
     budget.battleSeconds = 3;
     budget.machineSeconds = 120;
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
-    Explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles)).run();
+    Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
+    explorer.tryFirst(firstDoors);
+    explorer.run();
     return report;
   }
 
@@ -121,6 +125,7 @@ class CrawlPlanted : public ::testing::Test {
 
   orv::test::TempDir dir;
   CrawlClient client;
+  std::set<std::string> firstDoors;  // the controls the crawl tries first, by node name
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -171,6 +176,66 @@ TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   EXPECT_EQ(battle->resumes, 1);
   EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
   EXPECT_EQ(r.battles, 1) << listed(r);
+}
+
+// A city of six rooms, each a screen with its own close, read before a boss
+// at the foot of the city whose door opens only in the first three seconds
+// of the client's clock from the city's opening; after that the boss's door
+// says it is closed.
+PlantedScreen::Build cityWithATimedBoss(CrawlClient& client) {
+  return [&client](Widget& root, PlantedScreen&) {
+    paint(root);
+    for (int i = 0; i < 6; ++i)
+      button(root, "room" + std::to_string(i), "Room " + std::to_string(i + 1), {100 + 180.f * i, 560}, [i] {
+        openScreen("uiTestRoom" + std::to_string(i), [](Widget& r, PlantedScreen& self) {
+          paint(r);
+          std::weak_ptr<app::UIController> me = self.shared_from_this();
+          button(r, "closeBtn", "Close", {900, 560}, [me] {
+            if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+          });
+        });
+      });
+    auto said = label(root, "", {700, 100});
+    std::weak_ptr<engine::ui::Text> weakSaid = said;
+    const double closes = client.clock().monotonicSeconds() + 3;
+    button(root, "bossBtn", "Boss", {300, 100}, [&client, closes, weakSaid] {
+      if (client.clock().monotonicSeconds() >= closes) {
+        if (auto t = weakSaid.lock()) t->setString("The boss is not open yet");
+        return;
+      }
+      openScreen("uiTestBoss", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  };
+}
+
+bool reached(const CrawlReport& r, const std::string& screen) {
+  return std::any_of(r.states.begin(), r.states.end(), [&](const StateRecord& s) { return s.top == screen; });
+}
+
+TEST_F(CrawlPlanted, ADoorOpenOnlyInAWindowIsTriedFirstAndItsScreenIsReachedBeforeTheWindowCloses) {
+  firstDoors = {"bossBtn"};
+  const CrawlReport r = crawl(cityWithATimedBoss(client));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  ASSERT_TRUE(reached(r, "uiTestBoss"));
+  const auto boss = std::find_if(r.states.begin(), r.states.end(), [](const StateRecord& s) { return s.top == "uiTestBoss"; });
+  EXPECT_EQ(boss->path.size(), 1u);
+  // The first state past the city is the boss's; the rooms are all seen after it.
+  EXPECT_EQ(r.states[1].top, "uiTestBoss");
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(reached(r, "uiTestRoom" + std::to_string(i))) << i;
+}
+
+TEST_F(CrawlPlanted, InReadingOrderTheSameDoorIsReachedOnlyAfterItsWindowHasClosed) {
+  // What the first-tried doors are for: the rooms before it take longer
+  // than the window lasts.
+  const CrawlReport r = crawl(cityWithATimedBoss(client));
+  EXPECT_TRUE(reached(r, "uiTestRoom5"));
+  EXPECT_FALSE(reached(r, "uiTestBoss"));
 }
 
 struct Planted {

@@ -581,14 +581,21 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     // chapters): tried first, it would hide what the last switch showed
     // before a finger reached any of it.
     const Control* next = nullptr;
+    // A door open only in a window of the day comes before all of them.
+    for (const auto& c : controls) {
+      auto n = c.node.lock();
+      if (!n || !first_.count(n->getName()) || done.tried.count(doorKey(c)) || (leave && c.id == leave->id)) continue;
+      next = &c;
+      break;
+    }
     for (const bool boxes : {false, true}) {
+      if (next) break;
       for (const auto& c : controls) {
         if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
         if ((c.kind == "CheckBox") != boxes) continue;
         next = &c;
         break;
       }
-      if (next) break;
     }
     // Nothing new in view: a drag shows more, when there is more to show.
     if (!next && dragForMore(s, controls, here, done.drags)) continue;
