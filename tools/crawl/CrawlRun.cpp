@@ -12,9 +12,9 @@
 #include "base/Log.h"
 #include "crawl/MachineClock.h"
 #include "crawl/TimedDoors.h"
-#include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "platform/FileSystem.h"
+#include "worldlink/WorldLink.h"
 
 namespace orv::crawl {
 namespace {
@@ -92,7 +92,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   fs::removeAll(o.outDir);
   fs::makeDirectories(o.outDir);
   WorldProcess world;
-  WorldLink link;
+  worldlink::WorldLink link;
   std::string error;
   const bool worldUp =
       o.readyFile.empty()
