@@ -65,11 +65,11 @@ TEST(CrawlCoverage, AnEntryTheFullAccountReachesHasNoReasonForNeverBeingReached)
   EXPECT_NE(whyUnreachable("sky"), std::nullopt);
 }
 
-TEST(CrawlCoverage, TheCitysTimedDoorIsTheWorldBossBuildingByTheClientsOwnTables) {
-  // The world boss opens daily from 21:05 to 21:35 by its table; its
-  // building's touch panel bears the building's name. Nothing else of the
-  // city has a window of the day.
-  EXPECT_EQ(timedCityDoors(), std::set<std::string>{"speinsmid"});
+TEST(CrawlCoverage, TheCitysTimedDoorsAreTheWorldBossAndThenTheInvasionByTheClientsOwnTables) {
+  // The world boss opens daily for half an hour (21:05 to 21:35) by its
+  // table, and his building's touch panel bears the building's name; an
+  // invasion stays an hour from its discovery, shown by the city's entry.
+  EXPECT_EQ(timedCityDoors(), (std::vector<std::string>{"speinsmid", "mainEvilEntry"}));
 }
 
 TEST(CrawlCoverage, TheUsageNamesEveryKindThatFailsARunByDefault) {

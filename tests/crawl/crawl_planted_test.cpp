@@ -10,6 +10,7 @@
 #include "app/network/CliPrompt.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
+#include "engine/actions/Actions.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
@@ -103,7 +104,7 @@ class CrawlPlanted : public ::testing::Test {
     CrawlBudget budget;
     budget.totalTaps = 60;
     budget.maxDepth = 4;
-    budget.battleSeconds = 3;
+    budget.battleSeconds = battleSeconds;
     budget.machineSeconds = 120;
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
     Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
@@ -125,7 +126,8 @@ class CrawlPlanted : public ::testing::Test {
 
   orv::test::TempDir dir;
   CrawlClient client;
-  std::set<std::string> firstDoors;  // the controls the crawl tries first, by node name
+  std::vector<std::string> firstDoors;  // the controls the crawl tries first, by node name
+  double battleSeconds = 3;              // the client time a battle may take
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -219,14 +221,16 @@ bool reached(const CrawlReport& r, const std::string& screen) {
 }
 
 TEST_F(CrawlPlanted, ADoorOpenOnlyInAWindowIsTriedFirstAndItsScreenIsReachedBeforeTheWindowCloses) {
-  firstDoors = {"bossBtn"};
+  // The boss's door and then the last room's, in the order given.
+  firstDoors = {"bossBtn", "room5"};
   const CrawlReport r = crawl(cityWithATimedBoss(client));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
-  ASSERT_TRUE(reached(r, "uiTestBoss"));
-  const auto boss = std::find_if(r.states.begin(), r.states.end(), [](const StateRecord& s) { return s.top == "uiTestBoss"; });
-  EXPECT_EQ(boss->path.size(), 1u);
-  // The first state past the city is the boss's; the rooms are all seen after it.
+  ASSERT_GE(r.states.size(), 3u);
   EXPECT_EQ(r.states[1].top, "uiTestBoss");
+  ASSERT_EQ(r.states[1].path.size(), 1u);
+  EXPECT_EQ(r.states[1].path[0].label, "Boss");
+  EXPECT_EQ(r.states[2].top, "uiTestRoom5");
+  // The other rooms are all seen after them.
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(reached(r, "uiTestRoom" + std::to_string(i))) << i;
 }
 
@@ -236,6 +240,51 @@ TEST_F(CrawlPlanted, InReadingOrderTheSameDoorIsReachedOnlyAfterItsWindowHasClos
   const CrawlReport r = crawl(cityWithATimedBoss(client));
   EXPECT_TRUE(reached(r, "uiTestRoom5"));
   EXPECT_FALSE(reached(r, "uiTestBoss"));
+}
+
+// A battle whose result is in from the start.
+class Won final : public BattleView {
+ public:
+  bool over() const override { return true; }
+  void goFast(CrawlClient&) override {}
+};
+
+TEST_F(CrawlPlanted, ABattleWhoseResultScreenAnimatesWithoutEndGoesOnOnceTheClientSettles) {
+  // The result screen starts a short movement each time the last one ends,
+  // for ever (the world boss's result plays one): the crawl leaves it as it
+  // leaves any screen that settles, not after the battle's whole bound.
+  battleSeconds = 400;
+  const double started = client.clock().monotonicSeconds();
+  const CrawlReport r = crawl(
+      cityWith([](Widget& root) {
+        button(root, "fightBtn", "Fight", {700, 400}, [] {
+          openScreen("uiTestResult", [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            // Each movement starts the next as it ends: one runs at every frame.
+            std::weak_ptr<engine::ui::Text> glow = label(b, "Victory", {568, 400});
+            auto again = std::make_shared<std::function<void()>>();
+            *again = [glow, weakAgain = std::weak_ptr<std::function<void()>>(again)] {
+              auto g = glow.lock();
+              auto next = weakAgain.lock();
+              if (g && next)
+                g->runAction(engine::Sequence::create(engine::MoveBy::create(0.5, {0, 0}),
+                                                      engine::CallFunc::create([next] { (*next)(); })));
+            };
+            (*again)();
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+        });
+      }),
+      []() -> std::unique_ptr<BattleView> {
+        if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestResult").empty()) return std::make_unique<Won>();
+        return nullptr;
+      });
+  EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
+  EXPECT_TRUE(reached(r, "uiTestResult"));
+  EXPECT_LT(client.clock().monotonicSeconds() - started, 120) << "the crawl waited out the battle's bound";
 }
 
 struct Planted {

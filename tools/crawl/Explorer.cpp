@@ -327,8 +327,12 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
   for (double t = 0; t < budget_.battleSeconds; t += kBattleFrame) {
     battle = battles_();
     if (!battle) break;
-    if (battle->over() && !client_.busy().any()) {
-      // The result is in: what follows (the result screen) opens on its own.
+    if (battle->over()) {
+      // The result is in: what follows (the result screen) opens on its own,
+      // and the client settles as after any tap. Its own bounds allow an
+      // animation that never ends (the world boss's result screen plays
+      // one): waited for here frame by frame, it held the crawl on that
+      // screen until the boss's window closed.
       client_.settle();
       break;
     }
@@ -581,12 +585,15 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     // chapters): tried first, it would hide what the last switch showed
     // before a finger reached any of it.
     const Control* next = nullptr;
-    // A door open only in a window of the day comes before all of them.
-    for (const auto& c : controls) {
-      auto n = c.node.lock();
-      if (!n || !first_.count(n->getName()) || done.tried.count(doorKey(c)) || (leave && c.id == leave->id)) continue;
-      next = &c;
-      break;
+    // A door open only for a time comes before all of them.
+    for (const auto& name : first_) {
+      for (const auto& c : controls) {
+        auto n = c.node.lock();
+        if (!n || n->getName() != name || done.tried.count(doorKey(c)) || (leave && c.id == leave->id)) continue;
+        next = &c;
+        break;
+      }
+      if (next) break;
     }
     for (const bool boxes : {false, true}) {
       if (next) break;

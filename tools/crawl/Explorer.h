@@ -90,9 +90,9 @@ class Explorer {
   // Told of each tutorial step's control before the crawl taps it.
   void watchGuideSteps(std::function<void(const Control& target)> watch) { guideWatch_ = std::move(watch); }
   // The controls whose node bears one of these names are tried before the
-  // others of their view: doors open only in a window of the day, which
-  // reading order would reach after it had closed (TimedDoors.h).
-  void tryFirst(std::set<std::string> nodeNames) { first_ = std::move(nodeNames); }
+  // others of their view, in this order: doors open only for a time, which
+  // reading order would reach after it had run out (TimedDoors.h).
+  void tryFirst(std::vector<std::string> nodeNames) { first_ = std::move(nodeNames); }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -125,7 +125,7 @@ class Explorer {
   std::string folder_;
   std::function<bool()> relogin_;
   std::function<void(const Control&)> guideWatch_;
-  std::set<std::string> first_;
+  std::vector<std::string> first_;
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
