@@ -29,7 +29,8 @@ constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
 // and the two runs would be offered other things at the same tap. A crawl
 // lasts an hour and a half of that clock and the window closes half an hour
 // in, so the crawl meets the boss only because it takes the city's timed
-// doors first (TimedDoors.h), as a player of the evening goes to the boss.
+// doors first (TimedDoors.h), as a player of the evening goes to the boss;
+// the invasion's entry, which an invasion keeps an hour, comes next.
 constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 

@@ -324,17 +324,25 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
   constexpr int kMaxPopupTaps = 200;
   int popupTaps = 0;
   double sinceLook = 0;
+  double onlyMoving = 0;  // client seconds a result has stood with only animations running
   for (double t = 0; t < budget_.battleSeconds; t += kBattleFrame) {
     battle = battles_();
     if (!battle) break;
     if (battle->over()) {
-      // The result is in: what follows (the result screen) opens on its own,
-      // and the client settles as after any tap. Its own bounds allow an
-      // animation that never ends (the world boss's result screen plays
-      // one): waited for here frame by frame, it held the crawl on that
-      // screen until the boss's window closed.
-      client_.settle();
-      break;
+      // The result is in: what follows (the result screen, or the next
+      // fight of a series, whose loading and start are followed here) opens
+      // on its own. Animations alone have the bound they have on any screen:
+      // the world boss's result screen plays one that never ends, and
+      // waited for here it held the crawl on that screen until the boss's
+      // window closed.
+      const Busy b = client_.busy();
+      onlyMoving = b.moving && !b.network && !b.http && !b.loading ? onlyMoving + kBattleFrame : 0;
+      if (!b.any() || onlyMoving >= SettleLimits{}.movingSeconds) {
+        client_.settle();
+        break;
+      }
+    } else {
+      onlyMoving = 0;
     }
     // Something over the battle (a tutorial's speech or pointer, a pause
     // panel) waits for a tap: the control it points at, else anywhere.
