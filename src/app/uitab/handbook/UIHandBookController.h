@@ -99,6 +99,9 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   int64_t goodSelectedID() const { return goodSelectedID_; }
   MainMenuList* mainMenu() const { return mainMenu_.get(); }
   MainSubList* subList() const { return subList_.get(); }
+  // The line that tells what the catalogue is for, and the frame it sits in.
+  engine::ui::Text* hint() const { return hint_.get(); }
+  engine::ui::Widget* frame() const { return frame_; }
   KeyList* keyList() const { return keyList_.get(); }
   engine::ui::Layout* keyListLayout() const { return keyListLayout_.get(); }
   GoodList* goodList() const { return goodList_.get(); }
@@ -137,6 +140,7 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   std::shared_ptr<KeyList> keyList_;
   std::shared_ptr<MainMenuList> mainMenu_;
   std::shared_ptr<MainSubList> subList_;
+  std::shared_ptr<engine::ui::Text> hint_;
   std::shared_ptr<GoodList> goodList_;
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::Layout> infoPanel_;
