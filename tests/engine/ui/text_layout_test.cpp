@@ -8,8 +8,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/TextWrap.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "UiTestSupport.h"
 
 namespace orv::engine::ui {
@@ -22,6 +24,13 @@ class TextLayoutTest : public orv::test::EngineFixture {
     auto s = std::make_unique<test::BoxTextService>();
     service = s.get();
     director->setTextService(std::move(s));
+  }
+  // The texture a node's one quad is drawn from; null when it draws none or
+  // several.
+  static const Texture* drawnTexture(Node& n) {
+    test::RecordingRenderer r;
+    n.visit(r, DrawState{});
+    return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
   }
   test::BoxTextService* service = nullptr;
 };
@@ -120,20 +129,15 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
 // empty first text is still laid out.
 TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
   auto t = Text::create("00:10", "", 20);
-  auto drawnTexture = [&] {
-    test::RecordingRenderer r;
-    t->visit(r, DrawState{});
-    return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
-  };
-  const Texture* first = drawnTexture();
+  const Texture* first = drawnTexture(*t);
   ASSERT_NE(first, nullptr);
   const int rendered = service->rendered;
   t->setString("00:10");
-  EXPECT_EQ(drawnTexture(), first);
+  EXPECT_EQ(drawnTexture(*t), first);
   EXPECT_EQ(service->rendered, rendered);
   t->setString("00:09 left");
   EXPECT_EQ(t->getContentSize(), Size(100, 20));
-  EXPECT_NE(drawnTexture(), nullptr);
+  EXPECT_NE(drawnTexture(*t), nullptr);
   EXPECT_EQ(service->rendered, rendered + 1);
   t->setString("00:10");
   EXPECT_EQ(t->getContentSize(), Size(50, 20));
@@ -142,6 +146,30 @@ TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
   blank->setString("");
   EXPECT_EQ(blank->getContentSize(), Text::create("", "", 20)->getContentSize());
   EXPECT_TRUE(blank->getLines().empty());
+}
+
+// The same for a number-font counter: without its font file it is drawn as
+// TrueType text, whose picture the same text set again keeps; another text
+// still lays out anew, and an empty first text is still laid out.
+TEST_F(TextLayoutTest, ABitmapFontTextSetAgainKeepsItsPicture) {
+  orv::test::LogCapture logs;  // the missing font's one line
+  auto t = TextBMFont::create("00:10", "res/uitest/missing_counter.fnt");
+  ASSERT_TRUE(t->usesFallback());
+  const Texture* first = drawnTexture(*t);
+  ASSERT_NE(first, nullptr);
+  const int rendered = service->rendered;
+  t->setString("00:10");
+  EXPECT_EQ(drawnTexture(*t), first);
+  EXPECT_EQ(service->rendered, rendered);
+  t->setString("00:09 left");
+  EXPECT_EQ(t->getContentSize(), Size(100, 20));
+  EXPECT_NE(drawnTexture(*t), nullptr);
+  EXPECT_EQ(service->rendered, rendered + 1);
+
+  auto blank = make<TextBMFont>();
+  blank->setString("");
+  EXPECT_TRUE(blank->usesFallback());
+  EXPECT_EQ(blank->getContentSize(), Text::create("", "", 20)->getContentSize());
 }
 
 // An outlined title with the kerning the label factory gives it (-4 with a
