@@ -32,6 +32,24 @@ class TextLayoutTest : public orv::test::EngineFixture {
     n.visit(r, DrawState{});
     return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
   }
+  // Sets a text showing "00:10" (50 wide) to "00:10" again, then to "00:09
+  // left": the same text keeps its picture (drawn once, one texture), another
+  // is laid out and drawn anew.
+  template <class TextNode>
+  void expectTheSameTextKeepsItsPicture(TextNode& t) {
+    const Texture* first = drawnTexture(t);
+    ASSERT_NE(first, nullptr);
+    const int rendered = service->rendered;
+    t.setString("00:10");
+    EXPECT_EQ(drawnTexture(t), first);
+    EXPECT_EQ(service->rendered, rendered);
+    t.setString("00:09 left");
+    EXPECT_EQ(t.getContentSize(), Size(100, 20));
+    EXPECT_NE(drawnTexture(t), nullptr);
+    EXPECT_EQ(service->rendered, rendered + 1);
+    t.setString("00:10");
+    EXPECT_EQ(t.getContentSize(), Size(50, 20));
+  }
   test::BoxTextService* service = nullptr;
 };
 
@@ -124,23 +142,10 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
   EXPECT_EQ(service->rendered, before + 1);
 }
 
-// A screen sets its countdowns every frame: the same text keeps its picture
-// (drawn once, one texture), another text is laid out and drawn anew, and an
-// empty first text is still laid out.
+// A screen sets its countdowns every frame: the same text keeps its picture,
+// and an empty first text is still laid out.
 TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
-  auto t = Text::create("00:10", "", 20);
-  const Texture* first = drawnTexture(*t);
-  ASSERT_NE(first, nullptr);
-  const int rendered = service->rendered;
-  t->setString("00:10");
-  EXPECT_EQ(drawnTexture(*t), first);
-  EXPECT_EQ(service->rendered, rendered);
-  t->setString("00:09 left");
-  EXPECT_EQ(t->getContentSize(), Size(100, 20));
-  EXPECT_NE(drawnTexture(*t), nullptr);
-  EXPECT_EQ(service->rendered, rendered + 1);
-  t->setString("00:10");
-  EXPECT_EQ(t->getContentSize(), Size(50, 20));
+  expectTheSameTextKeepsItsPicture(*Text::create("00:10", "", 20));
 
   auto blank = make<Text>();
   blank->setString("");
@@ -149,22 +154,12 @@ TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
 }
 
 // The same for a number-font counter: without its font file it is drawn as
-// TrueType text, whose picture the same text set again keeps; another text
-// still lays out anew, and an empty first text is still laid out.
+// TrueType text, whose picture the same text set again keeps.
 TEST_F(TextLayoutTest, ABitmapFontTextSetAgainKeepsItsPicture) {
   orv::test::LogCapture logs;  // the missing font's one line
   auto t = TextBMFont::create("00:10", "res/uitest/missing_counter.fnt");
   ASSERT_TRUE(t->usesFallback());
-  const Texture* first = drawnTexture(*t);
-  ASSERT_NE(first, nullptr);
-  const int rendered = service->rendered;
-  t->setString("00:10");
-  EXPECT_EQ(drawnTexture(*t), first);
-  EXPECT_EQ(service->rendered, rendered);
-  t->setString("00:09 left");
-  EXPECT_EQ(t->getContentSize(), Size(100, 20));
-  EXPECT_NE(drawnTexture(*t), nullptr);
-  EXPECT_EQ(service->rendered, rendered + 1);
+  expectTheSameTextKeepsItsPicture(*t);
 
   auto blank = make<TextBMFont>();
   blank->setString("");
