@@ -1,8 +1,8 @@
-// One compiled formula of each shape the tables use, evaluated at a changing
-// first argument. Targets: a text of one multiplication or one addition of
-// two arguments within 3 ns; a second argument costs nothing over a
-// constant; every shipped shape at least as fast as Lua 5.4 running the
-// same text (bench/formula_reference.lua times the same texts; subtract
+// One compiled formula of each shape the tables use, evaluated at arguments
+// that change on every call. Targets: a text of one multiplication or one
+// addition of two arguments within 3 ns; a second argument costs nothing
+// over a constant; every shipped shape at least as fast as Lua 5.4 running
+// the same text (bench/formula_reference.lua times the same texts; subtract
 // BM_LoopAlone here and its empty loop there).
 #include <benchmark/benchmark.h>
 
