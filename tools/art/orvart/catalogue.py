@@ -18,7 +18,7 @@ def _families():
     from orvart import moneytree, online_gift, private_shop, quiz, resonate, star_up, unlock_icons
     from orvart import awaken_aura, provenance_icons, pvp_loading, resource_goods, talent_icons, union_logos
     from orvart import battle_grounds, kit_extras, loading_screens, ready_hosts
-    from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climbtower_fx, artifact_fx
+    from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climbtower_fx, artifact_fx, worldboss_anims
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,
                         kit_marks, kit_plates, ladder, ladder_fx)
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
@@ -29,7 +29,7 @@ def _families():
             equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
             pvp_loading, talent_icons, provenance_icons, union_logos, resource_goods,
             loading_screens, battle_grounds, kit_extras, ready_hosts, hero_fx, altar_fx, battle_titles, mine_fx,
-            climbtower_fx, artifact_fx)
+            climbtower_fx, artifact_fx, worldboss_anims)
 
 
 def _everything():
