@@ -150,6 +150,40 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
 
+// A screen that asks its loading overlay for armatures before it opens.
+class PreloadingScreen final : public PlantedScreen {
+ public:
+  PreloadingScreen(std::vector<std::string> armatures, Build build)
+      : PlantedScreen(std::move(build)), armatures_(std::move(armatures)) {}
+  std::vector<std::string> getSyncAnimations() const override { return armatures_; }
+
+ private:
+  std::vector<std::string> armatures_;
+};
+
+TEST_F(CrawlPlanted, AnArmatureTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWithItsPath) {
+  // The overlay checks for the file itself and skips it, so the engine's
+  // loader never sees it; the screen still opens, its figure absent.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "bossBtn", "Boss", {700, 400}, [] {
+      auto screen = std::make_shared<PreloadingScreen>(
+          std::vector<std::string>{"res/crawltest/animations/npc_9.xml"}, [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+      app::ScenesM->addCCSUISync(std::move(screen), kLayout, "uiTestBoss", {});
+    });
+  }));
+  std::vector<std::string> missing;
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::MissingResource) missing.push_back(v.detail);
+  EXPECT_EQ(missing, std::vector<std::string>{"animation res/crawltest/animations/npc_9.xml"}) << listed(r);
+  EXPECT_TRUE(r.missing.count("res/crawltest/animations/npc_9.xml"));
+}
+
 TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   auto battle = std::make_shared<PausedBattle>();
   const CrawlReport r = crawl(
