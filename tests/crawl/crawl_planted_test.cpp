@@ -150,24 +150,26 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
 
-// A screen that asks its loading overlay for armatures before it opens.
+// A screen that asks its loading overlay for an armature and a sound
+// before it opens.
 class PreloadingScreen final : public PlantedScreen {
  public:
-  PreloadingScreen(std::vector<std::string> armatures, Build build)
-      : PlantedScreen(std::move(build)), armatures_(std::move(armatures)) {}
-  std::vector<std::string> getSyncAnimations() const override { return armatures_; }
+  PreloadingScreen(std::string armature, std::string sound, Build build)
+      : PlantedScreen(std::move(build)), armature_(std::move(armature)), sound_(std::move(sound)) {}
+  std::vector<std::string> getSyncAnimations() const override { return {armature_}; }
+  std::vector<std::string> getSyncSounds() const override { return {sound_}; }
 
  private:
-  std::vector<std::string> armatures_;
+  std::string armature_, sound_;
 };
 
-TEST_F(CrawlPlanted, AnArmatureTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWithItsPath) {
+TEST_F(CrawlPlanted, WhatTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWithItsPath) {
   // The overlay checks for the file itself and skips it, so the engine's
   // loader never sees it; the screen still opens, its figure absent.
   const CrawlReport r = crawl(cityWith([](Widget& root) {
     button(root, "bossBtn", "Boss", {700, 400}, [] {
       auto screen = std::make_shared<PreloadingScreen>(
-          std::vector<std::string>{"res/crawltest/animations/npc_9.xml"}, [](Widget& b, PlantedScreen& self) {
+          "res/crawltest/animations/npc_9.xml", "res/crawltest/sounds/quake.mp3", [](Widget& b, PlantedScreen& self) {
             paint(b);
             std::weak_ptr<app::UIController> me = self.shared_from_this();
             button(b, "closeBtn", "Close", {900, 560}, [me] {
@@ -177,10 +179,12 @@ TEST_F(CrawlPlanted, AnArmatureTheLoadingOverlaySkipsAsNotShippedIsAMissingResou
       app::ScenesM->addCCSUISync(std::move(screen), kLayout, "uiTestBoss", {});
     });
   }));
-  std::vector<std::string> missing;
+  std::set<std::string> missing;
   for (const auto& v : r.violations)
-    if (v.kind == ViolationKind::MissingResource) missing.push_back(v.detail);
-  EXPECT_EQ(missing, std::vector<std::string>{"animation res/crawltest/animations/npc_9.xml"}) << listed(r);
+    if (v.kind == ViolationKind::MissingResource) missing.insert(v.detail);
+  EXPECT_EQ(missing, (std::set<std::string>{"animation res/crawltest/animations/npc_9.xml",
+                                            "sound res/crawltest/sounds/quake.mp3"}))
+      << listed(r);
   EXPECT_TRUE(r.missing.count("res/crawltest/animations/npc_9.xml"));
 }
 
