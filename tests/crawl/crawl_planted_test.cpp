@@ -157,6 +157,44 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
 
+// A screen that asks its loading overlay for an armature and a sound
+// before it opens.
+class PreloadingScreen final : public PlantedScreen {
+ public:
+  PreloadingScreen(std::string armature, std::string sound, Build build)
+      : PlantedScreen(std::move(build)), armature_(std::move(armature)), sound_(std::move(sound)) {}
+  std::vector<std::string> getSyncAnimations() const override { return {armature_}; }
+  std::vector<std::string> getSyncSounds() const override { return {sound_}; }
+
+ private:
+  std::string armature_, sound_;
+};
+
+TEST_F(CrawlPlanted, WhatTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWithItsPath) {
+  // The overlay checks for the file itself and skips it, so the engine's
+  // loader never sees it; the screen still opens, its figure absent.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "bossBtn", "Boss", {700, 400}, [] {
+      auto screen = std::make_shared<PreloadingScreen>(
+          "res/crawltest/animations/npc_9.xml", "res/crawltest/sounds/quake.mp3", [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+      app::ScenesM->addCCSUISync(std::move(screen), kLayout, "uiTestBoss", {});
+    });
+  }));
+  std::set<std::string> missing;
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::MissingResource) missing.insert(v.detail);
+  EXPECT_EQ(missing, (std::set<std::string>{"animation res/crawltest/animations/npc_9.xml",
+                                            "sound res/crawltest/sounds/quake.mp3"}))
+      << listed(r);
+  EXPECT_TRUE(r.missing.count("res/crawltest/animations/npc_9.xml"));
+}
+
 TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   auto battle = std::make_shared<PausedBattle>();
   const CrawlReport r = crawl(

@@ -18,7 +18,7 @@ def _families():
     from orvart import moneytree, on_line_gift, private_shop, quiz, resonate, star_up, open_func_panel
     from orvart import awaken_aura, goods_source, pvp_loading, resource_goods, talent_icons, union_logos
     from orvart import battle_grounds, kit_extras, loading_screens, battle_ready_new
-    from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climb_tower_fx, artifact_fx
+    from orvart import altar_fx, battle_titles, hero_fx, mine_fx, climb_tower_fx, artifact_fx, world_boss_figures
     from orvart import (arena, arena_fx, battle, battle_fx, battle_marks, equip_fx, escort, field_fx,
                         kit_marks, kit_plates, ladder, ladder_fx)
     return (heroes, monsters, kit, items, skills, figures, plates, frames, marks, buttons, scenes,
@@ -29,7 +29,7 @@ def _families():
             equip_fx, escort, field_fx, ladder, ladder_fx, star_up, awaken_aura,
             pvp_loading, talent_icons, goods_source, union_logos, resource_goods,
             loading_screens, battle_grounds, kit_extras, battle_ready_new, hero_fx, altar_fx, battle_titles, mine_fx,
-            climb_tower_fx, artifact_fx)
+            climb_tower_fx, artifact_fx, world_boss_figures)
 
 
 def _everything():
