@@ -1,8 +1,8 @@
 #include "app/uitab/common/EmptyListNote.h"
 
-#include "app/uitab/common/text/MyLabel.h"
 #include <algorithm>
 
+#include "app/uitab/common/text/MyLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 

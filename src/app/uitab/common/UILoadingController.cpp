@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/armature/ArmatureFile.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/probe/MissingResources.h"
@@ -148,7 +149,7 @@ void UILoadingController::takeAnimations(size_t i) {
   for (; i < animations_.size(); ++i) {
     if (haveFinish_ || !tabController_) return;
     const std::string xml = animations_[i];
-    if (!fs::resourceExists(xml) && !fs::resourceExists(xml + "xz")) {
+    if (!engine::armatureFileExists(xml)) {
       logError(" loadRes arm filePath:%s not exist!", xml.c_str());
       // Skipped here, so the engine's loader never hears of it: the screen
       // shows nothing where the figure stands, and an audit must be told.
