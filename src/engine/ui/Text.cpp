@@ -49,7 +49,10 @@ void Text::setFontName(const std::string& font) {
 }
 
 void Text::setFontSize(float size) {
-  size_ = size > 0 ? size : 1;
+  // As with the text: fitting code sets the size it already has.
+  const float wanted = size > 0 ? size : 1;
+  if (laidOut_ && wanted == size_) return;
+  size_ = wanted;
   relayout();
 }
 

@@ -142,10 +142,20 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
   EXPECT_EQ(service->rendered, before + 1);
 }
 
-// A screen sets its countdowns every frame: the same text keeps its picture,
-// and an empty first text is still laid out.
+// A screen sets its countdowns every frame: the same text or size keeps its
+// picture, and an empty first text is still laid out.
 TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
-  expectTheSameTextKeepsItsPicture(*Text::create("00:10", "", 20));
+  auto countdown = Text::create("00:10", "", 20);
+  expectTheSameTextKeepsItsPicture(*countdown);
+  // The size it has, set again, keeps the picture too; another lays it out.
+  const Texture* drawn = drawnTexture(*countdown);
+  const int rendered = service->rendered;
+  countdown->setFontSize(20);
+  EXPECT_EQ(drawnTexture(*countdown), drawn);
+  EXPECT_EQ(service->rendered, rendered);
+  countdown->setFontSize(30);
+  EXPECT_NE(drawnTexture(*countdown), nullptr);
+  EXPECT_EQ(service->rendered, rendered + 1);
 
   auto blank = make<Text>();
   blank->setString("");
