@@ -38,6 +38,14 @@ inline bool boxesOverlap(const engine::Rect& a, const engine::Rect& b) {
   return w > 0.5f && h > 0.5f;
 }
 
+// Whether two boxes cross by more than four points both ways: pictures that
+// close read as one standing on the other, where a sliver less is two
+// pictures set edge to edge.
+inline bool standOnEachOther(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.intersection(b);
+  return both.size.width > 4 && both.size.height > 4;
+}
+
 inline engine::Rect seenBox(const engine::Node& n) {
   engine::Rect box = worldBox(n);
   for (const engine::Node* p = n.getParent(); p; p = p->getParent())

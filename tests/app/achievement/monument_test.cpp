@@ -296,13 +296,6 @@ TEST_F(Monument, FreeWonAndOwnCardsShowTheirHoldersAndAnswerTheirTaps) {
 }
 
 
-// Whether two boxes cross by more than four points both ways: pictures that
-// close read as one standing on the other.
-bool standOnEachOther(const engine::Rect& a, const engine::Rect& b) {
-  const engine::Rect both = a.intersection(b);
-  return both.size.width > 4 && both.size.height > 4;
-}
-
 TEST_F(Monument, PageArrowsCardsTabsAndTheMenuButtonStandClearOfEachOtherInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   orv::test::inEachLanguage([&] {
@@ -336,7 +329,7 @@ TEST_F(Monument, PageArrowsCardsTabsAndTheMenuButtonStandClearOfEachOtherInBothL
       for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
           if (!(shown[i].card && shown[j].card)) {
-            EXPECT_FALSE(standOnEachOther(shown[i].box, shown[j].box)) << shown[i].name << " and " << shown[j].name;
+            EXPECT_FALSE(orv::test::standOnEachOther(shown[i].box, shown[j].box)) << shown[i].name << " and " << shown[j].name;
           }
     }
     ScenesM->destroyCCSUI(ui->getRealName());

@@ -43,6 +43,7 @@
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::activity_vip_panels_test {
 namespace {
@@ -709,6 +710,49 @@ TEST_F(VipPanels, TheDescriptionGrowsItsRow) {
   }
   // The long one wraps to more lines.
   EXPECT_GT(panel->lvlRow(2)->descLab()->getContentSize().height, panel->lvlRow(1)->descLab()->getContentSize().height);
+}
+
+// Every control a level row shows (its rewards, its portrait, its button and
+// the rows around it) stands clear of the others, badges on a control apart,
+// with rewards of both kinds and a row grown by its description.
+TEST_F(VipPanels, TheRowsControlsStandClearOfEachOther) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  player(3, 300, 0);
+  lvlTable({{{"Target_P1", 1}, {"EncIf", heroReward(ERK_Hero, 1)}, {"Desc1", "Reach VIP 1 to recruit a hero."}},
+            {{"Target_P1", 2}, {"EncIf", heroReward(ERK_Item, 38005)}},
+            {{"Target_P1", 3}, {"EncIf", heroReward(ERK_Item, 38005)}, {"Desc1", "Reach VIP 3 for a chest."}},
+            {{"Target_P1", 6}, {"EncIf", heroReward(ERK_Hero, 2)}}});
+  auto panel = openLvl();
+  frame();
+  frame();
+  struct Shown {
+    const engine::Node* node;
+    engine::Rect box;
+  };
+  std::vector<Shown> controls;
+  auto walk = [&](auto&& self, const engine::Node& n) -> void {
+    if (!n.isVisible()) return;
+    if (auto* w = dynamic_cast<const engine::ui::Widget*>(&n); w && w->isTouchEnabled()) {
+      const engine::Rect box = orv::test::seenBox(n);
+      if (box.size.width > 0 && box.size.height > 0) controls.push_back({&n, box});
+    }
+    for (const auto& k : n.getChildren()) self(self, *k);
+  };
+  walk(walk, *panel);
+  ASSERT_GE(controls.size(), 8u);
+  auto area = [](const engine::Rect& r) { return r.size.width * r.size.height; };
+  // A small control whose middle lies on another is drawn on it on purpose.
+  auto badgeOn = [&](const engine::Rect& small, const engine::Rect& big) {
+    return area(small) <= 0.1f * area(big) && big.contains(orv::test::boxCentre(small));
+  };
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Shown &a = controls[i], &b = controls[j];
+      if (a.node->isAncestorOf(b.node) || b.node->isAncestorOf(a.node)) continue;
+      if (badgeOn(a.box, b.box) || badgeOn(b.box, a.box)) continue;
+      EXPECT_FALSE(orv::test::standOnEachOther(a.box, b.box))
+          << a.node->typeName() << " " << a.node->getName() << " and " << b.node->typeName() << " " << b.node->getName();
+    }
 }
 
 TEST_F(VipPanels, AClaimIsStampedOnlyByItsReply) {

@@ -12,6 +12,8 @@
 #include "app/common/events/BattleEvents.h"
 #include "app/props/goodsprop.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"
+#include "app/uitab/bag/goodsInfo/goodsInfo.h"
+#include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
@@ -75,6 +77,39 @@ TEST_F(BagScreen, AnEmptyTabSaysItHoldsNothingUntilAnItemComes) {
     ObjNotificationM->postEvent(BAG_ADD_GOODS, EventData{});
     EXPECT_EQ(bag.listDelegate()->listedIds(), (Ids{20001}));
     EXPECT_FALSE(line->getParent()->isVisible());
+    close();
+  });
+}
+
+// The item's panel slides in at the screen's right edge, where the round
+// menu button stands: its sell and use buttons stand clear of it, and of
+// each other, their titles on them, whichever use the item has.
+TEST_F(BagScreen, TheItemPanelsButtonsStandClearOfTheMenuButtonInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    fill({{20001, 2}, {16001, 1}, {12001, 4}});
+    UIBag& bag = open();
+    for (int id : {20001, 16001, 12001}) {
+      SCOPED_TRACE(id);
+      auto* icon = bag.listDelegate()->icon(id);
+      ASSERT_NE(icon, nullptr);
+      tapNode(*icon);
+      runFor(0.5);
+      auto menu = bag.uiMainMenu.lock();
+      auto* stone = menu && menu->getWidget() ? menu->getWidget()->seekByName(UIMainMenuController::kToggleName) : nullptr;
+      ASSERT_TRUE(stone && stone->isVisible());
+      ASSERT_TRUE(bag.info() && bag.info()->bot());
+      NineEnabledButton* sell = bag.info()->bot()->leftButton();
+      NineEnabledButton* use = bag.info()->bot()->rightButton();
+      ASSERT_TRUE(sell && use && sell->isVisible() && use->isVisible());
+      EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*sell), orv::test::worldBox(*use)));
+      for (NineEnabledButton* button : {sell, use}) {
+        const engine::Rect box = orv::test::worldBox(*button);
+        EXPECT_FALSE(orv::test::standOnEachOther(box, orv::test::worldBox(*stone))) << button->getOutlineTitle().getString();
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(button->getOutlineTitle()), box))
+            << button->getOutlineTitle().getString();
+      }
+    }
     close();
   });
 }

@@ -23,6 +23,9 @@
 #include "app/uitab/friend/friendDB/FriendDBs.h"
 #include "app/uitab/friend/friendView/myFriendDetail.h"
 #include "app/uitab/friend/uiFriendController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/TextField.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -127,6 +130,38 @@ TEST_F(FriendsScreen, TheBarsComeWithoutTheCitysTaskCorner) {
   auto* task = dynamic_cast<engine::ui::Widget*>(menu->getWidget()->seekByName("task"));
   ASSERT_NE(task, nullptr);
   EXPECT_FALSE(task->isVisible());
+}
+
+// A request row's refuse and accept buttons stand side by side, apart; and
+// the search line, typed full in either language, stays on its plate, clear
+// of the find button beside it.
+TEST_F(FriendsScreen, TheRequestButtonsAndTheSearchLineStandClearOfEachOtherInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    load(Json::array(), Json::array({fbase(7, "Fern", 12)}));
+    open();
+    S().chooseTab(uiFriendController::kRequests);
+    runFor(0.3);
+    auto* row = dynamic_cast<friendBaseWait*>(S().morePanel()->requests()->rows().at(0).get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*row->refuseButton()),
+                                             orv::test::worldBox(*row->acceptButton())));
+    engine::ui::TextField* field = S().morePanel()->searchField();
+    ASSERT_TRUE(field && field->getParent() && S().morePanel()->findButton());
+    const std::string unit = language == "cn" ? "\xE5\x90\x8D" : "W";  // a wide letter of each script
+    std::string longest;
+    for (size_t i = 0; i < field->getMaxLength(); ++i) longest += unit;
+    for (const std::string& typed : {std::string(), longest}) {
+      SCOPED_TRACE(typed.size());
+      field->setText(typed);
+      const engine::Rect box = orv::test::worldBox(*field);
+      EXPECT_TRUE(orv::test::boxWithin(box, orv::test::worldBox(*field->getParent())));
+      EXPECT_FALSE(orv::test::standOnEachOther(box, orv::test::worldBox(*S().morePanel()->findButton())));
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    runFor(0.1);
+  });
 }
 
 TEST_F(FriendsScreen, RowsStandTwoToALineAndFollowTheModelsOrder) {

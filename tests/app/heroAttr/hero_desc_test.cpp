@@ -562,8 +562,7 @@ TEST_F(HeroDesc, TheOneKeyButtonsStandClearOfTheSlotsAndTheGrowthButtonsInBothLa
     for (auto* oneKey : {desc().oneKeyDressBtn(), desc().oneKeyStrenBtn()}) {
       const engine::Rect box = orv::test::worldBox(*oneKey);
       for (const auto& [name, other] : others) {
-        const engine::Rect both = box.intersection(other);
-        EXPECT_FALSE(both.size.width > 4 && both.size.height > 4) << oneKey->getName() << " and " << name;
+        EXPECT_FALSE(orv::test::standOnEachOther(box, other)) << oneKey->getName() << " and " << name;
       }
     }
     close();

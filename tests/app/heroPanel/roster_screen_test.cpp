@@ -15,7 +15,10 @@
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::roster_test {
 namespace {
@@ -98,6 +101,33 @@ TEST_F(RosterScreen, ThePowerLineFollowsGrowthOnTheDetailScreenAndItsTitleKeepsT
   EXPECT_EQ(r->powerLab()->getString(), after);
   EXPECT_FLOAT_EQ(r->powerTitle()->getPosition().x, leftEdge());
   EXPECT_LT(r->powerTitle()->getPosition().x, titleBefore);
+}
+
+// The power line reads on the panel it belongs to: wholly inside its plate,
+// above the grid's frame, so that neither the plate's edge nor a card
+// crosses its letters, in either language and with a power of many digits.
+TEST_F(RosterScreen, ThePowerLineStandsInsideItsPanelAboveTheGridsInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  ownHeroes({1, 2, 3, 4});
+  HeroM->getHeroById(1)->setLvl(90);
+  orv::test::inEachLanguage([&] {
+    UIHeroPanelController* r = open();
+    ASSERT_NE(r, nullptr);
+    build();
+    ASSERT_TRUE(r->powerLab() && r->powerTitle() && r->powerLab()->getParent());
+    const engine::Rect plate = orv::test::worldBox(*r->powerLab()->getParent());
+    for (engine::ui::Text* t : {r->powerTitle(), r->powerLab()}) {
+      const engine::Rect box = orv::test::worldBox(*t);
+      EXPECT_TRUE(orv::test::boxWithin(box, plate)) << t->getString();
+      for (int k = 1; k <= UIHeroPanelController::kTabs; ++k)
+        if (engine::ui::ListView* list = r->listView(k); list && list->isVisible()) {
+          EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*list))) << t->getString() << " and list " << k;
+        }
+    }
+    ScenesM->destroyAllUI();
+    ui.reset();
+    frame(0);
+  });
 }
 
 TEST_F(RosterScreen, TheMenuBarsTaskEntryEndsUpOffWithAndWithoutTheTaskOption) {

@@ -210,6 +210,25 @@ TEST_F(WushuangScreen, AChallengeOffersWatchOrSkipAndStartsTheSeriesEitherWay) {
   }
 }
 
+// The resource bar stays over the challenge's veil, its peerless button at
+// the corner: the veil's close button stands below the bar, clear of it.
+TEST_F(WushuangScreen, TheChallengesCloseButtonStandsBelowTheResourceBar) {
+  UIWushuangController& s = openPeerless(wsRecord(threeOpponents()));
+  answerStart(55, 20012);
+  s.chooseOpponent(20012);
+  ASSERT_TRUE(s.shown("Panel_vs"));
+  settle(0.5);
+  auto* close = s.uiWidget()->seekByName("Button_vs_close");
+  ASSERT_TRUE(close && close->isVisible());
+  auto bar = s.uiResMenu.lock();
+  ASSERT_TRUE(bar && bar->getWidget());
+  const engine::Rect mine = orv::test::worldBox(*close);
+  EXPECT_FALSE(orv::test::boxesOverlap(mine, orv::test::worldBox(*bar->getWidget())));
+  auto* peerless = bar->getWidget()->seekByName("freePKBtn");
+  ASSERT_NE(peerless, nullptr);
+  EXPECT_FALSE(orv::test::standOnEachOther(mine, orv::test::worldBox(*peerless)));
+}
+
 TEST_F(WushuangScreen, AChallengeIsRefusedDuringTheCoolDownWithoutChallengesAndWhileASeriesRuns) {
   struct Case {
     int64_t left, failCD;

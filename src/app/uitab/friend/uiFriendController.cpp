@@ -458,8 +458,12 @@ uiFriendMore::uiFriendMore(uiFriendController& screen, Node* holder) : screen_(s
     if (auto* bg = root_->seekByName("editbox_bg_img")) {
       field_ = ui::TextField::create(getLangTxt("点击输入玩家名称") + "...", "", 22);
       field_->setMaxLength(kSearchMaxChars);
+      // A fixed box on its plate: a long name shows its end inside the
+      // plate rather than growing the field over the find button.
+      field_->ignoreContentAdaptWithSize(false);
+      field_->setContentSize({bg->getContentSize().width - 2 * kSearchInset, bg->getContentSize().height});
       field_->setAnchorPoint({0, 0.5f});
-      field_->setPosition(12, bg->getContentSize().height / 2);
+      field_->setPosition(kSearchInset, bg->getContentSize().height / 2);
       bg->addChild(field_);
     }
   }

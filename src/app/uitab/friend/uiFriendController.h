@@ -35,6 +35,7 @@ class uiFriendController;
 class uiFriendMore {
  public:
   static constexpr size_t kSearchMaxChars = 40;
+  static constexpr float kSearchInset = 12;  // the search line from its plate's sides
   uiFriendMore(uiFriendController& screen, engine::Node* holder);
   ~uiFriendMore();
   // 1: requests; any other value: recommendations.

@@ -192,7 +192,7 @@ void UIHeroPanelController::initAllPowerLab() {
   np.size = kRosterPowerSize;
   np.color = kRosterPowerColour;
   labForAllPower_ = MyLabel::newShadow(np);
-  labForAllPower_->setAnchorPoint({1, 0});
+  labForAllPower_->setAnchorPoint({1, 0.5f});
   const Size s = bg->getContentSize();
   labForAllPower_->setPosition(s.width - kPowerRight, s.height - kPowerBelowTop);
   bg->addChild(labForAllPower_, 3);
@@ -201,7 +201,7 @@ void UIHeroPanelController::initAllPowerLab() {
   tp.size = kRosterPowerTitleSize;
   tp.color = kRosterPowerTitleColour;
   labForAllPowerTitle_ = MyLabel::newShadow(tp);
-  labForAllPowerTitle_->setAnchorPoint({1, 0});
+  labForAllPowerTitle_->setAnchorPoint({1, 0.5f});
   bg->addChild(labForAllPowerTitle_, 3);
   showAllPower();
 }

@@ -64,7 +64,9 @@ class UIHeroPanelController : public UIController {
   static constexpr const char* kLayout = screen_layout::HeroPanel;
   static constexpr const char* kTabSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kExitGuideName = "HeroPanelExit";
-  static constexpr float kPowerRight = 35, kPowerBelowTop = 3;
+  // The power line's middle, from the plate's right and top edges: inside
+  // the strip the layout leaves between the plate's top and its lists.
+  static constexpr float kPowerRight = 35, kPowerBelowTop = 20;
   static constexpr int kTabs = 4;
 
   explicit UIHeroPanelController(bool isTask = false);

@@ -250,13 +250,13 @@ void infoLayoutBot::build() {
     b->setPosition(x, 25);
     return b;
   };
-  left_ = button(303.0f / 4);
+  left_ = button(kLeftButtonX);
   left_->setOutlineTitle({getLangTxt("出售"), 22, std::nullopt, std::nullopt});
   left_->setEvent({nullptr, nullptr, [self](ui::Widget&, ui::TouchEventType) {
                      if (auto me = self.lock()) me->sell();
                    }});
   addChild(left_);
-  right_ = button(303.0f * 3 / 4);
+  right_ = button(kRightButtonX);
   right_->setEvent({nullptr, nullptr, [self](ui::Widget&, ui::TouchEventType) {
                       if (auto me = self.lock()) me->runAction_();
                     }});

@@ -64,7 +64,10 @@ class infoLayoutBot : public engine::ui::Layout {
  public:
   enum class Action { Info, Compose, OpenBox, UseVit, UseExp, Forge };
   static constexpr int kDialogZ = 20, kForgeZ = 1000, kForgeSourceZ = 1001;
-  static constexpr float kButtonW = 120, kButtonH = 50, kPriceGap = 4;
+  static constexpr float kButtonW = 100, kButtonH = 50, kPriceGap = 4;
+  // The buttons' middles: the round menu button stands on the strip's right
+  // end at the screen's lower right corner, so both keep left of it.
+  static constexpr float kLeftButtonX = 56, kRightButtonX = 164;
 
   infoLayoutBot(std::shared_ptr<Goods> goods, std::weak_ptr<UIControl> uiC);
   static std::shared_ptr<infoLayoutBot> create(std::shared_ptr<Goods> goods, std::weak_ptr<UIControl> uiC);

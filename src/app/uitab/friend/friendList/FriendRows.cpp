@@ -25,15 +25,15 @@ constexpr const char* kRowButton = "res/common/texture/button/btn_1.png";
 constexpr const char* kRowButtonPressed = "res/common/texture/button/btn_2.png";
 constexpr const char* kRowAcceptButton = "res/common/texture/button/btn_fight_1.png";
 
-std::shared_ptr<ui::Button> rowButton(const char* normal, const std::string& title) {
+std::shared_ptr<ui::Button> rowButton(const char* normal, const std::string& title, float width = 100) {
   auto b = ui::Button::create(normal, kRowButtonPressed);
   b->setScale9Enabled(true);
-  b->setContentSize({100, 42});
+  b->setContentSize({width, 42});
   b->setAnchorPoint({0.5f, 0.5f});
   if (!title.empty()) {
     auto lab = MyLabel::create(title, 20, Color3B{255, 255, 255});
     lab->setName("lab");
-    lab->setPosition(50, 21);
+    lab->setPosition(width / 2, 21);
     b->addChild(lab);
   }
   return b;
@@ -327,11 +327,14 @@ void friendBaseRefer::onTapped() {
 // ---- friendBaseWait ----
 
 void friendBaseWait::_initBtn() {
-  refuse_ = rowButton(kRowButton, getLangTxt("拒绝"));
-  refuse_->setPosition(175, 38);
+  // Two answers share the row right of the portrait: a little narrower than
+  // a row's single button, so that they stand apart with a gap between.
+  constexpr float kAnswerW = 92;
+  refuse_ = rowButton(kRowButton, getLangTxt("拒绝"), kAnswerW);
+  refuse_->setPosition(170, 38);
   addChild(refuse_, 3);
-  accept_ = rowButton(kRowAcceptButton, getLangTxt("接受"));
-  accept_->setPosition(268, 38);
+  accept_ = rowButton(kRowAcceptButton, getLangTxt("接受"), kAnswerW);
+  accept_->setPosition(272, 38);
   addChild(accept_, 3);
   std::weak_ptr<friendBaseWait> weak = std::static_pointer_cast<friendBaseWait>(shared_from_this());
   auto answer = [weak](int flag) {
