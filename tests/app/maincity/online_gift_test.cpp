@@ -220,7 +220,7 @@ TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndGivesWayToTheDrawsLeftOn
   EXPECT_FALSE(strip->timeBg()->isVisible());
 }
 
-TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftsCaptionInBothLanguages) {
+TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   orv::test::inEachLanguage([&] {
     ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
@@ -235,6 +235,9 @@ TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftsCaptionInBothLanguage
         EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*t), bar)) << t->getString();
       }
     EXPECT_GE(captions, 1);
+    // The plate is a touch target of its own: clear of the gift's cell, and
+    // so of whichever cell takes that place.
+    EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*cell), bar));
     // And under the gift's middle, where its time belongs.
     EXPECT_NEAR(orv::test::boxCentre(bar).x, orv::test::boxCentre(orv::test::worldBox(*cell)).x, 1);
     strip->removeListen();

@@ -30,7 +30,7 @@ namespace {
 constexpr float kStripBgScale = 0.9f, kStripIconUp = 5, kStripPressScale = 1.25f;
 constexpr float kStripCaptionSize = 20, kStripCaptionY = 30, kStripSecondLineY = 10;
 constexpr float kStripMarkerScale = 0.75f, kStripMarkerIn = 20;
-constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeBelow = 44, kStripTimeBelowEnglish = 64;
+constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeGap = 6;
 constexpr int kStripFirstRechargeModule = 2;
 constexpr int kStripGiftCount = 10;
 
@@ -260,11 +260,15 @@ void OnLineEnterUI::setIconsStatus() {
     place(HeroCard);
   }
 
-  // The countdown hangs under the recharge gift's place.
+  // The countdown hangs under the recharge gift's place, wholly below the
+  // cell: it is a touch target of its own (the online gift), so it must not
+  // lie on the recharge gift, nor on the cell that takes that place when the
+  // gift is off.
   const Vec2 at = cells_[Recharge]->getPosition();
-  const float below = config().isEnglish() ? kStripTimeBelowEnglish : kStripTimeBelow;
-  timeBg_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
-  timeLab_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
+  const float halfPlate = timeBg_->getContentSize().height * kStripTimeBgScale / 2;
+  const float y = at.y - kStripTimeGap - halfPlate;
+  timeBg_->setPosition(at.x + kCell / 2, y);
+  timeLab_->setPosition(at.x + kCell / 2, y);
 }
 
 void OnLineEnterUI::tapCell(Cell c) {
