@@ -135,12 +135,12 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
 void OnLineEnterUI::build() {
   cells_[First] = makeCell(First, kFirstIcon);
   cells_[Recharge] = makeCell(Recharge, kRechargeIcon);
-  // The countdown stands under the recharge gift's place; it belongs to the
+  // The countdown stands over the recharge gift's place; it belongs to the
   // strip, so it shows also while the recharge gift is not running.
   timeBg_ = ui::ImageView::create(kTimeBg);
   timeBg_->setName("timeBg");
   timeBg_->setScale(kStripTimeBgScale);
-  // Centred under the gift's place: from its corner it stood to the right and
+  // Centred on the gift's place: from its corner it stood to the right and
   // up on the gift's caption.
   timeBg_->setAnchorPoint({0.5f, 0.5f});
   timeBg_->setVisible(false);
@@ -260,13 +260,14 @@ void OnLineEnterUI::setIconsStatus() {
     place(HeroCard);
   }
 
-  // The countdown hangs under the recharge gift's place, wholly below the
+  // The countdown stands over the recharge gift's place, wholly above the
   // cell: it is a touch target of its own (the online gift), so it must not
   // lie on the recharge gift, nor on the cell that takes that place when the
-  // gift is off.
+  // gift is off, nor, below the strip, on the city's buildings. Above the
+  // strip there is room up to the resource bar.
   const Vec2 at = cells_[Recharge]->getPosition();
   const float halfPlate = timeBg_->getContentSize().height * kStripTimeBgScale / 2;
-  const float y = at.y - kStripTimeGap - halfPlate;
+  const float y = at.y + kCell + kStripTimeGap + halfPlate;
   timeBg_->setPosition(at.x + kCell / 2, y);
   timeLab_->setPosition(at.x + kCell / 2, y);
 }
