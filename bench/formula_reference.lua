@@ -3,10 +3,13 @@
 -- A measuring aid run by hand (bench/formula_reference.sh); the product never
 -- runs Lua.
 --
--- Each text becomes a function of its named arguments, called in a loop whose
--- first argument walks 1..90 as in the C++ benchmark; the same loop calling
--- nothing is timed too and subtracted. Reported: the median of several runs,
--- in nanoseconds per call.
+-- Each text becomes a function of its named arguments, called in a loop that
+-- walks the arguments as the C++ benchmark does: the first 1..90, each
+-- further one its given value and one less on alternate calls, so that no
+-- call repeats the previous one and nothing can be kept from one call to the
+-- next. Every result is added into a sum checked after the timing. The same
+-- loop calling nothing is timed too and subtracted. Reported: the median of
+-- several runs, in nanoseconds per call.
 
 local clock = os.clock
 
@@ -75,30 +78,36 @@ end
 -- arguments the way a Lua caller would, without unpacking a table.
 local function loop(f, n, fixed, count)
   local a, b, c = fixed[1] or 0.0, fixed[2] or 0.0, fixed[3] or 0.0
-  local level = 1.0
-  local sink = 0
+  local level, alternate = 1.0, 0.0
+  local sum = 0
   local t0 = clock()
   if f == nil then
     for _ = 1, count do
-      sink = sink + level
+      sum = sum + level
       if level >= 90 then level = 1.0 else level = level + 1 end
+      alternate = 1 - alternate
     end
   elseif n <= 4 then
     for _ = 1, count do
-      local v = f(level, a, b, c)
-      sink = sink + v
+      local v, w = f(level, a - alternate, b - alternate, c - alternate)
+      sum = sum + v
+      if w then sum = sum + w end
       if level >= 90 then level = 1.0 else level = level + 1 end
+      alternate = 1 - alternate
     end
   else
     local d, e, g, h, i, j = fixed[4], fixed[5], fixed[6], fixed[7], fixed[8], fixed[9]
     for _ = 1, count do
-      local v = f(level, a, b, c, d, e, g, h, i, j)
-      sink = sink + v
+      local v, w = f(level, a - alternate, b - alternate, c - alternate, d - alternate, e - alternate, g - alternate,
+                     h - alternate, i - alternate, j - alternate)
+      sum = sum + v
+      if w then sum = sum + w end
       if level >= 90 then level = 1.0 else level = level + 1 end
+      alternate = 1 - alternate
     end
   end
   local t1 = clock()
-  if sink ~= sink then error("no value") end  -- keeps the work
+  if sum ~= sum then error("no value") end  -- keeps the work
   return (t1 - t0) * 1e9 / count
 end
 

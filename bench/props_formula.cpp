@@ -1,13 +1,15 @@
-// One compiled formula of each shape the tables use, evaluated at a changing
-// first argument. Targets: a text of one multiplication or one addition of
-// two arguments within 3 ns; a second argument costs nothing over a
-// constant; every shipped shape at least as fast as Lua 5.4 running the
-// same text (bench/formula_reference.lua times the same texts; subtract
+// One compiled formula of each shape the tables use, evaluated at arguments
+// that change on every call. Targets: a text of one multiplication or one
+// addition of two arguments within 3 ns; a second argument costs nothing
+// over a constant; every shipped shape at least as fast as Lua 5.4 running
+// the same text (bench/formula_reference.lua times the same texts; subtract
 // BM_LoopAlone here and its empty loop there).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,21 +37,48 @@ LevelFormula compiled(const char* text, int results = 1) {
   return LevelFormula(c.formula);
 }
 
-void evaluate(benchmark::State& state, const LevelFormula& f) {
+// Every loop here and in bench/formula_reference.lua walks the same
+// arguments: the first 1..90, each further one its given value and one less
+// on alternate calls. No call repeats the previous one's arguments, so no
+// side can keep a result from one call to the next; every result is added
+// into a sum, so none can be left uncomputed. The sum is checked once, after
+// the timing.
+struct Walk {
   double level = 1;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(f.at(level));
+  double alternate = 0;
+  double sum = 0;
+  void next() {
     level = level >= 90 ? 1 : level + 1;
+    alternate = 1 - alternate;
   }
+  void add(const FormulaResult& r) {
+    sum += r.values[0].value;
+    if (r.count > 1) sum += r.values[1].value;
+  }
+  void check(benchmark::State& state) const {
+    benchmark::DoNotOptimize(sum);
+    if (!(sum == sum)) state.SkipWithError("the formula gave no value");
+  }
+};
+
+void evaluate(benchmark::State& state, const LevelFormula& f) {
+  Walk w;
+  for (auto _ : state) {
+    const std::optional<double> v = f.at(w.level);
+    w.sum += v ? *v : NAN;
+    w.next();
+  }
+  w.check(state);
 }
 
 // Pair columns read both values.
 void evaluatePair(benchmark::State& state, const LevelFormula& f) {
-  double level = 1;
+  Walk w;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.evaluate(level));
-    level = level >= 90 ? 1 : level + 1;
+    w.add(f.evaluate(w.level));
+    w.next();
   }
+  w.check(state);
 }
 
 #define SHAPE(name, text)                                   \
@@ -69,23 +98,21 @@ FormulaPtr compiledHook(const char* text, std::vector<std::string> args, int res
   return c.formula;
 }
 
-// The first argument walks 1..90 as in the one-argument shapes; the others
-// hold the given values. The arguments are built in the caller's frame on
-// every call, as the battle's callers do.
+// The arguments are built in the caller's frame on every call, as the
+// battle's callers do.
 void evaluateHook(benchmark::State& state, const Formula& f, std::vector<double> fixed) {
   double args[12] = {};
-  for (size_t i = 0; i < fixed.size(); ++i) args[i + 1] = fixed[i];
   const std::span<const double> given(args, fixed.size() + 1);
-  double level = 1;
-  int64_t values = 0;
+  Walk w;
   for (auto _ : state) {
-    args[0] = level;
+    args[0] = w.level;
+    for (size_t i = 0; i < fixed.size(); ++i) args[i + 1] = fixed[i] - w.alternate;
     const FormulaResult r = f.run(given);
-    values += r.count;
-    benchmark::DoNotOptimize(r);
-    level = level >= 90 ? 1 : level + 1;
+    if (r.status != FormulaResult::Status::Value) w.sum = NAN;
+    w.add(r);
+    w.next();
   }
-  if (values == 0) state.SkipWithError("the formula gave no value");
+  w.check(state);
 }
 
 #define HOOK(name, text, results, argNames, ...)                                          \
@@ -95,15 +122,15 @@ void evaluateHook(benchmark::State& state, const Formula& f, std::vector<double>
   }                                                                                        \
   BENCHMARK(BM_##name)
 
-// The benchmark loop alone (the level walk), to subtract from the others.
+// The benchmark loop alone (the walk and the sum), to subtract from the
+// others.
 void BM_LoopAlone(benchmark::State& state) {
-  double level = 1;
+  Walk w;
   for (auto _ : state) {
-    // Seen as a value, not through memory, as the others see it.
-    const double seen = level;
-    benchmark::DoNotOptimize(seen);
-    level = level >= 90 ? 1 : level + 1;
+    w.sum += w.level;
+    w.next();
   }
+  w.check(state);
 }
 BENCHMARK(BM_LoopAlone);
 

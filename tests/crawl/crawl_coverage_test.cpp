@@ -7,6 +7,7 @@
 #include "crawl/CrawlRun.h"
 #include "crawl/Report.h"
 #include "crawl/Summary.h"
+#include "crawl/TimedDoors.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -62,6 +63,13 @@ TEST(CrawlCoverage, AnEntryTheFullAccountReachesHasNoReasonForNeverBeingReached)
   // The trial ground's battle line-up opens from the full account's city.
   EXPECT_EQ(whyUnreachable("speInsBattleReady"), std::nullopt);
   EXPECT_NE(whyUnreachable("sky"), std::nullopt);
+}
+
+TEST(CrawlCoverage, TheCitysTimedDoorsAreTheWorldBossAndThenTheInvasionByTheClientsOwnTables) {
+  // The world boss opens daily for half an hour (21:05 to 21:35) by its
+  // table, and his building's touch panel bears the building's name; an
+  // invasion stays an hour from its discovery, shown by the city's entry.
+  EXPECT_EQ(timedCityDoors(), (std::vector<std::string>{"speinsmid", "mainEvilEntry"}));
 }
 
 TEST(CrawlCoverage, TheUsageNamesEveryKindThatFailsARunByDefault) {

@@ -3,11 +3,14 @@
 // scene that is right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/network/CliPrompt.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
+#include "engine/actions/Actions.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
@@ -101,10 +104,12 @@ class CrawlPlanted : public ::testing::Test {
     CrawlBudget budget;
     budget.totalTaps = 60;
     budget.maxDepth = 4;
-    budget.battleSeconds = 3;
+    budget.battleSeconds = battleSeconds;
     budget.machineSeconds = 120;
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
-    Explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles)).run();
+    Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
+    explorer.tryFirst(firstDoors);
+    explorer.run();
     return report;
   }
 
@@ -121,6 +126,8 @@ class CrawlPlanted : public ::testing::Test {
 
   orv::test::TempDir dir;
   CrawlClient client;
+  std::vector<std::string> firstDoors;  // the controls the crawl tries first, by node name
+  double battleSeconds = 3;              // the client time a battle may take
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -150,6 +157,44 @@ TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWitho
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
 
+// A screen that asks its loading overlay for an armature and a sound
+// before it opens.
+class PreloadingScreen final : public PlantedScreen {
+ public:
+  PreloadingScreen(std::string armature, std::string sound, Build build)
+      : PlantedScreen(std::move(build)), armature_(std::move(armature)), sound_(std::move(sound)) {}
+  std::vector<std::string> getSyncAnimations() const override { return {armature_}; }
+  std::vector<std::string> getSyncSounds() const override { return {sound_}; }
+
+ private:
+  std::string armature_, sound_;
+};
+
+TEST_F(CrawlPlanted, WhatTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWithItsPath) {
+  // The overlay checks for the file itself and skips it, so the engine's
+  // loader never sees it; the screen still opens, its figure absent.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "bossBtn", "Boss", {700, 400}, [] {
+      auto screen = std::make_shared<PreloadingScreen>(
+          "res/crawltest/animations/npc_9.xml", "res/crawltest/sounds/quake.mp3", [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+      app::ScenesM->addCCSUISync(std::move(screen), kLayout, "uiTestBoss", {});
+    });
+  }));
+  std::set<std::string> missing;
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::MissingResource) missing.insert(v.detail);
+  EXPECT_EQ(missing, (std::set<std::string>{"animation res/crawltest/animations/npc_9.xml",
+                                            "sound res/crawltest/sounds/quake.mp3"}))
+      << listed(r);
+  EXPECT_TRUE(r.missing.count("res/crawltest/animations/npc_9.xml"));
+}
+
 TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   auto battle = std::make_shared<PausedBattle>();
   const CrawlReport r = crawl(
@@ -171,6 +216,113 @@ TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   EXPECT_EQ(battle->resumes, 1);
   EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
   EXPECT_EQ(r.battles, 1) << listed(r);
+}
+
+// A city of six rooms, each a screen with its own close, read before a boss
+// at the foot of the city whose door opens only in the first three seconds
+// of the client's clock from the city's opening; after that the boss's door
+// says it is closed.
+PlantedScreen::Build cityWithATimedBoss(CrawlClient& client) {
+  return [&client](Widget& root, PlantedScreen&) {
+    paint(root);
+    for (int i = 0; i < 6; ++i)
+      button(root, "room" + std::to_string(i), "Room " + std::to_string(i + 1), {100 + 180.f * i, 560}, [i] {
+        openScreen("uiTestRoom" + std::to_string(i), [](Widget& r, PlantedScreen& self) {
+          paint(r);
+          std::weak_ptr<app::UIController> me = self.shared_from_this();
+          button(r, "closeBtn", "Close", {900, 560}, [me] {
+            if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+          });
+        });
+      });
+    auto said = label(root, "", {700, 100});
+    std::weak_ptr<engine::ui::Text> weakSaid = said;
+    const double closes = client.clock().monotonicSeconds() + 3;
+    button(root, "bossBtn", "Boss", {300, 100}, [&client, closes, weakSaid] {
+      if (client.clock().monotonicSeconds() >= closes) {
+        if (auto t = weakSaid.lock()) t->setString("The boss is not open yet");
+        return;
+      }
+      openScreen("uiTestBoss", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  };
+}
+
+bool reached(const CrawlReport& r, const std::string& screen) {
+  return std::any_of(r.states.begin(), r.states.end(), [&](const StateRecord& s) { return s.top == screen; });
+}
+
+TEST_F(CrawlPlanted, ADoorOpenOnlyInAWindowIsTriedFirstAndItsScreenIsReachedBeforeTheWindowCloses) {
+  // The boss's door and then the last room's, in the order given.
+  firstDoors = {"bossBtn", "room5"};
+  const CrawlReport r = crawl(cityWithATimedBoss(client));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  ASSERT_GE(r.states.size(), 3u);
+  EXPECT_EQ(r.states[1].top, "uiTestBoss");
+  ASSERT_EQ(r.states[1].path.size(), 1u);
+  EXPECT_EQ(r.states[1].path[0].label, "Boss");
+  EXPECT_EQ(r.states[2].top, "uiTestRoom5");
+  // The other rooms are all seen after them.
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(reached(r, "uiTestRoom" + std::to_string(i))) << i;
+}
+
+TEST_F(CrawlPlanted, InReadingOrderTheSameDoorIsReachedOnlyAfterItsWindowHasClosed) {
+  // What the first-tried doors are for: the rooms before it take longer
+  // than the window lasts.
+  const CrawlReport r = crawl(cityWithATimedBoss(client));
+  EXPECT_TRUE(reached(r, "uiTestRoom5"));
+  EXPECT_FALSE(reached(r, "uiTestBoss"));
+}
+
+// A battle whose result is in from the start.
+class Won final : public BattleView {
+ public:
+  bool over() const override { return true; }
+  void goFast(CrawlClient&) override {}
+};
+
+TEST_F(CrawlPlanted, ABattleWhoseResultScreenAnimatesWithoutEndGoesOnOnceTheClientSettles) {
+  // The result screen starts a short movement each time the last one ends,
+  // for ever (the world boss's result plays one): the crawl leaves it as it
+  // leaves any screen that settles, not after the battle's whole bound.
+  battleSeconds = 400;
+  const double started = client.clock().monotonicSeconds();
+  const CrawlReport r = crawl(
+      cityWith([](Widget& root) {
+        button(root, "fightBtn", "Fight", {700, 400}, [] {
+          openScreen("uiTestResult", [](Widget& b, PlantedScreen& self) {
+            paint(b);
+            // Each movement starts the next as it ends: one runs at every frame.
+            std::weak_ptr<engine::ui::Text> glow = label(b, "Victory", {568, 400});
+            auto again = std::make_shared<std::function<void()>>();
+            *again = [glow, weakAgain = std::weak_ptr<std::function<void()>>(again)] {
+              auto g = glow.lock();
+              auto next = weakAgain.lock();
+              if (g && next)
+                g->runAction(engine::Sequence::create(engine::MoveBy::create(0.5, {0, 0}),
+                                                      engine::CallFunc::create([next] { (*next)(); })));
+            };
+            (*again)();
+            std::weak_ptr<app::UIController> me = self.shared_from_this();
+            button(b, "closeBtn", "Close", {900, 560}, [me] {
+              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+            });
+          });
+        });
+      }),
+      []() -> std::unique_ptr<BattleView> {
+        if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestResult").empty()) return std::make_unique<Won>();
+        return nullptr;
+      });
+  EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
+  EXPECT_TRUE(reached(r, "uiTestResult"));
+  EXPECT_LT(client.clock().monotonicSeconds() - started, 120) << "the crawl waited out the battle's bound";
 }
 
 struct Planted {

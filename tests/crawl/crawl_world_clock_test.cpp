@@ -10,14 +10,16 @@
 
 #include "crawl/CrawlClient.h"
 #include "crawl/CrawlRun.h"
-#include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "engine/nodes/Scene.h"
 #include "support/CheckoutPaths.h"
 #include "support/TempDir.h"
+#include "worldlink/WorldLink.h"
 
 namespace orv::crawl::test {
 namespace {
+
+using worldlink::WorldLink;
 
 // The world's time of day in seconds, from a clock command's answer
 // ("server time 2027-01-04 21:06:00 (offset ... s)"); -1 when it does not read.

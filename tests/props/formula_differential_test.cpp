@@ -144,6 +144,42 @@ TEST(FormulaDifferential, StraightLinesAgreeWithTheStackMachine) {
   }
 }
 
+// The shapes the shipped tables use most run as one step; each agrees with the
+// reference and the stack machine at NaN, infinities and signed zeros too.
+TEST(FormulaDifferential, OneStepShapesAgreeWithTheStackMachine) {
+  using formula::LineOp;
+  struct Case {
+    const char* text;
+    LineOp op;
+  };
+  const Case cases[] = {
+      {"return L * 160", LineOp::WholeArgMulK},
+      {"return 40 + L * 0.15", LineOp::WholeArgMulKAddK},
+      {"return L + S", LineOp::WholeArgAddA},
+      {"return 100 + L * S / 100", LineOp::WholeArgMulADivKAddK},
+      {"return 40 - L * 0.15", LineOp::WholeArgMulKRSubK},
+      {"return 700 + 100 * (S - 10)", LineOp::WholeArgSubKMulKAddK},
+      {"return (6 - V) * 5000 + 75000", LineOp::WholeArgRSubKMulKAddK},
+      {"return 126 * floor(L / 3600 + 0.5)", LineOp::WholeArgDivKAddKFloorMulK},
+      {"return 275 + (40 + L / 2) * S * 3", LineOp::WholeArgDivKAddKMulAMulKAddK},
+      {"return V, L", LineOp::WholeArgArg2},
+      {"return S, -3", LineOp::WholeArgConst2},
+      {"return 4, V * 100", LineOp::WholeConstArgMulK2},
+      {"return 1, 20 + 0.5 * L", LineOp::WholeConstArgMulKAddK2},
+  };
+  const FormulaSignature sig{{"L", "S", "V"}, 2, ResultKind::Any};
+  test::VirtualRuntime rt(11);
+  for (const Case& c : cases) {
+    auto compiled = Formula::compile(c.text, sig);
+    ASSERT_TRUE(compiled.formula) << c.text;
+    const auto& line = compiled.formula->program().line;
+    ASSERT_FALSE(line.empty()) << c.text;
+    EXPECT_EQ(line[0].op, c.op) << c.text;
+    auto cmp = compareWithReference(c.text, sig, argumentSets({0.5, 2, 10, 3600}, 6), 6);
+    EXPECT_EQ(cmp.mismatch, "") << c.text;
+  }
+}
+
 // The reference is only worth comparing against if it computes the language.
 TEST(FormulaDifferential, ReferenceComputesTheStatedExamples) {
   struct Case {

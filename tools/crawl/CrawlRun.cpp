@@ -11,9 +11,10 @@
 #include "app/uitab/common/UiKitState.h"
 #include "base/Log.h"
 #include "crawl/MachineClock.h"
-#include "crawl/WorldLink.h"
+#include "crawl/TimedDoors.h"
 #include "crawl/WorldProcess.h"
 #include "platform/FileSystem.h"
+#include "worldlink/WorldLink.h"
 
 namespace orv::crawl {
 namespace {
@@ -21,12 +22,15 @@ namespace {
 // 2027-01-04 10:00 UTC, a Monday morning.
 constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
 // The world's clock is held at the same date in every run and set to one
-// time of the server's day: 21:06, inside the world boss's window (21:05 to
-// 21:35), so that the crawl meets the boss as a player of the evening does,
-// and far from the day's change. From there it moves with the client's
-// clock alone: a world on the machine's clock would count an invasion's
-// time or a refill further on a slow machine than on a fast one, and the
-// two runs would be offered other things at the same tap.
+// time of the server's day: 21:06, a minute into the world boss's window
+// (21:05 to 21:35), and far from the day's change. From there it moves with
+// the client's clock alone: a world on the machine's clock would count an
+// invasion's time or a refill further on a slow machine than on a fast one,
+// and the two runs would be offered other things at the same tap. A crawl
+// lasts an hour and a half of that clock and the window closes half an hour
+// in, so the crawl meets the boss only because it takes the city's timed
+// doors first (TimedDoors.h), as a player of the evening goes to the boss;
+// the invasion's entry, which an invasion keeps an hour, comes next.
 constexpr const char* kServerTimeOfDay = "midnight-10440s";
 
 
@@ -89,7 +93,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   fs::removeAll(o.outDir);
   fs::makeDirectories(o.outDir);
   WorldProcess world;
-  WorldLink link;
+  worldlink::WorldLink link;
   std::string error;
   const bool worldUp =
       o.readyFile.empty()
@@ -168,6 +172,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
     client->settle();
   }
 
+  explorer.tryFirst(timedCityDoors());
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -324,13 +324,25 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
   constexpr int kMaxPopupTaps = 200;
   int popupTaps = 0;
   double sinceLook = 0;
+  double onlyMoving = 0;  // client seconds a result has stood with only animations running
   for (double t = 0; t < budget_.battleSeconds; t += kBattleFrame) {
     battle = battles_();
     if (!battle) break;
-    if (battle->over() && !client_.busy().any()) {
-      // The result is in: what follows (the result screen) opens on its own.
-      client_.settle();
-      break;
+    if (battle->over()) {
+      // The result is in: what follows (the result screen, or the next
+      // fight of a series, whose loading and start are followed here) opens
+      // on its own. Animations alone have the bound they have on any screen:
+      // the world boss's result screen plays one that never ends, and
+      // waited for here it held the crawl on that screen until the boss's
+      // window closed.
+      const Busy b = client_.busy();
+      onlyMoving = b.moving && !b.network && !b.http && !b.loading ? onlyMoving + kBattleFrame : 0;
+      if (!b.any() || onlyMoving >= SettleLimits{}.movingSeconds) {
+        client_.settle();
+        break;
+      }
+    } else {
+      onlyMoving = 0;
     }
     // Something over the battle (a tutorial's speech or pointer, a pause
     // panel) waits for a tap: the control it points at, else anywhere.
@@ -581,14 +593,24 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     // chapters): tried first, it would hide what the last switch showed
     // before a finger reached any of it.
     const Control* next = nullptr;
+    // A door open only for a time comes before all of them.
+    for (const auto& name : first_) {
+      for (const auto& c : controls) {
+        auto n = c.node.lock();
+        if (!n || n->getName() != name || done.tried.count(doorKey(c)) || (leave && c.id == leave->id)) continue;
+        next = &c;
+        break;
+      }
+      if (next) break;
+    }
     for (const bool boxes : {false, true}) {
+      if (next) break;
       for (const auto& c : controls) {
         if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
         if ((c.kind == "CheckBox") != boxes) continue;
         next = &c;
         break;
       }
-      if (next) break;
     }
     // Nothing new in view: a drag shows more, when there is more to show.
     if (!next && dragForMore(s, controls, here, done.drags)) continue;

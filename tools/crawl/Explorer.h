@@ -89,6 +89,10 @@ class Explorer {
   void followGuide(const std::vector<TapStep>& path);
   // Told of each tutorial step's control before the crawl taps it.
   void watchGuideSteps(std::function<void(const Control& target)> watch) { guideWatch_ = std::move(watch); }
+  // The controls whose node bears one of these names are tried before the
+  // others of their view, in this order: doors open only for a time, which
+  // reading order would reach after it had run out (TimedDoors.h).
+  void tryFirst(std::vector<std::string> nodeNames) { first_ = std::move(nodeNames); }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -121,6 +125,7 @@ class Explorer {
   std::string folder_;
   std::function<bool()> relogin_;
   std::function<void(const Control&)> guideWatch_;
+  std::vector<std::string> first_;
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;

@@ -16,29 +16,53 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
+// Rewrites a fixture file of the world's copy through `change`, which says
+// whether it changed anything: a file it leaves as it was is not written
+// again. A file that is missing or does not read is left to the server's own
+// check, which names the fault; false with the reason when it cannot be
+// written.
+bool rewriteFixture(const std::string& file, const std::function<bool(nlohmann::json&)>& change,
+                    std::string& error) {
+  auto text = fs::readFile(file);
+  if (!text) return true;
+  auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (!j.is_object() || !change(j)) return true;
+  if (fs::writeFileAtomic(file, j.dump(1))) return true;
+  error = "cannot write " + file;
+  return false;
+}
+
 // The world's clock follows the client's, and a crawl runs for an hour and
 // more of it: the mystery shop's merchant, who stays half an hour from
 // entry, would be gone before the crawl reaches his shop. In the crawl's
 // copy he stays the day, so that the shop is seen as a player who finds him
-// there sees it.
-template <typename Rewrite>
-bool keepTheMerchant(const std::string& folder, Rewrite& rewrite) {
+// there sees it. Only the entry files (entergame*.json, newplayer.json) that
+// hold a merchant with a stay are written; the others are left as they are.
+bool keepTheMerchant(const std::string& folder, std::string& error) {
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".json" || (name.rfind("entergame", 0) != 0 && name != "newplayer.json")) continue;
-    const bool ok = rewrite(entry.path().string(), [](nlohmann::json& j) {
-      auto shop = j.find("MShopIf");
-      if (shop == j.end() || !shop->is_object()) return;
-      auto inner = shop->find("ShopIf");
-      if (inner != shop->end() && inner->is_object() && inner->contains("StayTime")) (*inner)["StayTime"] = 86400;
-    });
+    const bool ok = rewriteFixture(
+        entry.path().string(),
+        [](nlohmann::json& j) {
+          auto shop = j.find("MShopIf");
+          if (shop == j.end() || !shop->is_object()) return false;
+          auto inner = shop->find("ShopIf");
+          if (inner == shop->end() || !inner->is_object() || !inner->contains("StayTime")) return false;
+          (*inner)["StayTime"] = 86400;
+          return true;
+        },
+        error);
     if (!ok) return false;
   }
+  if (ec) error = "the fixtures in " + folder + " could not be listed: " + ec.message();
   return !ec;
 }
 
-bool copyFixtures(const std::string& from, const std::string& to, std::string& error) {
+}  // namespace
+
+bool copyCrawlFixtures(const std::string& from, const std::string& to, std::string& error) {
   std::error_code ec;
   stdfs::remove_all(to, ec);
   stdfs::create_directories(to, ec);
@@ -51,47 +75,50 @@ bool copyFixtures(const std::string& from, const std::string& to, std::string& e
   // in each run: the chat's broadcasts are left out, and the city's timed
   // pushes and the fixture peer's challenge come at entry, before the first
   // tap.
-  auto rewrite = [&](const std::string& file, const std::function<void(nlohmann::json&)>& change) {
-    auto text = fs::readFile(file);
-    if (!text) return true;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) return true;  // the server's own check names the fault
-    change(j);
-    if (fs::writeFileAtomic(file, j.dump(1))) return true;
-    error = "cannot write " + file;
-    return false;
-  };
-  return rewrite(to + "/chat.json",
-                 [](nlohmann::json& j) {
-                   j.erase("broadcasts");
-                   // One scripted line at start, the next a day later.
-                   for (const char* channel : {"world", "union"})
-                     if (j.contains(channel) && j[channel].is_object()) j[channel]["intervalSecs"] = 86400;
-                 }) &&
-         rewrite(to + "/citypushes.json", [](nlohmann::json& j) {
-           // An hour on: the crawl sends them itself, each at once.
-           if (!j.contains("accounts") || !j["accounts"].is_object()) return;
-           for (auto& [account, pushes] : j["accounts"].items())
-             if (pushes.is_array())
-               for (auto& push : pushes)
-                 if (push.is_object() && push.contains("AfterSecs")) push["AfterSecs"] = 3600;
-         }) &&
-         rewrite(to + "/series.json", [](nlohmann::json& j) {
-           // The fixture peer's challenge after each fresh entry, an hour
-           // on: the crawl starts it itself at entry.
-           if (j.contains("peer") && j["peer"].is_object() && j["peer"].contains("AfterSecs"))
-             j["peer"]["AfterSecs"] = 3600;
-         }) &&
-         rewrite(to + "/ladder.json", [](nlohmann::json& j) {
-           // The free duels' battles run on the server's clock, which the
-           // crawl follows in real time: three times as fast, as the road
-           // tests have them, they end within a minute.
-           j["battleSpeed"] = 3;
-         }) &&
-         keepTheMerchant(to, rewrite);
+  return rewriteFixture(
+             to + "/chat.json",
+             [](nlohmann::json& j) {
+               j.erase("broadcasts");
+               // One scripted line at start, the next a day later.
+               for (const char* channel : {"world", "union"})
+                 if (j.contains(channel) && j[channel].is_object()) j[channel]["intervalSecs"] = 86400;
+               return true;
+             },
+             error) &&
+         rewriteFixture(
+             to + "/citypushes.json",
+             [](nlohmann::json& j) {
+               // An hour on: the crawl sends them itself, each at once.
+               if (!j.contains("accounts") || !j["accounts"].is_object()) return false;
+               for (auto& [account, pushes] : j["accounts"].items())
+                 if (pushes.is_array())
+                   for (auto& push : pushes)
+                     if (push.is_object() && push.contains("AfterSecs")) push["AfterSecs"] = 3600;
+               return true;
+             },
+             error) &&
+         rewriteFixture(
+             to + "/series.json",
+             [](nlohmann::json& j) {
+               // The fixture peer's challenge after each fresh entry, an hour
+               // on: the crawl starts it itself at entry.
+               if (!j.contains("peer") || !j["peer"].is_object() || !j["peer"].contains("AfterSecs")) return false;
+               j["peer"]["AfterSecs"] = 3600;
+               return true;
+             },
+             error) &&
+         rewriteFixture(
+             to + "/ladder.json",
+             [](nlohmann::json& j) {
+               // The free duels' battles run on the server's clock, which the
+               // crawl follows in real time: three times as fast, as the road
+               // tests have them, they end within a minute.
+               j["battleSpeed"] = 3;
+               return true;
+             },
+             error) &&
+         keepTheMerchant(to, error);
 }
-
-}  // namespace
 
 WorldProcess::~WorldProcess() { stop(); }
 
@@ -100,7 +127,7 @@ bool WorldProcess::start(const std::string& program, const std::string& fixtures
   std::error_code ec;
   stdfs::create_directories(folder, ec);
   const std::string copy = folder + "/fixtures";
-  if (!copyFixtures(fixtures, copy, error)) return false;
+  if (!copyCrawlFixtures(fixtures, copy, error)) return false;
   stdfs::remove_all(folder + "/state", ec);
   readyFile_ = folder + "/ready";
   logFile_ = folder + "/server.log";

@@ -14,6 +14,13 @@
 
 namespace orv::crawl {
 
+// Copies the fixtures of `from` to `to` (emptied first) as a crawl's world
+// reads them: the chat's broadcasts left out, the city's timed pushes and the
+// fixture peer's challenge held back for the crawl to send, the free duels
+// three times as fast and the mystery shop's merchant kept the day. False
+// with the reason.
+bool copyCrawlFixtures(const std::string& from, const std::string& to, std::string& error);
+
 class WorldProcess {
  public:
   WorldProcess() = default;

@@ -28,15 +28,15 @@
 #include "crawl/CrawlRun.h"
 #include "crawl/Explorer.h"
 #include "crawl/LoginRoad.h"
-#include "crawl/WorldLink.h"
 #include "crawl/WorldProcess.h"
 #include "journey/JourneyReport.h"
 #include "journey/Judge.h"
 #include "journey/ScreenFinds.h"
+#include "worldlink/WorldLink.h"
 
 namespace orv::journey {
 
-using crawl::WorldLink;
+using worldlink::WorldLink;
 
 struct JourneyOptions {
   std::string language = "en";

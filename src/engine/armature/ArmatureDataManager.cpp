@@ -4,6 +4,7 @@
 #include "engine/armature/ArmatureDataParser.h"
 #include "engine/armature/ArmatureFile.h"
 #include "engine/core/Director.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/resources/SpriteFrameCache.h"
 
 namespace orv::engine {
@@ -62,7 +63,11 @@ bool ArmatureDataManager::load(const std::string& image, const std::string& plis
     auto text = readArmatureFile(config);
     if (!text) return false;
     parsed = parseArmatureFile(*text, config);
-    if (!parsed) return false;
+    if (!parsed) {
+      // The parser named the fault; the figure stands empty.
+      reportMissingResource(ResourceKind::Animation, config);
+      return false;
+    }
   }
 
   if (!texture) texture = textureCache().addImage(image);

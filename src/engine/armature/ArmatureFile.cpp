@@ -31,27 +31,35 @@ bool armatureFileExists(const std::string& xml) {
 }
 
 std::optional<std::string> readArmatureFile(const std::string& xml) {
+  // Every way of failing leaves the figure empty on the screen, so each is
+  // told to the audit, not only the file that is absent.
+  auto fail = [&xml] {
+    reportMissingResource(ResourceKind::Animation, xml);
+    return std::nullopt;
+  };
   if (fs::resourceExists(xml)) {
     auto text = fs::readResource(xml);
     if (!text) logError("animation file unreadable: %s", xml.c_str());
     else if (text->size() > kMaxArmatureFileBytes) logError("animation file too large: %s", xml.c_str());
     else return text;
-    return std::nullopt;
+    return fail();
   }
   std::string packed = compressedArmaturePath(xml);
   if (packed.empty() || !fs::resourceExists(packed)) {
     logError("animation file not found: %s", xml.c_str());
-    reportMissingResource(ResourceKind::Animation, xml);
-    return std::nullopt;
+    return fail();
   }
   auto bytes = fs::readResource(packed);
   if (!bytes || bytes->size() > kMaxArmatureFileBytes) {
     logError("animation file unreadable or too large: %s", packed.c_str());
-    return std::nullopt;
+    return fail();
   }
   if (looksLikeJson(*bytes)) return bytes;
   auto text = platform::zlibInflate(*bytes, kMaxArmatureFileBytes);
-  if (!text) logError("animation file does not inflate: %s", packed.c_str());
+  if (!text) {
+    logError("animation file does not inflate: %s", packed.c_str());
+    return fail();
+  }
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the loaders say that something a screen asked for is not shipped
-// and a stand-in takes its place (our own skin for a picture, an empty
+// (or is shipped broken, or skipped by a loader that looked first) and a
+// stand-in takes its place (our own skin for a picture, an empty
 // armature, silence for a sound, the TrueType font for a bitmap font). The
 // loaders log it too; a tool that audits what a player sees (the crawler)
 // installs a sink to count the files by kind.

@@ -22,6 +22,10 @@ void TextBMFont::setFntFile(const std::string& fntFile) {
 }
 
 void TextBMFont::setString(const std::string& text) {
+  // Counters and timers in number fonts are set every frame with mostly the
+  // same text; laying it out again would also draw the TrueType fallback's
+  // picture anew.
+  if (laidOut_ && text == text_) return;
   text_ = text;
   relayout();
 }
@@ -32,6 +36,7 @@ void TextBMFont::setFallbackFontSize(float size) {
 }
 
 void TextBMFont::relayout() {
+  laidOut_ = true;
   placed_.clear();
   if (!font_) {
     if (!fallback_) fallback_ = Text::create();
@@ -118,6 +123,7 @@ void TextBMFont::copyPropertiesTo(Node& copy) const {
   t.font_ = font_;
   t.placed_ = placed_;
   t.textSize_ = textSize_;
+  t.laidOut_ = laidOut_;
   t.fallbackSize_ = fallbackSize_;
   if (fallback_) t.fallback_ = std::static_pointer_cast<Text>(fallback_->clone());
 }

@@ -44,6 +44,7 @@ class TextBMFont : public Widget {
   std::shared_ptr<const BMFont> font_;
   std::vector<PlacedGlyph> placed_;
   Size textSize_;
+  bool laidOut_ = false;
   float fallbackSize_ = 20;
   TextPtr fallback_;
 };

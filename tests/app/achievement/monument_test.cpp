@@ -19,6 +19,7 @@
 #include "app/uitab/achievement/achiController.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
@@ -292,6 +293,56 @@ TEST_F(Monument, FreeWonAndOwnCardsShowTheirHoldersAndAnswerTheirTaps) {
   achiItem* mine = card(1, 1, 13);
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->shownHero(), (std::pair<int, int>{2, 6}));
+}
+
+
+// Whether two boxes cross by more than four points both ways: pictures that
+// close read as one standing on the other.
+bool standOnEachOther(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.intersection(b);
+  return both.size.width > 4 && both.size.height > 4;
+}
+
+TEST_F(Monument, PageArrowsCardsTabsAndTheMenuButtonStandClearOfEachOtherInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    achiController& c = AchieveM->isInit() ? open() : openLoaded({monumentEntry(13, 77, "Rook", 3, 4)});
+    runFor(0.5);
+    auto menu = c.uiMainMenu.lock();
+    auto* stone = menu && menu->getWidget() ? menu->getWidget()->seekByName(UIMainMenuController::kToggleName) : nullptr;
+    ASSERT_TRUE(stone);
+    achiPageView* view = c.pageView(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getPageCount(), 3);
+    // Page 1 shows the right arrow, page 2 both.
+    for (int page : {1, 2}) {
+      SCOPED_TRACE(page);
+      view->scrollToPage(page);
+      runFor(0.3);
+      struct Shown {
+        std::string name;
+        engine::Rect box;
+        bool card = false;
+      };
+      std::vector<Shown> shown{{"menu button", orv::test::worldBox(*stone)}};
+      for (auto* arrow : {view->leftArrow(), view->rightArrow()})
+        if (arrow->isVisible()) shown.push_back({arrow == view->leftArrow() ? "left arrow" : "right arrow", orv::test::worldBox(*arrow)});
+      for (int category = 1; category <= 6; ++category)
+        shown.push_back({"tab " + std::to_string(category), orv::test::worldBox(*c.tabs()->box("achiKey" + std::to_string(category)))});
+      ASSERT_EQ(view->pageItems(page).size(), 4u);
+      for (const auto& card : view->pageItems(page))
+        shown.push_back({"card " + std::to_string(card->achieveId()), orv::test::worldBox(*card->seekByName("Image_bg")), true});
+      EXPECT_EQ(shown.size(), page == 1 ? 12u : 13u);
+      for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+          if (!(shown[i].card && shown[j].card)) {
+            EXPECT_FALSE(standOnEachOther(shown[i].box, shown[j].box)) << shown[i].name << " and " << shown[j].name;
+          }
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    runFor(0.1);
+  });
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "app/uitab/handbook/MainSubList.h"
 #include "app/uitab/handbook/UIHandBookController.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 #include "app/MenuM.h"
 #include "app/uitab/bag/goodsInfo/infoLayoutTop.h"
@@ -401,6 +403,24 @@ TEST_F(CatalogueScreen, ABagChangeBeforeAnyComposeViewChangesNothing) {
   EXPECT_FALSE(b.equipCompPanel());
   EXPECT_FALSE(b.gemCompPanel());
   EXPECT_EQ(b.card(1)->top()->labNum()->getString(), "1");
+}
+
+// The line saying what the catalogue is for reads whole inside its frame,
+// clear of the tab row, in real letters of both languages.
+TEST_F(CatalogueScreen, TheHintStaysInsideItsFrameAndClearOfTheTabs) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    openCatalogue();
+    runFor(0.3);
+    ASSERT_TRUE(B().hint() && B().frame() && B().subList());
+    SCOPED_TRACE(B().hint()->getString());
+    const engine::Rect line = orv::test::worldBox(*B().hint());
+    EXPECT_TRUE(orv::test::boxWithin(line, orv::test::worldBox(*B().frame())));
+    for (const auto& tab : B().subList()->btnArr())
+      EXPECT_FALSE(orv::test::boxesOverlap(line, orv::test::worldBox(*tab.btn))) << tab.label->getString();
+    closeCatalogue();
+    runFor(0.1);
+  });
 }
 
 TEST_F(CatalogueScreen, TheRouterOpensTheCatalogueFromItsMenuButton) {

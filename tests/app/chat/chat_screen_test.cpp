@@ -121,6 +121,21 @@ TEST_F(ChatScreenTest, OpensOnTheLastTabWithItsLabelsAndRegistersWhileActive) {
   EXPECT_TRUE(p.privatePanel()->isVisible());
 }
 
+// The layout's list only places the channel lists: it never stands empty
+// under them. An empty system tab says why in the shown list.
+TEST_F(ChatScreenTest, TheSystemTabSaysItHasNoLinesAndTheLayoutsListStaysHidden) {
+  auto& s = open();
+  s.selectChannel(kChatChannelSystem);
+  auto* layoutList = s.uiWidget()->seekByName("ListView_content");
+  ASSERT_NE(layoutList, nullptr);
+  EXPECT_FALSE(layoutList->isVisible());
+  ChatListView* system = s.list(kChatChannelSystem);
+  ASSERT_NE(system, nullptr);
+  ASSERT_TRUE(system->getIsVisible());
+  ASSERT_TRUE(system->emptyNote().shown());
+  EXPECT_EQ(system->emptyNote().line()->getString(), L(ChatListView::emptyText(kChatChannelSystem)));
+}
+
 TEST_F(ChatScreenTest, TheUnionTabsGatesToastInOrderAndKeepThePreviousTab) {
   auto& s = open();
   s.selectChannel(kChatChannelSystem);

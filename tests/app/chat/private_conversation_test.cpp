@@ -97,6 +97,23 @@ class ConversationTest : public session_test::SessionFixture {
   std::shared_ptr<ui::Layout> panel;
 };
 
+// With no partner chosen, and with a partner but no message, the
+// conversation says why it is empty; the first message takes the line away.
+TEST_F(ConversationTest, AnEmptyConversationSaysWhyUntilAMessageShows) {
+  PrivateChatLst conv(*panel);
+  ASSERT_TRUE(conv.emptyNote().shown());
+  EXPECT_EQ(conv.emptyNote().line()->getString(), getLangTxt(PrivateChatLst::kNoPartnerText));
+  auto& p = peerEntry();
+  p.hasGetSevMsg = true;
+  conv.setData(kConvPeer);
+  ASSERT_TRUE(conv.emptyNote().shown());
+  EXPECT_EQ(conv.emptyNote().line()->getString(), getLangTxt(PrivateChatLst::kNoMessageText));
+  p.msgArr = {msg(true, "a", at(10, 0, 0))};
+  conv.doPriChatRefrush();
+  ASSERT_EQ(shown(conv).size(), 1u);
+  EXPECT_FALSE(conv.emptyNote().shown());
+}
+
 TEST_F(ConversationTest, StampsEveryFifteenMinutesAndRowsFromTheBottomUp) {
   PrivateChatLst conv(*panel);
   EXPECT_EQ(conv.rows().size(), 4u);

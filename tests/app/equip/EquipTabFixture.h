@@ -41,10 +41,11 @@ class EquipTabFixture : public hero_screen_test::HeroScreenFixture {
   }
   ~EquipTabFixture() override { close(); }
 
-  // Hero 1 at `heroLvl` wearing `wornItems`, the bag holding `held`; the
+  // Hero `heroId` at `heroLvl` wearing `wornItems`, the bag holding `held`; the
   // screen is open (read-only shows a copy of the hero as another player's).
-  UIHeroAttrController& openOn(int heroLvl, Json wornItems, const Held& held = {}, bool readOnly = false) {
-    Json h = hero_screen_test::heroRecord(1, 21, 3, heroLvl);
+  UIHeroAttrController& openOn(int heroLvl, Json wornItems, const Held& held = {}, bool readOnly = false,
+                               int heroId = 1) {
+    Json h = hero_screen_test::heroRecord(heroId, 21, 3, heroLvl);
     h["EquipIf"] = std::move(wornItems);
     BagM->clear();
     BagM->init({{"Num", 0}, {"GoodsLst", Json::array()}});
@@ -55,9 +56,9 @@ class EquipTabFixture : public hero_screen_test::HeroScreenFixture {
       list.push_back(HeroListEntry::of(stranger));
     } else {
       own({h});
-      list = ownList({1});
+      list = ownList({heroId});
     }
-    ui = UIHeroAttrController::open(std::move(list), 1, readOnly, std::nullopt, defaultHeroAttrPartMakers());
+    ui = UIHeroAttrController::open(std::move(list), heroId, readOnly, std::nullopt, defaultHeroAttrPartMakers());
     EXPECT_TRUE(ui);
     runFor(0.1);
     return S();

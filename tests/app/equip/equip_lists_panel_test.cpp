@@ -1,8 +1,8 @@
 // The equipment tab's two halves on the hero detail screen: the
 // current-equipment panel (bottom buttons by slot state and language, gem
 // row, strengthening button, read-only view) and the equipment lists (page
-// choice, the all-items grid and its rows, the recommended page and its
-// rows, the row base).
+// choice, the all-items grid, its rows and its line when the bag holds
+// nothing for the slot, the recommended page and its rows, the row base).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,12 +11,16 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/equip/EquipTabFixture.h"
+#include "app/common/LangM.h"
 #include "app/guide/GuideM.h"
 #include "app/models/EquipSelectorVO.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstRecommItem.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::equip_tab_test {
 namespace {
@@ -267,6 +271,50 @@ TEST_F(EquipPanels, AnEmptySlotOpensThePageItsBagCallsFor) {
       EXPECT_TRUE(all.unusableIds().empty());
     }
   }
+}
+
+// The all-items page of a slot the bag holds nothing for says so inside the
+// list, in either language; an item of the slot takes the line away.
+TEST_F(EquipPanels, TheAllItemsPageOfASlotTheBagHasNothingForSaysSo) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    reopen();
+    openOn(30, Json::array());
+    heroEquipSelector& t = pick(1);
+    t.lists()->selMode(1);
+    heroEquipLstAll& all = *t.lists()->getLstAllPanel();
+    ASSERT_TRUE(all.icons().empty());
+    ASSERT_TRUE(all.emptyNote().shown());
+    const engine::ui::Text* line = all.emptyNote().line();
+    EXPECT_EQ(line->getString(), getLangTxt(heroEquipLstAll::kEmptyText));
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), orv::test::worldBox(*t.lists()->getLstGoods())));
+
+    reopen();
+    openOn(30, Json::array(), {{1025, 1}});
+    heroEquipLstAll& held = *pick(1).lists()->getLstAllPanel();
+    ASSERT_EQ(held.icons().size(), 1u);
+    EXPECT_FALSE(held.emptyNote().shown());
+  });
+}
+
+// A hero the recommendation table names nothing for says so on the
+// recommended page.
+TEST_F(EquipPanels, TheRecommendedPageOfAHeroWithoutRecommendationsSaysSo) {
+  constexpr int kHeroWithoutRecommendations = 3;
+  openOn(35, Json::array(), {}, false, kHeroWithoutRecommendations);
+  heroEquipSelector& t = pick(3);
+  t.lists()->selMode(2);
+  heroEquipLstRecomm& rec = *t.lists()->getLstRecommPanel();
+  ASSERT_TRUE(rec.rows().empty());
+  ASSERT_TRUE(rec.emptyNote().shown());
+  EXPECT_EQ(rec.emptyNote().line()->getString(), getLangTxt(heroEquipLstRecomm::kEmptyText));
+
+  reopen();
+  openOn(35, Json::array());
+  heroEquipSelector& u = pick(3);
+  u.lists()->selMode(2);
+  EXPECT_FALSE(u.lists()->getLstRecommPanel()->rows().empty());
+  EXPECT_FALSE(u.lists()->getLstRecommPanel()->emptyNote().shown());
 }
 
 // The first equipment guide taps the empty slot, then the row's Equip

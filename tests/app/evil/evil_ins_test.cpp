@@ -103,13 +103,6 @@ class EvilInsTest : public models_test::MineFixture {
       if (auto* b = dynamic_cast<AppointEditBox*>(c.get())) return b;
     return nullptr;
   }
-  // The mine fixture is no screen fixture (its own player, no sound effects), so it steps itself.
-  void settle(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 24) {
-      frame(1.0 / 24);
-      pump();
-    }
-  }
   // Sends the name in the box and waits for the scripted answer.
   void appoint(const std::string& name, Json reply) {
     peer.answer("msgid_P_APPOINT_ONE_HP_REQ", "msgid_P_APPOINT_ONE_HP_ACK", reply.dump());

@@ -273,11 +273,10 @@ TEST_F(GemList, EmptyPagesShowTheRemindPictureExceptTheComposePage) {
   p->showAll(vo->getAllGemLst());
   p->showCanComp(vo->getCanCompLst());
   p->setState(GemListPanel::kAll);
-  ASSERT_NE(p->remind(), nullptr);
-  EXPECT_TRUE(p->remind()->isVisible());
+  EXPECT_TRUE(p->remind().shown());
   EXPECT_TRUE(p->tab(1)->isSelected());
   p->setState(GemListPanel::kComp);
-  EXPECT_FALSE(p->remind()->isVisible());
+  EXPECT_FALSE(p->remind().shown());
   EXPECT_TRUE(p->list(3)->isVisible());
   EXPECT_FALSE(p->list(1)->isVisible());
   EXPECT_FALSE(p->line2()->isVisible());

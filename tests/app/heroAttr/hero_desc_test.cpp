@@ -32,6 +32,8 @@
 #include "app/uitab/costDialongBox/heroAttr/HeroAttrDBs.h"
 #include "app/uitab/handbook/heroDetail/HeroNameM.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroDescGains.h"
+#include "app/uitab/common/equip/EquipLinkButton.h"
+#include "app/uitab/heroAttr/heroEquip/equipPanel.h"
 #include "app/uitab/heroAttr/UIHeroDetail/HeroOneKeyFlows.h"
 #include "app/uitab/heroAttr/UIHeroDetail/UIHeroDesc.h"
 #include "app/uitab/heroAttr/UIHeroDetail/heroAni.h"
@@ -46,6 +48,7 @@
 #include "platform/FileSystem.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableSet.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::hero_screen_test {
@@ -532,6 +535,40 @@ TEST_F(HeroDesc, WithoutRatedStatesAnItemTheBagOffersShowsTheDressButton) {
   close();
   runFor(0.1);
   EXPECT_TRUE(masker.expired() || masker.lock()->getParent() == nullptr);
+}
+
+// The one-key buttons share a place above the star-up button: each of them
+// stands clear of every equipment slot and of the buttons beside it.
+TEST_F(HeroDesc, TheOneKeyButtonsStandClearOfTheSlotsAndTheGrowthButtonsInBothLanguages) {
+  own({heroDescRecord(1, 21, 3, 30)});
+  orv::test::inEachLanguage([&] {
+    HeroAttrPartMakers m = loggedMakers();
+    m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
+    m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
+    ui = UIHeroAttrController::open(ownList({1}), 1, std::nullopt, std::nullopt, m);
+    ASSERT_TRUE(ui);
+    runFor(0.2);
+    auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());
+    ASSERT_NE(strip, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> others;
+    for (int slot = 1; slot <= 6; ++slot) {
+      ASSERT_NE(strip->slotButton(slot), nullptr);
+      others.emplace_back("slot " + std::to_string(slot), orv::test::worldBox(strip->slotButton(slot)->uiBtn()));
+    }
+    ASSERT_TRUE(desc().chipWidget() && desc().chipWidget()->starUpBtn());
+    ASSERT_TRUE(desc().badgeWidget() && desc().badgeWidget()->colorUpBtn());
+    others.emplace_back("star-up", orv::test::worldBox(*desc().chipWidget()->starUpBtn()));
+    others.emplace_back("quality-up", orv::test::worldBox(*desc().badgeWidget()->colorUpBtn()));
+    for (auto* oneKey : {desc().oneKeyDressBtn(), desc().oneKeyStrenBtn()}) {
+      const engine::Rect box = orv::test::worldBox(*oneKey);
+      for (const auto& [name, other] : others) {
+        const engine::Rect both = box.intersection(other);
+        EXPECT_FALSE(both.size.width > 4 && both.size.height > 4) << oneKey->getName() << " and " << name;
+      }
+    }
+    close();
+    runFor(0.1);
+  });
 }
 
 }  // namespace

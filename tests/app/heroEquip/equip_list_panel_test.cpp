@@ -106,7 +106,7 @@ TEST_F(EquipListPanelTest, TheMarkedFifthItemIsShownFirstAndPickedWithoutATap) {
   EXPECT_EQ(choices[1].ID, 3);
   EXPECT_FALSE(choices[1].isMarker);
   EXPECT_TRUE(choices[1].canDress);
-  EXPECT_FALSE(p.remind() && p.remind()->isVisible());
+  EXPECT_FALSE(p.remind().shown());
 }
 
 TEST_F(EquipListPanelTest, ReturningToPageOneReselectsThePickOrTheMarker) {
@@ -152,12 +152,11 @@ TEST_F(EquipListPanelTest, AnEmptyPageShowsTheRemindAndEntriesThatAreNoRecordAre
   EXPECT_TRUE(logs.contains("equipment list: an entry that is no item record; skipped"));
   EXPECT_EQ(ids(p.allLst()), std::vector<int64_t>{3});
   EXPECT_EQ(p.allLst()[0]->getPosition(), EquipListPanel::cellOf(0, 1));
-  EXPECT_FALSE(p.remind() && p.remind()->isVisible());
+  EXPECT_FALSE(p.remind().shown());
   p.setState(2);
-  ASSERT_NE(p.remind(), nullptr);
-  EXPECT_TRUE(p.remind()->isVisible());
+  EXPECT_TRUE(p.remind().shown());
   p.setState(3);
-  EXPECT_FALSE(p.remind()->isVisible());  // never on page 3
+  EXPECT_FALSE(p.remind().shown());  // never on page 3
 }
 
 TEST_F(EquipListPanelTest, TheComposeStripAndItsMarker) {

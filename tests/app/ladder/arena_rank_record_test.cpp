@@ -15,6 +15,7 @@
 #include "app/TimeEventM.h"
 #include "app/arena/ArenaEntries.h"
 #include "app/common/GameplayConstants.h"
+#include "app/ladder/RankRecordHost.h"
 #include "app/models/rank/RankM.h"
 #include "app/uitab/arena/arenaRankScreen.h"
 #include "app/uitab/arena/arenaRecordScreen.h"
@@ -28,25 +29,7 @@ using Json = nlohmann::json;
 
 constexpr int64_t kRankRecordNow = 1767225600;
 
-// A screen that offers the two panels, as the arena screen and the hall do.
-class RankRecordHost : public UIController, public PvpPanelOwner {
- public:
-  RankRecordHost() {
-    history = engine::ui::Layout::create();
-    history->setContentSize({750, 480});
-    records = engine::ui::Layout::create();
-    records->setContentSize({750, 480});
-  }
-  const char* className() const override { return "RankRecordHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-  std::shared_ptr<UIControl> panelUiC() const override { return uiCPtr(); }
-  engine::ui::WidgetPtr historyPanel() const override { return history; }
-  engine::ui::WidgetPtr recordPanel() const override { return records; }
-
-  std::shared_ptr<engine::ui::Layout> history, records;
-};
+using test_hosts::RankRecordHost;
 
 // A board of `n` players at ranks 1..n (ids 20001..).
 Json rankBoard(int n) {

@@ -38,6 +38,8 @@
 #include "app/uitab/maincity/MainEnterUI.h"
 #include "app/uitab/maincity/UIMainCityController.h"
 #include "app/uitab/maincity/UIResMenuController.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/probe/MissingResources.h"
 #include "app/uitab/maincity/partner/Actor.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
@@ -304,6 +306,22 @@ TEST_F(MainCityCity, ThePreloadListsHoldTheCityTexturesAndTheBossAnimationsOnlyW
   ASSERT_EQ(anims.size(), 19u);
   EXPECT_EQ(anims[12], "res/uitab/uiWorldBoss/animations/npc_2.xml");
   EXPECT_EQ(anims.back(), "res/uitab/uiWorldBoss/animations/shitoudiaoluo.xml");
+}
+
+TEST_F(MainCityCity, EveryArmatureTheCityPreloadsWhileTheBossIsOpenIsShippedWithItsAtlas) {
+  WorldBossM->setIsOpen(200);
+  std::vector<std::string> missing;
+  auto previous = engine::setMissingResourceSink(
+      [&missing](engine::ResourceKind, std::string_view name) { missing.emplace_back(name); });
+  auto& arms = engine::ArmatureDataManager::getInstance();
+  for (const auto& xml : UIMainCityController().getSyncAnimations()) {
+    EXPECT_TRUE(arms.addArmatureFileInfo(xml)) << xml;
+    // The engine finds an armature by the name inside its file: the file's own.
+    const std::string stem = xml.substr(xml.rfind('/') + 1, xml.size() - xml.rfind('/') - 5);
+    EXPECT_TRUE(arms.getArmatureData(stem)) << xml;
+  }
+  engine::setMissingResourceSink(std::move(previous));
+  EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 TEST_F(MainCityCity, TheEntryPublishesTheCityAndSendsItsFirstRequestsInOrder) {

@@ -1,34 +1,27 @@
 #pragma once
-// The mine model over the core services and a fresh set of models on the
-// virtual clock, with a scripted loopback game server, a player of id 9001
-// at VIP 0, a mine limit table of its own (2 mines below VIP 5, then 3) and
-// builders of the mine records the server sends.
+// The mine model over the screen fixture (the core services, a fresh set of
+// models on the virtual clock, a scripted loopback game server, sound effects
+// on), with a player of id 9001 at VIP 0, a mine limit table of its own (2
+// mines below VIP 5, then 3) and builders of the mine records the server
+// sends.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/NetworkM.h"
 #include "app/TimeEventM.h"
 #include "app/common/events/MineEvents.h"
 #include "app/common/events/PlayerEvents.h"
-#include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/mine/MineM.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/vipnumprop.h"
-#include "support/ScriptedTcpPeer.h"
+#include "support/ScreenFixture.h"
 #include "support/VipTableWith.h"
 
 namespace orv::app::models_test {
-
-class MineTestOwner : public MsgOwner {
- public:
-  void registerMsg(int msgID) override { ids.push_back(msgID); }
-  std::vector<int> ids;
-};
 
 inline props::VipNumProp mineLimitTable() {
   nlohmann::json doc = {{"table", "vipnumprop"},
@@ -44,7 +37,7 @@ inline props::VipNumProp mineLimitTable() {
   return std::move(*loaded.table);
 }
 
-class MineFixture : public ModelsFixture {
+class MineFixture : public ScreenFixture {
  protected:
   static constexpr int64_t kMe = 9001;
 
@@ -55,19 +48,6 @@ class MineFixture : public ModelsFixture {
             MINE_GET_ENERGY, MINE_ASSIST_TIME_OUT, PLAYER_ADD_ENC});
   }
 
-  void connect() {
-    NetworkM->hooks().openErrorPrompt = [this](std::optional<int> code, std::function<void()>) {
-      prompts.push_back(code.value_or(-1));
-    };
-    ASSERT_TRUE(connectTo(peer, [&] { pump(); }));
-  }
-  void pump() { models_test::pumpWith(peer); }
-  bool until(const std::function<bool()>& done) { return orv::test::pollUntil(done, [&] { pump(); }, 5.0); }
-  std::vector<nlohmann::json> bodies(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& f : peer.framesNamed(name)) out.push_back(nlohmann::json::parse(f.body));
-    return out;
-  }
   size_t count(std::string_view name) const {
     size_t n = 0;
     for (const auto& p : posted) n += p.name == name;
@@ -161,9 +141,6 @@ class MineFixture : public ModelsFixture {
 
   props::VipNumProp limits = mineLimitTable();
   props::ScopedTableStandIn<props::VipNumProp> limitsIn{limits};
-  orv::test::ScriptedTcpPeer peer;
-  MineTestOwner owner;
-  std::vector<int> prompts;
 };
 
 }  // namespace orv::app::models_test

@@ -40,13 +40,6 @@ class MineWidgetsHost : public models_test::MineFixture {
   void dropToasts() {
     while (engine::Node* t = layer().getChildByName(kToastName)) t->removeFromParent();
   }
-  // The mine fixture is no screen fixture (its own player, no sound effects), so it steps itself.
-  void settle(double seconds, double step = 1.0 / 24) {
-    for (double t = 0; t < seconds - 1e-9; t += step) {
-      frame(step);
-      pump();
-    }
-  }
   template <class T>
   T* firstOn(engine::Node& parent) {
     for (const auto& c : parent.getChildren())

@@ -46,15 +46,6 @@ class MineChoice : public models_test::MineFixture {
       lst.push_back({{"TimeType", type}, {"ReHeroID", hero}, {"AddValue", bonus}});
     return {{"ReHeroNum", lst.size()}, {"ReHeoLst", lst}};
   }
-  // Frames of that many seconds; the server clock moves with them.
-  // The mine fixture is no screen fixture (its own player, no sound effects), so it steps itself.
-  void settle(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 24 + 0.5); ++i) {
-      frame(1.0 / 24);
-      pump();
-    }
-  }
-
   UIControlPtr screen;
 };
 

@@ -62,7 +62,7 @@ TEST_F(MineMessages, TheCityRegistersSixteenHandlersAndAsksQuietlyFromTheMineLev
   // Below the mine level only the handlers are registered.
   peer.clearFrames();
   Player->init({{"ID", kMe}, {"Lvl", 1}, {"VipLvl", 0}});
-  MineTestOwner second;
+  ScreenTestOwner second;
   mineM->setListenNetWork(&second);
   EXPECT_EQ(second.ids.size(), 16u);
   for (int i = 0; i < 5; ++i) pump();

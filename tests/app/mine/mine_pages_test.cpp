@@ -86,13 +86,9 @@ class MinePages : public models_test::MineFixture {
     for (int id : ids) lst.push_back({{"HeroID", id}});
     return lst;
   }
-  // The mine fixture is no screen fixture (its own player, no sound effects), so it steps itself.
-  void settle(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-      frame(0.05);
-      pump();
-    }
-  }
+  // The pages' timings are stepped in twentieths of a second, so that a
+  // delay's edge falls between two frames.
+  void settle(double seconds) { ScreenFixture::settle(seconds, 0.05); }
 
   UIControlPtr host;
   std::vector<std::shared_ptr<engine::Node>> pages;

@@ -2,6 +2,7 @@
 
 #include "ArmatureFixture.h"
 #include "engine/armature/ArmatureFile.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "platform/Zlib.h"
@@ -126,9 +127,17 @@ TEST_F(Loading, MissingOrBrokenDescriptionsAreLoggedAndRegisterNothing) {
     SCOPED_TRACE(c.name);
     if (!c.body.empty()) files.write(c.compressed ? std::string(c.name) + "xz" : c.name, c.body);
     test::LogCapture logs;
+    // Absent or broken, the figure stands empty: an audit hears of it once.
+    std::vector<std::string> reported;
+    auto previous = setMissingResourceSink(
+        [&reported](ResourceKind kind, std::string_view name) {
+          if (kind == ResourceKind::Animation) reported.emplace_back(name);
+        });
     EXPECT_FALSE(manager().addArmatureFileInfo(c.name));
+    setMissingResourceSink(std::move(previous));
     EXPECT_FALSE(manager().isFileLoaded(c.name));
     EXPECT_TRUE(logs.contains("res/anim/")) << "the log names the file";
+    EXPECT_EQ(reported, std::vector<std::string>{c.name});
   }
   EXPECT_TRUE(manager().getArmatureNames().empty());
 

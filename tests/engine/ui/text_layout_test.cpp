@@ -8,8 +8,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/ui/TextWrap.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "UiTestSupport.h"
 
 namespace orv::engine::ui {
@@ -22,6 +24,31 @@ class TextLayoutTest : public orv::test::EngineFixture {
     auto s = std::make_unique<test::BoxTextService>();
     service = s.get();
     director->setTextService(std::move(s));
+  }
+  // The texture a node's one quad is drawn from; null when it draws none or
+  // several.
+  static const Texture* drawnTexture(Node& n) {
+    test::RecordingRenderer r;
+    n.visit(r, DrawState{});
+    return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
+  }
+  // Sets a text showing "00:10" (50 wide) to "00:10" again, then to "00:09
+  // left": the same text keeps its picture (drawn once, one texture), another
+  // is laid out and drawn anew.
+  template <class TextNode>
+  void expectTheSameTextKeepsItsPicture(TextNode& t) {
+    const Texture* first = drawnTexture(t);
+    ASSERT_NE(first, nullptr);
+    const int rendered = service->rendered;
+    t.setString("00:10");
+    EXPECT_EQ(drawnTexture(t), first);
+    EXPECT_EQ(service->rendered, rendered);
+    t.setString("00:09 left");
+    EXPECT_EQ(t.getContentSize(), Size(100, 20));
+    EXPECT_NE(drawnTexture(t), nullptr);
+    EXPECT_EQ(service->rendered, rendered + 1);
+    t.setString("00:10");
+    EXPECT_EQ(t.getContentSize(), Size(50, 20));
   }
   test::BoxTextService* service = nullptr;
 };
@@ -115,33 +142,29 @@ TEST_F(TextLayoutTest, AreaAlignmentAndOutlinePlaceTheLineImages) {
   EXPECT_EQ(service->rendered, before + 1);
 }
 
-// A screen sets its countdowns every frame: the same text keeps its picture
-// (drawn once, one texture), another text is laid out and drawn anew, and an
-// empty first text is still laid out.
+// A screen sets its countdowns every frame: the same text keeps its picture,
+// and an empty first text is still laid out.
 TEST_F(TextLayoutTest, TheSameTextSetAgainKeepsItsPicture) {
-  auto t = Text::create("00:10", "", 20);
-  auto drawnTexture = [&] {
-    test::RecordingRenderer r;
-    t->visit(r, DrawState{});
-    return r.quads.size() == 1 ? r.quads[0].texture : nullptr;
-  };
-  const Texture* first = drawnTexture();
-  ASSERT_NE(first, nullptr);
-  const int rendered = service->rendered;
-  t->setString("00:10");
-  EXPECT_EQ(drawnTexture(), first);
-  EXPECT_EQ(service->rendered, rendered);
-  t->setString("00:09 left");
-  EXPECT_EQ(t->getContentSize(), Size(100, 20));
-  EXPECT_NE(drawnTexture(), nullptr);
-  EXPECT_EQ(service->rendered, rendered + 1);
-  t->setString("00:10");
-  EXPECT_EQ(t->getContentSize(), Size(50, 20));
+  expectTheSameTextKeepsItsPicture(*Text::create("00:10", "", 20));
 
   auto blank = make<Text>();
   blank->setString("");
   EXPECT_EQ(blank->getContentSize(), Text::create("", "", 20)->getContentSize());
   EXPECT_TRUE(blank->getLines().empty());
+}
+
+// The same for a number-font counter: without its font file it is drawn as
+// TrueType text, whose picture the same text set again keeps.
+TEST_F(TextLayoutTest, ABitmapFontTextSetAgainKeepsItsPicture) {
+  orv::test::LogCapture logs;  // the missing font's one line
+  auto t = TextBMFont::create("00:10", "res/uitest/missing_counter.fnt");
+  ASSERT_TRUE(t->usesFallback());
+  expectTheSameTextKeepsItsPicture(*t);
+
+  auto blank = make<TextBMFont>();
+  blank->setString("");
+  EXPECT_TRUE(blank->usesFallback());
+  EXPECT_EQ(blank->getContentSize(), Text::create("", "", 20)->getContentSize());
 }
 
 // An outlined title with the kerning the label factory gives it (-4 with a

@@ -233,8 +233,8 @@ def all_looks():
     return looks
 
 
-def figure_of(mid, look, height):
-    name = "act_%d" % mid
+def figure_of(mid, look, height, name=None):
+    name = name or "act_%d" % mid
     if look.form:
         return creature(look, name, round(height * 0.8 / CREATURE_UNITS, 3) if look.form != "sheep" else 1.25)
     return person(look, name, round(height * 0.86 / FIGURE_UNITS, 3))
@@ -243,16 +243,30 @@ def figure_of(mid, look, height):
 _OUTPUTS = []
 
 
+def _rigged(mid, look, heights, timing, folder=FOLDER, name=None):
+    fig = figure_of(mid, look, heights.get(mid, 145.0), name)
+    bones = {j.name for j in fig.joints} | {p.name for p in fig.pieces}
+    return rig.build(fig, folder, moves.movements(mid, look, bones, timing.get(mid, {})))
+
+
 def _outputs():
     if not _OUTPUTS:
         heights = _heights()
         timing = moves.skill_timing()
         for mid, look in sorted(all_looks().items()):
-            fig = figure_of(mid, look, heights.get(mid, 145.0))
-            bones = {j.name for j in fig.joints} | {p.name for p in fig.pieces}
-            sheet, texts = rig.build(fig, FOLDER, moves.movements(mid, look, bones, timing.get(mid, {})))
-            _OUTPUTS.append((sheet, texts))
+            _OUTPUTS.append(_rigged(mid, look, heights, timing))
     return _OUTPUTS
+
+
+def copies(mids, folder, stem):
+    """The battle figures of the models `mids` again as `folder` + stem + id,
+    from the same parts and movements, for screens that load a figure under
+    a name of their own: [(sheet, texts)]."""
+    looks, heights, timing = all_looks(), _heights(), moves.skill_timing()
+    missing = [m for m in mids if m not in looks]
+    if missing:
+        raise SystemExit("figures: no battle figure for the models %s" % missing)
+    return [_rigged(m, looks[m], heights, timing, folder, "%s%d" % (stem, m)) for m in mids]
 
 
 def pictures():

@@ -35,7 +35,7 @@ bool binaryLineOp(Op op, Operand right, LineOp& out) {
 void fuseWhole(std::vector<LineInstr>& line) {
   struct Shape {
     LineOp whole;
-    LineOp steps[5];
+    LineOp steps[7];
     std::size_t length;
   };
   static constexpr Shape kShapes[] = {
@@ -43,6 +43,19 @@ void fuseWhole(std::vector<LineInstr>& line) {
       {LineOp::WholeArgMulKAddK, {LineOp::Arg, LineOp::MulK, LineOp::AddK, LineOp::Return1}, 4},
       {LineOp::WholeArgAddA, {LineOp::Arg, LineOp::AddA, LineOp::Return1}, 3},
       {LineOp::WholeArgMulADivKAddK, {LineOp::Arg, LineOp::MulA, LineOp::DivK, LineOp::AddK, LineOp::Return1}, 5},
+      {LineOp::WholeArgMulKRSubK, {LineOp::Arg, LineOp::MulK, LineOp::RSubK, LineOp::Return1}, 4},
+      {LineOp::WholeArgSubKMulKAddK, {LineOp::Arg, LineOp::SubK, LineOp::MulK, LineOp::AddK, LineOp::Return1}, 5},
+      {LineOp::WholeArgRSubKMulKAddK, {LineOp::Arg, LineOp::RSubK, LineOp::MulK, LineOp::AddK, LineOp::Return1}, 5},
+      {LineOp::WholeArgDivKAddKFloorMulK,
+       {LineOp::Arg, LineOp::DivK, LineOp::AddK, LineOp::Floor, LineOp::MulK, LineOp::Return1},
+       6},
+      {LineOp::WholeArgDivKAddKMulAMulKAddK,
+       {LineOp::Arg, LineOp::DivK, LineOp::AddK, LineOp::MulA, LineOp::MulK, LineOp::AddK, LineOp::Return1},
+       7},
+      {LineOp::WholeArgArg2, {LineOp::Arg, LineOp::PushArg, LineOp::Return2}, 3},
+      {LineOp::WholeArgConst2, {LineOp::Arg, LineOp::PushConst, LineOp::Return2}, 3},
+      {LineOp::WholeConstArgMulK2, {LineOp::Const, LineOp::PushArg, LineOp::MulK, LineOp::Return2}, 4},
+      {LineOp::WholeConstArgMulKAddK2, {LineOp::Const, LineOp::PushArg, LineOp::MulK, LineOp::AddK, LineOp::Return2}, 5},
   };
   for (const Shape& shape : kShapes) {
     if (line.size() != shape.length) continue;
@@ -52,6 +65,15 @@ void fuseWhole(std::vector<LineInstr>& line) {
     line[0].op = shape.whole;
     return;
   }
+}
+
+FormulaResult pair(double first, double second) {
+  FormulaResult r;
+  r.status = FormulaResult::Status::Value;
+  r.count = 2;
+  r.values[0] = FormulaScalar{first, false};
+  r.values[1] = FormulaScalar{second, false};
+  return r;
 }
 
 }  // namespace
@@ -123,7 +145,73 @@ std::vector<LineInstr> straightLine(const Instr* code, std::size_t count) {
   return fail();
 }
 
-FormulaResult runStraightLine(const LineInstr* in, const double* args) {
+namespace {
+
+// The one-step shapes are dispatched apart from the step loop: in the loop's
+// switch they made the loop slower for every line that steps.
+FormulaResult runWhole(const LineInstr* in, const double* args) {
+  switch (in->op) {
+    // One operation per statement: a compiler that fuses a multiply and
+    // an add written in one expression would round once where the stack
+    // machine rounds twice.
+    case LineOp::WholeArgMulK: return FormulaResult::ofNumber(args[in->a] * in[1].k);
+    case LineOp::WholeArgMulKAddK: {
+      double v = args[in->a] * in[1].k;
+      v += in[2].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgAddA: return FormulaResult::ofNumber(args[in->a] + args[in[1].a]);
+    case LineOp::WholeArgMulADivKAddK: {
+      double v = args[in->a] * args[in[1].a];
+      v /= in[2].k;
+      v += in[3].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgMulKRSubK: {
+      double v = args[in->a] * in[1].k;
+      v = in[2].k - v;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgSubKMulKAddK: {
+      double v = args[in->a] - in[1].k;
+      v *= in[2].k;
+      v += in[3].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgRSubKMulKAddK: {
+      double v = in[1].k - args[in->a];
+      v *= in[2].k;
+      v += in[3].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgDivKAddKFloorMulK: {
+      double v = args[in->a] / in[1].k;
+      v += in[2].k;
+      v = std::floor(v);
+      v *= in[4].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgDivKAddKMulAMulKAddK: {
+      double v = args[in->a] / in[1].k;
+      v += in[2].k;
+      v *= args[in[3].a];
+      v *= in[4].k;
+      v += in[5].k;
+      return FormulaResult::ofNumber(v);
+    }
+    case LineOp::WholeArgArg2: return pair(args[in->a], args[in[1].a]);
+    case LineOp::WholeArgConst2: return pair(args[in->a], in[1].k);
+    case LineOp::WholeConstArgMulK2: return pair(in->k, args[in[1].a] * in[2].k);
+    case LineOp::WholeConstArgMulKAddK2: {
+      double v = args[in[1].a] * in[2].k;
+      v += in[3].k;
+      return pair(in->k, v);
+    }
+    default: return FormulaResult::fault();  // a step: runSteps' op
+  }
+}
+
+FormulaResult runSteps(const LineInstr* in, const double* args) {
   double stack[kMaxLineStack];
   int n = 0;
   double acc = 0;
@@ -173,32 +261,16 @@ FormulaResult runStraightLine(const LineInstr* in, const double* args) {
       case LineOp::Floor: acc = std::floor(acc); break;
       case LineOp::Ceil: acc = std::ceil(acc); break;
       case LineOp::Return1: return FormulaResult::ofNumber(acc);
-      // One operation per statement: a compiler that fuses a multiply and
-      // an add written in one expression would round once where the stack
-      // machine rounds twice.
-      case LineOp::WholeArgMulK: return FormulaResult::ofNumber(args[in->a] * in[1].k);
-      case LineOp::WholeArgMulKAddK: {
-        double v = args[in->a] * in[1].k;
-        v += in[2].k;
-        return FormulaResult::ofNumber(v);
-      }
-      case LineOp::WholeArgAddA: return FormulaResult::ofNumber(args[in->a] + args[in[1].a]);
-      case LineOp::WholeArgMulADivKAddK: {
-        double v = args[in->a] * args[in[1].a];
-        v /= in[2].k;
-        v += in[3].k;
-        return FormulaResult::ofNumber(v);
-      }
-      case LineOp::Return2: {
-        FormulaResult r;
-        r.status = FormulaResult::Status::Value;
-        r.count = 2;
-        r.values[0] = FormulaScalar{stack[n - 1], false};
-        r.values[1] = FormulaScalar{acc, false};
-        return r;
-      }
+      case LineOp::Return2: return pair(stack[n - 1], acc);
+      default: return FormulaResult::fault();  // a one-step op: never inside a line
     }
   }
+}
+
+}  // namespace
+
+FormulaResult runStraightLine(const LineInstr* line, const double* args) {
+  return line->op >= LineOp::WholeArgMulK ? runWhole(line, args) : runSteps(line, args);
 }
 
 }  // namespace orv::app::props::formula

@@ -55,6 +55,16 @@ enum class LineOp : uint8_t {
   WholeArgMulKAddK,        // argument * k + k'
   WholeArgAddA,            // argument + argument
   WholeArgMulADivKAddK,    // argument * argument / k + k'
+  // The same with the constants numbered in the order they are used.
+  WholeArgMulKRSubK,                // k2 - argument * k1
+  WholeArgSubKMulKAddK,             // (argument - k1) * k2 + k3
+  WholeArgRSubKMulKAddK,            // (k1 - argument) * k2 + k3
+  WholeArgDivKAddKFloorMulK,        // floor(argument / k1 + k2) * k3
+  WholeArgDivKAddKMulAMulKAddK,     // (argument / k1 + k2) * argument * k3 + k4
+  WholeArgArg2,                     // argument, argument
+  WholeArgConst2,                   // argument, k1
+  WholeConstArgMulK2,               // k1, argument * k2
+  WholeConstArgMulKAddK2,           // k1, argument * k2 + k3
 };
 
 struct LineInstr {

@@ -143,7 +143,7 @@ std::optional<std::pair<int, int>> achiItem::shownHero() const {
 
 void achiItem::onTap() {
   stopAllActions();
-  runAction(Sequence::create(ScaleTo::create(kPressSecs, kPressScale), ScaleTo::create(kPressSecs, 1.0f)));
+  runAction(Sequence::create(ScaleTo::create(kPressSecs, restScale_ * kPressScale), ScaleTo::create(kPressSecs, restScale_)));
   if (record_.playerData) {
     PanelShowPlayerInfo::open({record_.playerData->PlayerID, kInfoAlpha});
     return;

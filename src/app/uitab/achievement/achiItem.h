@@ -36,6 +36,11 @@ class achiItem : public engine::ui::Layout {
   explicit achiItem(const AchieveRecord& record);
   static std::shared_ptr<achiItem> create(const AchieveRecord& record);
   const char* typeName() const override { return "achiItem"; }
+  // The scale the card rests at; the press effect dips from it and returns.
+  void setRestScale(float scale) {
+    restScale_ = scale;
+    setScale(scale);
+  }
 
   // The tap's work: the press effect, then the player info or the toast.
   void onTap();
@@ -57,6 +62,7 @@ class achiItem : public engine::ui::Layout {
   void buildHero(engine::ui::Widget& bg);
 
   AchieveRecord record_;
+  float restScale_ = 1.0f;
   std::string title_, holder_, date_;
   std::shared_ptr<CustomListLabel> condition_;
   std::shared_ptr<herobBones> hero_;

@@ -54,7 +54,8 @@ const std::vector<std::shared_ptr<achiItem>>& achiPageView::pageItems(int page) 
 
 Vec2 achiPageView::slotPosition(int slot) const {
   const Size size = getContentSize();
-  const float x = (slot == 1 || slot == 3) ? size.width / 4 : size.width * 3 / 4;
+  const float half = (achiItem::kWidth * kCardScale + kColumnGap) / 2;
+  const float x = (slot == 1 || slot == 3) ? size.width / 2 - half : size.width / 2 + half;
   const float y = slot <= 2 ? size.height * 3 / 4 : size.height / 4;
   return {x, y};
 }
@@ -102,6 +103,7 @@ void achiPageView::createOne() {
   // cut shows on the cards built after it.
   const AchieveRecord* now = AchieveM ? AchieveM->find(r.record.id()) : nullptr;
   auto card = achiItem::create(now ? *now : r.record);
+  card->setRestScale(kCardScale);
   card->setPosition(slotPosition(r.slot));
   node->addChild(card, 1);
   itemLst_[r.page].push_back(std::move(card));

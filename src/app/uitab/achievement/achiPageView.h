@@ -21,6 +21,12 @@ class achiPageView : public arrowPageView {
   static constexpr int kPerPage = 4;
   static constexpr double kBuildStep = 0.01;
   static constexpr const char* kBuildKey = "achiPageView.build";
+  // The cards stand a little under their full size, with kColumnGap between
+  // the two columns, so that the page arrows inside the view's edges, the
+  // tabs beside the panel and the round menu button in the screen's corner
+  // all stay clear of them.
+  static constexpr float kCardScale = 0.9f;
+  static constexpr float kColumnGap = 24;
 
   explicit achiPageView(int category) : category_(category) {}
   static std::shared_ptr<achiPageView> create(float width, float height, int category);

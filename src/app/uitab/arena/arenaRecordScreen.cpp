@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -95,6 +96,10 @@ void arenaRecordScreen::resMsg(const nlohmann::json& reply) {
   else if (num2_ == kMaxLog && num1_ == kMaxLog) setRdData(log);
   else _insertRecord(log);
   ++count_;
+  if (lst_) {
+    empty_.setText(getLangTxt(kEmptyText));
+    empty_.show(*lst_, rows_.empty());
+  }
 }
 
 std::shared_ptr<arenaRecord> arenaRecordScreen::addRowOnTop() {

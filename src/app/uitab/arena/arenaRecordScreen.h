@@ -17,6 +17,7 @@
 
 #include "app/common/GameplayConstants.h"
 #include "app/uitab/arena/ArenaSubPanels.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/common/recordPanel/arenaRecord.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/ladderRecordScreen.h"
@@ -26,6 +27,7 @@ namespace orv::app {
 class arenaRecordScreen : public ladderRecordScreen, public ArenaSubScreen {
  public:
   static constexpr int kMaxLog = MAX_CHLG_LOG_NUM;
+  static constexpr const char* kEmptyText = "还没有竞技场战斗记录，去挑战一位对手吧";
 
   arenaRecordScreen();
   ~arenaRecordScreen() override;
@@ -38,6 +40,7 @@ class arenaRecordScreen : public ladderRecordScreen, public ArenaSubScreen {
 
   // The rows from the top (hides the duel rows of the base, which stay empty).
   const std::vector<std::shared_ptr<arenaRecord>>& rdLayout() const { return rows_; }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   // The three ways a reply changes the rows (`log` newest first).
@@ -51,6 +54,7 @@ class arenaRecordScreen : public ladderRecordScreen, public ArenaSubScreen {
   std::weak_ptr<UIControl> uiC_;
   std::vector<std::shared_ptr<arenaRecord>> rows_;
   bool arenaRegistered_ = false;
+  EmptyListNote empty_;
 };
 
 }  // namespace orv::app

@@ -1,5 +1,6 @@
 #include "app/uitab/chatPanel/ChatListView.h"
 
+#include "app/common/LangM.h"
 #include "app/models/union/UnionM.h"
 
 namespace orv::app {
@@ -25,6 +26,7 @@ void ChatListView::doInit(std::shared_ptr<ui::ListView> listView, int channelIdx
   itemArr_.clear();
   noShowedMsg_.reset();
   if (!lvChat_) return;
+  if (const char* text = emptyText(channelIdx)) empty_.setText(getLangTxt(text));
   lvChat_->setTouchEnabled(true);
   auto* s = Scheduler::current();
   if (!s) return;
@@ -99,6 +101,17 @@ void ChatListView::resetItems() {
   }
   trim();
   lvChat_->refreshView();
+  if (emptyText(channelIdx_)) empty_.update(*lvChat_);
+}
+
+const char* ChatListView::emptyText(int channelIdx) {
+  switch (channelIdx) {
+    case kChatChannelSystem: return "还没有系统消息";
+    case kChatChannelUnion: return "公会里还没有人说话";
+    // The private half draws its own conversation over this list.
+    case kChatChannelPrivate: return nullptr;
+    default: return "还没有人说话，来说第一句吧";
+  }
 }
 
 void ChatListView::backfillTick() {
@@ -156,7 +169,9 @@ ChatListViewItem* ChatListView::getItemByMsgIdx(int64_t msgIdx) const {
 void ChatListView::doClear() {
   msgIdx_ = -1;
   itemArr_.clear();
-  if (lvChat_) lvChat_->removeAllItems();
+  if (!lvChat_) return;
+  lvChat_->removeAllItems();
+  if (emptyText(channelIdx_)) empty_.update(*lvChat_);
 }
 
 void ChatListView::onExit() { stopTimers(); }

@@ -13,6 +13,7 @@
 
 #include "app/models/ChatScheduler.h"
 #include "app/uitab/chatPanel/ChatListViewItem.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "base/LifeToken.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ui/ListView.h"
@@ -40,6 +41,9 @@ class ChatListView : public KeptChatList, public std::enable_shared_from_this<Ch
   bool getIsVisible() const;
   engine::ui::ListView* getListView() const { return lvChat_.get(); }
   ChatListViewItem* getItemByMsgIdx(int64_t msgIdx) const;
+  // The line an empty channel shows (looked up), by channel.
+  static const char* emptyText(int channelIdx);
+  const EmptyListNote& emptyNote() const { return empty_; }
 
   // ---- the service's keeping ----
   int getIndex() const override { return channelIdx_; }
@@ -71,6 +75,7 @@ class ChatListView : public KeptChatList, public std::enable_shared_from_this<Ch
   engine::TimerId firstScroll_ = 0;
   engine::TimerId backfill_ = 0;
   uint64_t timerGeneration_ = 0;
+  EmptyListNote empty_;
   LifeToken alive_;
 };
 

@@ -198,6 +198,9 @@ void UIChatController::initWidget() {
   }
   if (ChatScheduler && ChatScheduler->ChatListViewArr.empty()) createChatListView();
   else retainListView();
+  // The layout's list only gives the channels' lists their place; shown, it
+  // would stand empty under them.
+  if (auto* tmpl = root->seekByNameAs<ui::ListView>("ListView_content")) tmpl->setVisible(false);
   selectChannel(ChatScheduler ? ChatScheduler->showChannelIndex : kChatChannelAll);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/probe/MissingResources.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "platform/FileSystem.h"
@@ -149,6 +150,9 @@ void UILoadingController::takeAnimations(size_t i) {
     const std::string xml = animations_[i];
     if (!fs::resourceExists(xml) && !fs::resourceExists(xml + "xz")) {
       logError(" loadRes arm filePath:%s not exist!", xml.c_str());
+      // Skipped here, so the engine's loader never hears of it: the screen
+      // shows nothing where the figure stands, and an audit must be told.
+      engine::reportMissingResource(engine::ResourceKind::Animation, xml);
       oneDone();
       continue;
     }
@@ -172,6 +176,7 @@ void UILoadingController::takeSounds() {
     std::string full = fs::fullPathFor(name);
     if (full.empty() || full == name) {
       logError(" loadRes sound filePath:%s not exist!", name.c_str());
+      engine::reportMissingResource(engine::ResourceKind::Sound, name);
     } else {
       if (Audio) Audio->preloadSound(name);
       tabController_->soundLst[name] = name;

@@ -17,10 +17,13 @@ void arrowPageView::initView(float width, float height) {
     if (auto me = self.lock()) me->onTurning();
   });
   addChild(pages_, 0);
-  auto arrow = [&](const char* picture, int step, float x) {
+  // Each arrow stands wholly inside its edge of the view, so that a screen
+  // keeps its pages' contents clear of the arrows within its own bounds.
+  auto arrow = [&](const char* picture, int step, bool left) {
     auto b = ui::Button::create(picture);
     b->setAnchorPoint({0.5f, 0.5f});
-    b->setPosition(x, height / 2);
+    const float inset = kArrowGap + b->getContentSize().width / 2;
+    b->setPosition(left ? inset : width - inset, height / 2);
     b->addClickEventListener([self, step](ui::Widget&) {
       if (auto me = self.lock()) me->turnBy(step);
     });
@@ -28,8 +31,8 @@ void arrowPageView::initView(float width, float height) {
     addChild(b, 2);
     return b;
   };
-  left_ = arrow(kArrowLeft, -1, kArrowGap);
-  right_ = arrow(kArrowRight, 1, width - kArrowGap);
+  left_ = arrow(kArrowLeft, -1, true);
+  right_ = arrow(kArrowRight, 1, false);
 }
 
 void arrowPageView::addPage(const ui::WidgetPtr& page) {

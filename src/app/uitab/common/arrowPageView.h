@@ -1,6 +1,8 @@
 #pragma once
 // A row of pages turned by a swipe or by the arrows at its sides, pages
-// numbered from 1. The arrow on a side shows while there is a page that way;
+// numbered from 1. Each arrow stands inside its side edge, kArrowGap in,
+// so that what a page lays out clear of the arrows stays clear of them. The
+// arrow on a side shows while there is a page that way;
 // a tap on it turns one page. Each time the current page changes the view
 // runs turnEvent with the new page, which screens extend.
 #include <memory>

@@ -44,6 +44,15 @@ std::weak_ptr<UIControl>& lastUiC() {
   return uiC;
 }
 
+// The explanation's text: the kind's description, or, for kinds that have
+// none (hero soul stones and most fragments), the item's own words.
+std::string explainText(int64_t id) {
+  if (!GoodsDesc().setGood(id)) return {};
+  std::string text = GoodsDesc().getGoodDesc();
+  if (text.find_first_not_of(" \n") == std::string::npos) text = GoodsDesc().getGoodDesc2();
+  return text;
+}
+
 int64_t heldOf(int64_t id) { return BagM ? BagM->getNumById(static_cast<int>(id)) : 0; }
 
 NineSliceParams plate(const char* path, float w, float h) {
@@ -203,7 +212,7 @@ void UIExplain::build() {
   descList->setPosition(5, 5);
   box->addChild(descList);
   LabelParams dp;
-  dp.text = GoodsDesc().setGood(propId_) ? GoodsDesc().getGoodDesc() : std::string();
+  dp.text = explainText(propId_);
   dp.size = 18;
   dp.color = Color3B{0, 0, 0};
   dp.fix = isShard_ ? 270.0f : 220.0f;

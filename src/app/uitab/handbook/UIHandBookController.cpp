@@ -147,17 +147,23 @@ void UIHandBookController::initWidget() {
   });
   if (frame_) {
     const Size s = frame_->getContentSize();
-    // The tab row along the frame's top inside it; the hint just above it.
-    subList_->setPosition(10, s.height - MainSubList::kHeight - 10);
+    // The tab row along the frame's top inside it; the hint on the same
+    // line, right of the three tabs, inside the frame too: above the row it
+    // stood across the frame's edge. A longer translation is drawn smaller
+    // rather than onto the tabs.
+    constexpr float kRowX = 10, kRowTopGap = 10, kHintGap = 12;
+    subList_->setPosition(kRowX, s.height - MainSubList::kHeight - kRowTopGap);
     frame_->addChild(subList_, 2);
     LabelParams hp;
     hp.text = getLangTxt("图鉴可以查阅或合成道具");
     hp.size = 18;
     hp.color = Color3B{253, 189, 99};
-    auto hint = MyLabel::newShadow(hp);
-    hint->setAnchorPoint({0, 0});
-    hint->setPosition(12, s.height - 6);
-    frame_->addChild(hint, 2);
+    hint_ = MyLabel::newShadow(hp);
+    const float rowEnd = kRowX + 3 * MainSubList::kWidth + 2 * MainSubList::kGap;
+    hint_->setAnchorPoint({1, 0.5f});
+    hint_->setPosition(s.width - kHintGap, s.height - kRowTopGap - MainSubList::kHeight / 2);
+    hint_->setFitWidth(s.width - kHintGap - (rowEnd + kHintGap));
+    frame_->addChild(hint_, 2);
   }
   goodList_ = GoodList::create(4, std::nullopt, 20, 10, [me](GoodListCell& cell) {
     if (auto s = me.lock()) s->selectGood(cell);
@@ -240,6 +246,9 @@ void UIHandBookController::setGoodLstData(int menu, int tab, int key) {
   if (lv2_) {
     lv2_->refreshView();
     lv2_->jumpToTop();
+    // Some gem kinds have no gem in the tables at all.
+    empty_.setText(getLangTxt(kEmptyText));
+    empty_.show(*lv2_, goodList_->shownCells().empty());
   }
 }
 

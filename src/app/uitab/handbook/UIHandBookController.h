@@ -19,6 +19,7 @@
 
 #include "app/ScreenTable.h"
 #include "app/UIControl.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/heroEquip/EquipCultivateOwner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -98,11 +99,17 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   int64_t goodSelectedID() const { return goodSelectedID_; }
   MainMenuList* mainMenu() const { return mainMenu_.get(); }
   MainSubList* subList() const { return subList_.get(); }
+  // The line that tells what the catalogue is for, and the frame it sits in.
+  engine::ui::Text* hint() const { return hint_.get(); }
+  engine::ui::Widget* frame() const { return frame_; }
   KeyList* keyList() const { return keyList_.get(); }
   engine::ui::Layout* keyListLayout() const { return keyListLayout_.get(); }
   GoodList* goodList() const { return goodList_.get(); }
   engine::ui::ListView* lv1() const { return lv1_.get(); }
   engine::ui::ListView* lv2() const { return lv2_.get(); }
+  // What the grid says while a key lists nothing.
+  const EmptyListNote& emptyNote() const { return empty_; }
+  static constexpr const char* kEmptyText = "图鉴里还没有这一类的道具";
   PanelBackButton* backButton() const { return back_.get(); }
   engine::ui::Layout* infoPanel() const { return infoPanel_.get(); }
   EquipInfoPanel* card(int menu) const;
@@ -126,12 +133,14 @@ class UIHandBookController : public UIController, public EquipCultivateOwner {
   std::optional<int> menuSelectedID_, subSelectedID_, keySelectedID_;
   int64_t goodSelectedID_ = 0;
   std::shared_ptr<engine::ui::ListView> lv1_, lv2_;
+  EmptyListNote empty_;
   engine::ui::Widget* panel4_ = nullptr;
   engine::ui::Widget* frame_ = nullptr;
   std::shared_ptr<engine::ui::Layout> keyListLayout_;
   std::shared_ptr<KeyList> keyList_;
   std::shared_ptr<MainMenuList> mainMenu_;
   std::shared_ptr<MainSubList> subList_;
+  std::shared_ptr<engine::ui::Text> hint_;
   std::shared_ptr<GoodList> goodList_;
   std::shared_ptr<PanelBackButton> back_;
   std::shared_ptr<engine::ui::Layout> infoPanel_;

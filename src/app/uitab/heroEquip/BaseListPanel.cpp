@@ -196,17 +196,12 @@ void BaseListPanel::removeCompEnter() {
 }
 
 void BaseListPanel::setRemindVisible(bool visible) {
-  if (!visible) {
-    if (remind_) remind_->setVisible(false);
-    return;
-  }
-  if (!remind_) {
-    remind_ = ui::ImageView::create(kRemind);
-    remind_->setAnchorPoint({0.5f, 0.5f});
-    remind_->setPosition(WIDTH / 2, frame_.bottom + frame_.height / 2);
-    addChild(remind_, 3);
-  }
-  remind_->setVisible(true);
+  ui::ListView* shown = selectedPageID_ ? list(*selectedPageID_) : nullptr;
+  if (!shown) return;
+  if (visible) remind_.setText(remindText(*selectedPageID_));
+  remind_.show(*shown, visible);
 }
+
+std::string BaseListPanel::remindText(int) const { return getLangTxt("这里还没有东西"); }
 
 }  // namespace orv::app

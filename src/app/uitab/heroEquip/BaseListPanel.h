@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/common/equip/EquipUI.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -31,7 +32,6 @@ class BaseListPanel : public engine::ui::Layout {
   static constexpr const char* kTabNormal = "res/common/texture/button/btn_1.png";
   static constexpr const char* kTabPressed = "res/common/texture/button/btn_chex.png";
   static constexpr const char* kCompMarker = "res/common/texture/decorate/marker_1.png";
-  static constexpr const char* kRemind = "res/common/texture/decorate/remind_1.png";
   static constexpr const char* kGuideAllTab = "AllEquip";
   using ChangeMenuCallBack = std::function<void(int page)>;
 
@@ -65,14 +65,18 @@ class BaseListPanel : public engine::ui::Layout {
   void addCompEnter(std::optional<int64_t> itemId, const std::string& text,
                     std::function<void(const EquipUIEvent&)> callback);
   void removeCompEnter();
+  // Says over the shown page's list why it lists nothing (the words of
+  // remindText), or takes the line away.
   void setRemindVisible(bool visible);
+  // The line an empty page shows (looked up).
+  virtual std::string remindText(int page) const;
 
   // ---- what it shows ----
   engine::ui::ListView* list(int page) const;
   CustomButton* tab(int page) const;
   engine::ui::ImageView* line2() const { return line2_.get(); }
   engine::ui::ImageView* compMarker() const { return compMarker_.get(); }
-  engine::ui::ImageView* remind() const { return remind_.get(); }
+  const EmptyListNote& remind() const { return remind_; }
   CompEnterPanel* compEnter() const { return compEnter_.get(); }
   bool isGemVariant() const { return type_.has_value(); }
 
@@ -98,7 +102,8 @@ class BaseListPanel : public engine::ui::Layout {
   std::optional<int> type_;
   std::array<std::shared_ptr<engine::ui::ListView>, 3> lv_;
   std::array<std::shared_ptr<CustomButton>, 3> btnGroup_;
-  std::shared_ptr<engine::ui::ImageView> line1_, line2_, bg_, compMarker_, remind_;
+  std::shared_ptr<engine::ui::ImageView> line1_, line2_, bg_, compMarker_;
+  EmptyListNote remind_;
   std::shared_ptr<CompEnterPanel> compEnter_;
   std::optional<int> selectedPageID_;
   std::optional<int64_t> marker_;

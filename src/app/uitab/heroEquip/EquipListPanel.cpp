@@ -89,6 +89,10 @@ void EquipListPanel::setState(int page, bool pickMarker) {
   }
 }
 
+std::string EquipListPanel::remindText(int page) const {
+  return getLangTxt(page == 2 ? "还没有这位英雄能穿的这类装备" : "背包里还没有这个部位的装备");
+}
+
 void EquipListPanel::redraw() {
   all_init_ = canUse_init_ = recommend_init_ = false;
   selectTarget_.reset();

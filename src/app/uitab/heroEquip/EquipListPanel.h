@@ -55,6 +55,7 @@ class EquipListPanel : public BaseListPanel {
   const char* typeName() const override { return "EquipListPanel"; }
 
   void setState(int page) override { setState(page, true); }
+  std::string remindText(int page) const override;
   // Shows `page`; with `pickMarker` false page 1 falls back to no item.
   void setState(int page, bool pickMarker);
   void setPageData(EquipListPages pages) { pageData_ = std::move(pages); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ObjNotificationM.h"
+#include "app/common/LangM.h"
 #include "app/common/events/EquipEvents.h"
 #include "app/guide/GuideM.h"
 #include "app/models/BagM.h"
@@ -191,6 +192,10 @@ void GemListPanel::showPage(int p) {
   line2_->setVisible(false);
   rePick(p);
   if (!page(p).finished) syncLoad(p);
+}
+
+std::string GemListPanel::remindText(int p) const {
+  return getLangTxt(p == kCanUse ? "还没有能镶嵌在这里的宝石" : "背包里还没有宝石");
 }
 
 void GemListPanel::setState(int p) {

@@ -49,6 +49,7 @@ class GemListPanel : public BaseListPanel {
   GemListPanel() : BaseListPanel(kMenuType) {}
   static std::shared_ptr<GemListPanel> create(std::shared_ptr<GemSelectorVO> vo);
   const char* typeName() const override { return "GemListPanel"; }
+  std::string remindText(int page) const override;
 
   // With a list: build that page once (a built page ignores it). Without:
   // show it, re-picking the last picked gem and loading its pending rows.

@@ -7,7 +7,6 @@
 #include "app/guide/GuideM.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/bag/bagListView/sortGoods.h"
-#include "app/uitab/common/text/MyLabel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "platform/JsonFields.h"
@@ -96,32 +95,11 @@ void listViewBaseDelegate::refreshLstViewItem(std::vector<BagEntry> list) {
 }
 
 void listViewBaseDelegate::showEmptyLine(bool empty) {
-  auto holder = emptyHolder_.lock();
-  if (holder) holder->setVisible(empty);
-  if (!empty || holder || emptyText_.empty()) return;
+  // The note stands over the list rather than in it: the list's rows are
+  // rebuilt by pages, and the line must stay in its middle whatever the list
+  // scrolled to.
   auto view = view_.lock();
-  engine::Node* parent = view ? view->getParent() : nullptr;
-  if (!parent) return;
-  // Over the list rather than in it: the list's rows are rebuilt by pages,
-  // and the line must stand in its middle whatever the list scrolled to.
-  const Size s = view->getContentSize();
-  auto box = ui::Layout::create();
-  box->setContentSize(s);
-  box->setPosition(view->getPosition() - Vec2{view->getAnchorPoint().x * s.width, view->getAnchorPoint().y * s.height});
-  auto picture = ui::ImageView::create(kEmptyPicture);
-  picture->setPosition(s.width / 2, s.height / 2 + kEmptyLineGap);
-  box->addChild(picture);
-  LabelParams p;
-  p.text = emptyText_;
-  p.size = kEmptyTextSize;
-  p.color = Color3B{180, 179, 184};
-  emptyLine_ = MyLabel::create(p);
-  emptyLine_->setAnchorPoint({0.5f, 1});
-  emptyLine_->setPosition(s.width / 2, s.height / 2 + kEmptyLineGap - picture->getContentSize().height / 2 - 8);
-  emptyLine_->setFitWidth(s.width - 2 * kIconInset);
-  box->addChild(emptyLine_);
-  parent->addChild(box, view->getLocalZOrder() + 1);
-  emptyHolder_ = box;
+  if (view && hasEmptyText_) emptyNote_.show(*view, empty);
 }
 
 void listViewBaseDelegate::doAnsyn(std::vector<BagEntry> list) {

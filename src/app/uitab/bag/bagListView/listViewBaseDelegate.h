@@ -19,6 +19,7 @@
 
 #include "app/models/BagM.h"
 #include "app/tools/ListViewDoAsyn.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "base/LifeToken.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -53,8 +54,7 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   static constexpr int kColumns = 4, kFirstRows = 5;
   static constexpr float kIconInset = 20;
   static constexpr const char* kGuideName = "quartermaster_jx";
-  static constexpr const char* kEmptyPicture = "res/common/texture/decorate/remind_1.png";
-  static constexpr float kEmptyLineGap = 25, kEmptyTextSize = 22;
+  static constexpr const char* kEmptyPicture = EmptyListNote::kPicture;
 
   explicit listViewBaseDelegate(int sortType);
   virtual ~listViewBaseDelegate();
@@ -71,7 +71,10 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   void setIconTouchEndEvent(IconEvent fn) { clickIcon_ = std::move(fn); }
   // The line (looked up) that an empty build shows over the list with the
   // empty-list picture; none set: an empty build shows nothing.
-  void setEmptyText(std::string text) { emptyText_ = std::move(text); }
+  void setEmptyText(std::string text) {
+    emptyNote_.setText(std::move(text));
+    hasEmptyText_ = true;
+  }
 
   void refreshLstView(int rig, int top);
   void refreshLstViewItem(std::vector<BagEntry> list);
@@ -92,7 +95,7 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   // The goods ids of the current build, in list order (built or not).
   std::vector<int64_t> listedIds() const;
   // The empty build's line, once one was shown (its holder hides it again).
-  engine::ui::Text* emptyLine() const { return emptyLine_.get(); }
+  engine::ui::Text* emptyLine() const { return emptyNote_.line(); }
 
  protected:
   // Listens to `name` under the delegate's key, rebuilding with the current tabs.
@@ -111,9 +114,8 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   std::map<int64_t, std::weak_ptr<engine::ui::Widget>> iconMap_;
   std::unique_ptr<ListViewDoAsyn<BagEntry>> asyn_;
   std::weak_ptr<engine::ui::Widget> firstIcon_;
-  std::string emptyText_;
-  std::weak_ptr<engine::Node> emptyHolder_;
-  std::shared_ptr<engine::ui::Text> emptyLine_;
+  EmptyListNote emptyNote_;
+  bool hasEmptyText_ = false;
   bool guideRegistered_ = false;
   bool listening_ = false;
   std::vector<std::string> events_;

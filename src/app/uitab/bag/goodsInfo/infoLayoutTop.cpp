@@ -215,12 +215,21 @@ void infoDesc::build(int64_t goodsId) {
   list_->setContentSize({listW, textH_});
   list_->pushBackCustomItem(holder);
   addChild(list_, 1);
+  // Kinds without a description of their own (many fragments) would show an
+  // empty plate: the block is then only its second text.
+  blank_ = first.find_first_not_of(" \n") == std::string::npos;
+  plate_->setVisible(!blank_);
+  list_->setVisible(!blank_);
   arrange(textH_);
 }
 
 void infoDesc::arrange(float listH) {
   const float listW = kListW + (wrap_ - kWrap);
   const float text2H = labDesc2_->getContentSize().height;
+  if (blank_) {
+    setContentSize({listW, text2H});
+    return;
+  }
   const float plateH = listH + 10;
   setContentSize({listW, plateH + text2H + 6});
   plate_->setContentSize({listW, plateH});
@@ -231,6 +240,7 @@ void infoDesc::arrange(float listH) {
 }
 
 void infoDesc::fitHeight(float height) {
+  if (blank_) return;
   const float text2H = labDesc2_->getContentSize().height;
   const float line = labDesc_->getLineHeight();
   const float room = height - (text2H + 6 + 10);

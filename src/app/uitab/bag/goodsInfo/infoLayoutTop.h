@@ -73,6 +73,7 @@ class infoDesc : public engine::ui::Layout {
 
   engine::ui::Text* labDesc() const { return labDesc_.get(); }
   engine::ui::Text* labDesc2() const { return labDesc2_.get(); }
+  engine::ui::ListView* list() const { return list_.get(); }
   float wrapWidth() const { return wrap_; }
   // Keeps the block within `height` where its place is short: the first
   // text's plate gets what the second text leaves (a line at least) and its
@@ -85,6 +86,7 @@ class infoDesc : public engine::ui::Layout {
   void arrange(float listH);
   float wrap_;
   float textH_ = 0;
+  bool blank_ = false;  // the item has no first description: no plate, no list
   std::shared_ptr<engine::ui::Text> labDesc_, labDesc2_;
   std::shared_ptr<engine::ui::ImageView> plate_;
   std::shared_ptr<engine::ui::ListView> list_;

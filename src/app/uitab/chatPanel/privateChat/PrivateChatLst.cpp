@@ -237,6 +237,7 @@ PrivateChatLst::PrivateChatLst(Node& panel) : panel_(panel.ptr()) {
   }
   for (size_t i = 0; i < kFirstCreateNum; ++i) lv_->pushBackCustomItem(makeRow());
   lv_->refreshView();
+  refreshEmptyNote();
 }
 
 std::shared_ptr<PrivateChatLstItem> PrivateChatLst::makeRow() {
@@ -250,6 +251,7 @@ void PrivateChatLst::setData(std::optional<int64_t> partnerId) {
   if (!lv_) return;
   for (auto& row : itemArr_) row->doHide();
   lv_->refreshView();
+  refreshEmptyNote();
   if (!partnerId || !ChatScheduler) return;
   auto* peer = ChatScheduler->privateChats().getPriFriendDataByID(*partnerId);
   if (!peer) return;
@@ -327,7 +329,15 @@ void PrivateChatLst::showMsgLst(int64_t partnerId) {
   if (!panel || panel->isVisible()) ChatScheduler->privateChats().setPriFriendNoNewMsg(partnerId);
   ChatScheduler->checkHasNewPrivateChat();
   lv_->refreshView();
+  refreshEmptyNote();
   if (popped) lv_->jumpToBottom();
+}
+
+void PrivateChatLst::refreshEmptyNote() {
+  if (!lv_) return;
+  const bool none = std::all_of(itemArr_.begin(), itemArr_.end(), [](const auto& row) { return row->hidden(); });
+  empty_.setText(getLangTxt(playerID_ ? kNoMessageText : kNoPartnerText));
+  empty_.show(*lv_, none);
 }
 
 }  // namespace orv::app

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/common/recordPanel/ReplayInfo.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -123,15 +124,21 @@ class PrivateChatLst {
 
   const std::vector<std::shared_ptr<PrivateChatLstItem>>& rows() const { return itemArr_; }
   engine::ui::ListView* listView() const { return lv_.get(); }
+  const EmptyListNote& emptyNote() const { return empty_; }
+  static constexpr const char* kNoPartnerText = "选一位好友，和他私聊吧";
+  static constexpr const char* kNoMessageText = "还没有消息，发一句问候吧";
 
  private:
   std::shared_ptr<PrivateChatLstItem> makeRow();
+  // Says why the conversation shows nothing while no row shows.
+  void refreshEmptyNote();
 
   std::shared_ptr<engine::ui::ListView> lv_;
   engine::NodePtr selfTemplate_, otherTemplate_;
   std::weak_ptr<engine::Node> panel_;
   std::optional<int64_t> playerID_;
   std::vector<std::shared_ptr<PrivateChatLstItem>> itemArr_;
+  EmptyListNote empty_;
 };
 
 }  // namespace orv::app

@@ -114,6 +114,8 @@ void BlackLstController::showList(const std::map<int64_t, BlackPlayer>& players)
     ++n;
   }
   lv_->refreshView();
+  empty_.setText(getLangTxt(kEmptyText));
+  empty_.update(*lv_);
 }
 
 ui::WidgetPtr BlackLstController::creatItem(const BlackPlayer& player) {

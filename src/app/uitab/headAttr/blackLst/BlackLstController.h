@@ -9,6 +9,7 @@
 
 #include "app/UIControl.h"
 #include "app/models/blackLst/BlackLstM.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@ class BlackLstController : public std::enable_shared_from_this<BlackLstControlle
  public:
   static constexpr const char* kLayout = "res/uitab/uiBlackLst/uiBlackLst.json";
   static constexpr int kMax = 20;
+  static constexpr const char* kEmptyText = "黑名单里还没有人";
   // Opens the panel on the wrapper's dialog layer; nothing without one. The
   // caller keeps the controller; the panel's handlers hold it weakly.
   static std::shared_ptr<BlackLstController> create(std::weak_ptr<UIControl> wrapper);
@@ -31,9 +33,11 @@ class BlackLstController : public std::enable_shared_from_this<BlackLstControlle
   std::string countText() const { return memberLab_ ? memberLab_->getString() : std::string(); }
   std::vector<int64_t> rowIds() const { return rowIds_; }
   size_t lines() const { return lv_ ? lv_->getItems().size() : 0; }
+  engine::ui::ListView* listView() const { return lv_; }
   engine::ui::Button* removeButton(int64_t playerId) const;
   engine::ui::Button* closeButton() const { return closeBtn_; }
   bool isOpen() const { return uiWidget_ != nullptr; }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   BlackLstController() = default;
@@ -50,6 +54,7 @@ class BlackLstController : public std::enable_shared_from_this<BlackLstControlle
   std::shared_ptr<engine::ui::Text> memberLab_;
   std::vector<int64_t> rowIds_;
   std::map<int64_t, engine::ui::Button*> removeBtns_;
+  EmptyListNote empty_;
   bool closing_ = false;
 };
 

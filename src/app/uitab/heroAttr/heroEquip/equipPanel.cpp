@@ -25,9 +25,11 @@ using namespace engine;
 
 namespace {
 // The slots' places on the screen's base panel: the odd slots down the left
-// of the hero's figure, the even ones down its right.
+// of the hero's figure, the even ones down its right. The rows stand 100
+// apart so that the bottom right slot ends above the one-key buttons, which
+// sit between it and the star-up button.
 constexpr float kEquipStripLeftX = 30, kEquipStripRightX = 340;
-constexpr float kEquipStripTopY = 400, kEquipStripStep = 105;
+constexpr float kEquipStripTopY = 400, kEquipStripStep = 100;
 }  // namespace
 
 std::shared_ptr<equipPanel> equipPanel::create(UIHeroAttrController& controller) {

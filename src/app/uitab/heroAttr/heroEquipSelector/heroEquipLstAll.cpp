@@ -158,6 +158,7 @@ void heroEquipLstAll::setData() {
     marker_->setVisible(true);
   }
   showCurEquipItem(markedIcon);
+  if (auto* view = dynamic_cast<ui::ScrollView*>(list_.getLstGoods())) empty_.show(*view, icons_.empty());
 }
 
 void heroEquipLstAll::createComItem(int itemId) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/common/LangM.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -24,6 +26,7 @@ class heroEquipLstAll {
   static constexpr double kBlinkEvery = 1.0;
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_1.png";
   static constexpr const char* kRedMarker = "res/common/texture/red_alpha_marker.png";
+  static constexpr const char* kEmptyText = "背包里还没有这个部位的装备";
 
   explicit heroEquipLstAll(heroEquipLst& list);
   ~heroEquipLstAll();
@@ -51,6 +54,7 @@ class heroEquipLstAll {
   float listBottom() const;
   float listHeight() const;
   float laidOutBottom() const { return listPos_.y; }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   void fitList(std::optional<float> rowTop);
@@ -66,6 +70,7 @@ class heroEquipLstAll {
   std::vector<int> unusable_;
   std::optional<int> markedId_;
   std::weak_ptr<uiBagGoodsIcon> selected_;
+  EmptyListNote empty_{getLangTxt(kEmptyText)};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -154,6 +154,7 @@ void heroEquipLstRecomm::showItems(const std::vector<EquipRecommEntry>& entries)
     rowsLayout_->addChild(widgets[i]);
   }
   if (auto* lv = dynamic_cast<ui::ListView*>(view)) lv->refreshView();
+  if (auto* sv = dynamic_cast<ui::ScrollView*>(view)) empty_.show(*sv, rows_.empty());
   if (keptPercent_) {
     if (auto* sv = dynamic_cast<ui::ScrollView*>(view)) sv->jumpToPercentVertical(*keptPercent_);
   } else {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLstRecommItem.h"
 #include "engine/ui/Layout.h"
+#include "app/common/LangM.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app {
@@ -19,6 +21,7 @@ class heroEquipLst;
 class heroEquipLstRecomm {
  public:
   static constexpr float kRowGap = 1, kTitleSize = 18;
+  static constexpr const char* kEmptyText = "这位英雄没有这个部位的推荐装备";
 
   explicit heroEquipLstRecomm(heroEquipLst& list);
   ~heroEquipLstRecomm();
@@ -38,6 +41,7 @@ class heroEquipLstRecomm {
   engine::ui::Text* kindTitle() const { return kind_.get(); }
   // The list's vertical scroll, 0 top to 100 bottom.
   float scrollPercent() const;
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   heroEquipLst& list_;
@@ -48,6 +52,7 @@ class heroEquipLstRecomm {
   std::string resetType_;
   std::optional<float> keptPercent_;
   int fitIndex_ = 1;
+  EmptyListNote empty_{getLangTxt(kEmptyText)};
 };
 
 }  // namespace orv::app

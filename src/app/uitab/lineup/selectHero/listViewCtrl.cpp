@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
+#include "app/common/LangM.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/events/LineUpEvents.h"
 #include "app/guide/GuideM.h"
@@ -167,6 +168,20 @@ void listViewCtrl::push(int tab) {
     view->pushBackCustomItem(row);
   }
   view->refreshView();
+  refreshEmptyNote();
+}
+
+const char* listViewCtrl::emptyText(int tab) {
+  if (tab == sortHeroLst::kTabHired) return "还没有可雇用的英雄";
+  if (tab == sortHeroLst::kTabAll) return "还没有能上阵的英雄";
+  return "还没有这一类的英雄";
+}
+
+void listViewCtrl::refreshEmptyNote() {
+  auto* view = list(lasShowType_);
+  if (!view) return;
+  empty_.setText(getLangTxt(emptyText(lasShowType_)));
+  empty_.show(*view, pushed(lasShowType_) && view->getItems().empty());
 }
 
 void listViewCtrl::initVisibleRows(int tab) {
@@ -262,6 +277,7 @@ void listViewCtrl::show(int tab) {
   next->setEnabled(true);
   lasShowType_ = tab;
   refresh();
+  refreshEmptyNote();
 }
 
 void listViewCtrl::hiddenLast() {

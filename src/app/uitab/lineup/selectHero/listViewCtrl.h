@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/models/FmtM.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/lineup/selectHero/heroIcon.h"
 #include "app/uitab/lineup/selectHero/sortHeroLst.h"
 #include "engine/ui/Layout.h"
@@ -89,6 +90,9 @@ class listViewCtrl : public std::enable_shared_from_this<listViewCtrl> {
   // The mine defence's recommended hero, if any.
   static std::optional<int> recommendedHero();
   static bool validTab(int tab) { return tab >= 1 && tab <= kTabs; }
+  // The line the shown tab says while it offers no hero (looked up).
+  static const char* emptyText(int tab);
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   void makeIcon(const std::shared_ptr<Row>& row);
@@ -97,12 +101,15 @@ class listViewCtrl : public std::enable_shared_from_this<listViewCtrl> {
   void takeOff(const SlotRecord& hero, selectHero::heroIcon* icon);
   void dropDeadRobbers();
   void markMineDefence(std::map<std::string, selectHero::heroIconPtr>& icons);
+  // Only the front list says why it is empty: the lists stand in a stack.
+  void refreshEmptyNote();
 
   std::vector<std::weak_ptr<engine::ui::ListView>> lst_;
   std::array<std::optional<std::map<std::string, selectHero::heroIconPtr>>, kTabs> iconMaps_;
   int lasShowType_ = 1;
   int guidePos_ = 1;
   std::optional<int64_t> listenKey_;
+  EmptyListNote empty_;
 };
 
 }  // namespace orv::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/rank/RankM.h"
@@ -148,6 +149,9 @@ void shopWeekRankScreen::setPanelData() {
   lst_->setBounceEnabled(false);
   lst_->jumpToTop();
   if (n > kFirstRows) asynLoad();
+  // Before the reply the list is only waiting; after it, an empty week says so.
+  empty_.setText(getLangTxt(kEmptyText));
+  empty_.show(*lst_, ranklst_ && ranklst_->empty());
 }
 
 void shopWeekRankScreen::startAsyncImg(size_t index) {

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/common/ScrollPager.h"
 #include "app/uitab/rankList/privateShop/shopPlayerRank.h"
 #include "base/LifeToken.h"
@@ -37,6 +38,7 @@ class shopWeekRankScreen {
  public:
   static constexpr size_t kFirstRows = 4, kPageRows = 5;
   static constexpr size_t kMaxRows = 10000;
+  static constexpr const char* kEmptyText = "本周还没有人守店";
   static constexpr float kRowH = playerRank::kHeight;
   // Called after each good reply, once RankM holds the own entry.
   using Callback = std::function<void(shopWeekRankScreen& list)>;
@@ -68,6 +70,7 @@ class shopWeekRankScreen {
   engine::ui::ListView* lst() const { return lst_.get(); }
   engine::ui::Layout* container() const { return container_.get(); }
   const std::vector<shopPlayerRankPtr>& rows() const { return rows_; }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  protected:
   // Registers the reply under `uiC` and builds the list on `panel`.
@@ -92,6 +95,7 @@ class shopWeekRankScreen {
   bool finishLoad_ = false;
   bool registered_ = false;
   ScrollPager pager_;
+  EmptyListNote empty_;
   LifeToken alive_;
 };
 

@@ -3,7 +3,8 @@
 // this process (a command a second of the run would cost a program start
 // each through `orvane-devserver ctl`). It moves the world's held clock
 // along the run's virtual clock (the crawl's and the journey's) and reads a
-// player's record as the world keeps it.
+// player's record as the world keeps it. A library of its own, as the
+// programs' start is (tools/process), so that each run links it alone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace orv::crawl {
+namespace orv::worldlink {
 
 class WorldLink {
  public:
@@ -38,4 +39,4 @@ class WorldLink {
   int64_t moved_ = 0;
 };
 
-}  // namespace orv::crawl
+}  // namespace orv::worldlink

@@ -3,7 +3,7 @@ locked floor, stairs with their columns and statues, the outer wall pieces,
 the floor-number digits and the hint arrow. Sizes set the tower's
 geometry (a storey is slab 90 + wall 165 - 75 = 180 high), so they stay as
 the screen lays them out. The armatures (area marker, floor boxes, sky,
-flash) are orvart/climbtower_fx.py's."""
+flash) are orvart/climb_tower_fx.py's."""
 from orvart import common as c
 from orvart.picture import Picture
 

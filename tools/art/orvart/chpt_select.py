@@ -2,12 +2,12 @@
 page buttons and the title plate, the page dots, the arrow over the next
 stage, the star bar, the sub-stage markers, and each stage's face and light
 (a chapter's last stage is its boss, crowned). The landscapes behind them
-are chapter_pages'; the chapter numbers and names are words, which the
+are chpt_select_pages'; the chapter numbers and names are words, which the
 screen writes on the title plate."""
 import math
 
 from orvart import common as c
-from orvart.chapter_pages import CHAPTERS, THEMES, hexof, rng, round_rect
+from orvart.chpt_select_pages import CHAPTERS, THEMES, hexof, rng, round_rect
 from orvart.picture import Picture
 
 T = "res/uitab/uiChptSelect/textures/"

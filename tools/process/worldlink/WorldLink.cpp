@@ -1,4 +1,4 @@
-#include "crawl/WorldLink.h"
+#include "worldlink/WorldLink.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace orv::crawl {
+namespace orv::worldlink {
 namespace {
 
 // A control command answers at once; a world that takes longer is stuck.
@@ -126,4 +126,4 @@ std::optional<nlohmann::json> WorldLink::stateOf(const std::string& account, std
   return (*a)["state"];
 }
 
-}  // namespace orv::crawl
+}  // namespace orv::worldlink
