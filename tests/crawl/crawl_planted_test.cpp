@@ -8,6 +8,7 @@
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/network/CliPrompt.h"
+#include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
 #include "engine/actions/Actions.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/TempDir.h"
 
@@ -575,6 +577,33 @@ TEST_F(CrawlPlanted, ATabThatOnlyMovesThePressedLookAnswersItsTap) {
     });
   }));
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, TheBagsChosenItemTappedAgainIsNoDoorButAnotherItemThatDoesNothingIs) {
+  // A bag list of two items whose taps both do nothing: the first is the
+  // list's chosen item, as a tap on it leaves it (shown again, it changes
+  // nothing a person sees); the other is a dead row.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto list = engine::ui::ListView::create();
+    list->setContentSize({200, 100});
+    list->setPosition({800, 60});
+    root.addChild(list);
+    for (const auto& [name, goodsId] : {std::pair{"chosenRow", 20001}, std::pair{"deadRow", 16001}}) {
+      auto row = app::uiBagGoodsIcon::create(goodsId);
+      row->setName(name);
+      row->setTouchEnabled(true);
+      row->addTouchEventListener([](Widget&, engine::ui::TouchEventType) {});
+      list->pushBackCustomItem(row);
+      if (!app::bagIconSelectLight::heldIcon()) app::bagIconSelectLight::push(*row);
+    }
+  }));
+  app::bagIconSelectLight::reset();
+  ASSERT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    if (v.kind == ViolationKind::SilentDoor) {
+      EXPECT_NE(v.detail.find("deadRow"), std::string::npos) << v.detail;
+    }
+  }
 }
 
 TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {

@@ -14,6 +14,7 @@
 #include "app/uitab/uiBattle/UIBPlayer.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
+#include "crawl/ChosenRows.h"
 #include "crawl/Coverage.h"
 #include "crawl/MachineClock.h"
 #include "engine/armature/Armature.h"
@@ -443,6 +444,12 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   std::shared_ptr<engine::Node> beside;
   if (auto n = c.node.lock()) beside = n->getParent() ? n->getParent()->shared_from_this() : n;
   const uint64_t movementsBefore = beside ? movementsShown(*beside) : 0;
+  // Whether the row was chosen before the tap: a tap that chose it would
+  // have shown its choice.
+  const bool chosenRow = [&c] {
+    auto n = c.node.lock();
+    return n && isChosenRow(*n);
+  }();
   client_.tap(c.at);
   const bool figureMoved = beside && movementsShown(*beside) != movementsBefore;
   // A field that takes the keyboard has answered the tap (a phone shows its
@@ -510,7 +517,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
               "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
-  else if (judgeDoor && !c.greyed && !c.dragSurface && !lastTapActed_)
+  else if (judgeDoor && !c.greyed && !c.dragSurface && !chosenRow && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
               "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
               path);

@@ -35,7 +35,8 @@ constexpr double kPatienceSeconds = 15;
 // A fight is tried this often before the stage counts as one the player
 // cannot win.
 constexpr int kFightsPerStage = 3;
-// What the player card's portrait is named in the main city's head.
+// What the player card (portrait, name and level, one control) is named in
+// the main city's head.
 constexpr const char* kPortrait = "heroIcon";
 
 }  // namespace

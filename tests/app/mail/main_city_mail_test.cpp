@@ -15,6 +15,8 @@
 #include "app/mail/MailFixture.h"
 #include "app/uitab/mail/UIMailController.h"
 #include "app/uitab/maincity/UIMainCityController.h"
+#include "engine/ui/Widget.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -91,6 +93,36 @@ TEST_F(MainCityMail, TheMailboxOnTheCitysLayerClosesAloneOnItsX) {
   ASSERT_TRUE(city->getLayer());
   EXPECT_TRUE(city->getLayer()->getParent());
   EXPECT_EQ(ScenesM->activityLayer(), city->getLayer());
+  closeCity();
+}
+
+// Every touchable control of the city that a person sees, outside the node
+// `skip` (the mailbox itself).
+void cityControls(engine::Node& n, const engine::Node* skip, std::vector<engine::ui::Widget*>& out) {
+  if (&n == skip || !n.isVisible()) return;
+  if (auto* w = dynamic_cast<engine::ui::Widget*>(&n); w && w->isTouchEnabled() && w->isEnabled())
+    if (const auto box = orv::test::seenBox(n).intersection({0, 0, 1136, 640}); box.size.width > 0 && box.size.height > 0)
+      out.push_back(w);
+  for (const auto& c : n.getChildren()) cityControls(*c, skip, out);
+}
+
+TEST_F(MainCityMail, TheOpenMailboxTakesEveryTouchMeantForTheCityUnderIt) {
+  peer.answer(kOpenReq, kOpenAck, Json{{"ErrCode", 0}, {"MailIf", {{"MailLst", Json::array({rewardEnvelope(1, 5, 10, 0)})}}}}.dump());
+  ASSERT_NO_FATAL_FAILURE(openCity());
+  auto mail = std::make_shared<UIMailController>();
+  auto mailUi = ScenesM->addCCSUI(mail, "res/uitab/uiMail/uiMail.json", "uiMail", city->getLayer());
+  ASSERT_TRUE(mailUi && mail->uiWidget());
+  runFor(0.5);
+  std::vector<engine::ui::Widget*> under;
+  cityControls(*city->getLayer(), mail->uiWidget(), under);
+  ASSERT_GT(under.size(), 10u);  // the city's buildings, menus and entries
+  for (auto* w : under) {
+    const engine::Vec2 at = orv::test::boxCentre(orv::test::seenBox(*w).intersection({0, 0, 1136, 640}));
+    // A finger laid down and taken off elsewhere: pressed, never clicked.
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Cancelled, at.x, at.y);
+    EXPECT_FALSE(w->getTouchBeganPosition() == at) << w->getName() << " under the mailbox took a touch";
+  }
   closeCity();
 }
 

@@ -202,20 +202,33 @@ TEST_F(CityShortcuts, ALongLinkStretchesTheOpenFaceAndAShortOneBringsItBackToOne
   director->setTextService(std::make_unique<WideText>());
   auto& b = makeBar();
   ASSERT_EQ(b.rowsShown(), 1u);
-  const float need = row(0).title->getContentSize().width + row(0).link->getContentSize().width + 15;
-  ASSERT_GT(need, 255);
-  EXPECT_FLOAT_EQ(b.stretch(), need / 255);
-  EXPECT_FLOAT_EQ(b.openFace()->getScaleX(), need / 255);
-  // The row holds both texts whole (need - 20 would cut 5 off the link).
-  EXPECT_FLOAT_EQ(row(0).panel->getContentSize().width, need - 15);
+  // The row holds both texts whole and ends short of the fold button and its
+  // strip, which stretch with the face: a finger on either reaches only it.
+  auto rowStandsClear = [&] {
+    const float texts = row(0).title->getContentSize().width + row(0).link->getContentSize().width;
+    EXPECT_GE(row(0).panel->getContentSize().width, texts);
+    const engine::Rect r = orv::test::worldBox(*row(0).panel);
+    for (const engine::Node* fold : {static_cast<const engine::Node*>(b.foldButton()),
+                                     static_cast<const engine::Node*>(b.openFace()->getChildByName("foldStrip"))}) {
+      if (!fold) {
+        ADD_FAILURE() << "the open face lacks its fold";
+        continue;
+      }
+      EXPECT_FALSE(orv::test::boxesOverlap(r, orv::test::worldBox(*fold))) << fold->getName();
+    }
+    return texts;
+  };
+  const float longTexts = rowStandsClear();
+  ASSERT_GT(longTexts + 15, 255);
+  EXPECT_GT(b.stretch(), (longTexts + 15) / 255);
+  EXPECT_FLOAT_EQ(b.openFace()->getScaleX(), b.stretch());
 
   orv::test::setCampaign(1);
   ObjNotificationM->postEvent(INSTANCE_UPDATA);
   ASSERT_EQ(row(0).link->getString(), stageName(1, 1));
-  ASSERT_LT(row(0).title->getContentSize().width + row(0).link->getContentSize().width + 15, 255);
+  ASSERT_LT(rowStandsClear() + 15, 255);
   EXPECT_FLOAT_EQ(b.stretch(), 1);
   EXPECT_FLOAT_EQ(b.openFace()->getScaleX(), 1);
-  EXPECT_FLOAT_EQ(row(0).panel->getContentSize().width, 235);
   // The underline follows the link's width.
   auto* line = row(0).link->getChildByName("underline");
   ASSERT_TRUE(line);

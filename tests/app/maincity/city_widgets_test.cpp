@@ -335,7 +335,7 @@ TEST_F(HeadBadge, ComesBackWithAFadeThatTakesTheSecondTapOfADoubleBack) {
   EXPECT_LT(portrait->getDisplayedOpacity(), 255);
   EXPECT_TRUE(director->scheduler().hasEndingActions());
   posted.clear();
-  for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kLvlBg}) {
+  for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kVipBg}) {
     part(name)->simulateTouch(TouchEventType::Began);
     part(name)->simulateTouch(TouchEventType::Ended);
   }
@@ -350,10 +350,40 @@ TEST_F(HeadBadge, ComesBackWithAFadeThatTakesTheSecondTapOfADoubleBack) {
   EXPECT_EQ(posted[0].payload.value("name", ""), UIHeadController::kHeroIcon);
 }
 
-TEST_F(HeadBadge, EachNamedPartPostsItsMenuNameOnRelease) {
+TEST_F(HeadBadge, ATapAnywhereOnTheCardOpensTheProfileOnceAndItsPartsAreNoControlsOfTheirOwn) {
+  // The portrait, its frame, the name plate and the level badge are drawn as
+  // one card: a finger on any of them, where they lie over each other too,
+  // reaches one control once.
   ASSERT_TRUE(ui);
-  for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kVipBg, UIHeadController::kNicknameBg,
+  auto* card = part(UIHeadController::kHeroIcon);
+  ASSERT_NE(card, nullptr);
+  const engine::Rect cardBox = orv::test::worldBox(*card);
+  for (const char* name : {UIHeadController::kPortrait, "headFrame", UIHeadController::kNicknameBg,
                            UIHeadController::kLvlBg}) {
+    SCOPED_TRACE(name);
+    auto* shown = part(name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isTouchEnabled());
+    const engine::Rect box = orv::test::worldBox(*shown);
+    constexpr float kEps = 0.01f;
+    EXPECT_TRUE(box.minX() >= cardBox.minX() - kEps && box.maxX() <= cardBox.maxX() + kEps &&
+                box.minY() >= cardBox.minY() - kEps && box.maxY() <= cardBox.maxY() + kEps)
+        << "the card does not cover it";
+    posted.clear();
+    tapNode(*shown);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].payload.value("name", ""), UIHeadController::kHeroIcon);
+  }
+  // The VIP plate under it stays a door of its own.
+  posted.clear();
+  tapNode(*head->badge()->seekByName("vipPlate"));
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].payload.value("name", ""), UIHeadController::kVipBg);
+}
+
+TEST_F(HeadBadge, EachControlPostsItsMenuNameOnRelease) {
+  ASSERT_TRUE(ui);
+  for (const char* name : {UIHeadController::kHeroIcon, UIHeadController::kVipBg}) {
     SCOPED_TRACE(name);
     auto* w = part(name);
     ASSERT_NE(w, nullptr);

@@ -220,7 +220,7 @@ TEST_F(OnlineGift, TheCountdownShowsMinutesAndSecondsAndGivesWayToTheDrawsLeftOn
   EXPECT_FALSE(strip->timeBg()->isVisible());
 }
 
-TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftsCaptionInBothLanguages) {
+TEST_F(OnlineGift, TheCountdownStandsClearOfTheRechargeGiftAndTheCityInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   orv::test::inEachLanguage([&] {
     ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
@@ -235,7 +235,15 @@ TEST_F(OnlineGift, TheCountdownHangsClearOfTheRechargeGiftsCaptionInBothLanguage
         EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*t), bar)) << t->getString();
       }
     EXPECT_GE(captions, 1);
-    // And under the gift's middle, where its time belongs.
+    // The plate is a touch target of its own: clear of the gift's cell, and
+    // so of whichever cell takes that place; above the strip, so clear of the
+    // city's buildings under it, and below the resource bar's 60 points
+    // along the screen's top.
+    const engine::Rect box = orv::test::worldBox(*cell);
+    EXPECT_FALSE(orv::test::boxesOverlap(box, bar));
+    EXPECT_GE(bar.minY(), box.maxY());
+    EXPECT_LE(bar.maxY(), director->getVisibleSize().height - 60);
+    // And on the gift's middle, where its time belongs.
     EXPECT_NEAR(orv::test::boxCentre(bar).x, orv::test::boxCentre(orv::test::worldBox(*cell)).x, 1);
     strip->removeListen();
     strip->doClear();

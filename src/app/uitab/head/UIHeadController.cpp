@@ -27,7 +27,7 @@ constexpr float kBadgeIn = 5, kBadgeUp = 16;
 constexpr float kVipIn = 4, kVipBelow = 10, kVipMarkIn = 5, kVipGap = 5, kVipTaller = 20;
 const Vec2 kLvlAt{48, 22};
 
-// A tappable picture named for the "menu" name its tap posts.
+// A named picture of the badge.
 std::shared_ptr<ui::ImageView> part(const std::string& path, const char* name) {
   auto v = ui::ImageView::create(path);
   v->setName(name);
@@ -100,40 +100,59 @@ void UIHeadController::build(ui::Widget& root) {
   badge_->setPosition(0, screen.height + kAboveTop);
   root.addChild(badge_);
 
+  // The portrait in its frame, the name plate under it and the level badge
+  // on its corner are drawn as one card, and a finger on any of it means the
+  // player's own details: one control holds them all, so the card takes a tap
+  // once wherever it lands and no part of it stands on another as a control
+  // of its own. The VIP plate under it is a door of its own.
+  auto card = ui::Layout::create();
+  card->setName(kHeroIcon);
+  badge_->addChild(card, 1);
+
   auto frame = ui::ImageView::create(kFrame);
   frame->setName("headFrame");
   frame->setScale(kFrameScale);
   frame->setAnchorPoint({0, 1});
   frame->setPosition(0, -kFrameTop);
-  badge_->addChild(frame, 1);
+  card->addChild(frame, 1);
   const Size fs = frame->getContentSize();
   const float frameW = fs.width * kFrameScale, frameH = fs.height * kFrameScale;
   const float frameBottom = -kFrameTop - frameH;
 
-  portrait_ = part(portraitOf(1), kHeroIcon);
+  portrait_ = ui::ImageView::create(portraitOf(1));
+  portrait_->setName(kPortrait);
   portrait_->setAnchorPoint({0.5f, 0.5f});
   portrait_->setPosition(fs.width / 2, fs.height / 2);
   frame->addChild(portrait_, -1);
-  tappable(*portrait_);
 
   auto plate = part(kNamePlate, kNicknameBg);
   plate->setAnchorPoint({0, 1});
   plate->setPosition(kPlateIn, frameBottom + kPlateOverlap);
-  badge_->addChild(plate, 0);
+  card->addChild(plate, 0);
   nickname_ = MyLabel::create("", kNameSize, Color3B::white());
   nickname_->setAnchorPoint({0.5f, 0.5f});
   nickname_->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
   plate->addChild(nickname_);
-  tappable(*plate);
 
   auto badge = part(kLvlBadge, kLvlBg);
   badge->setAnchorPoint({0, 0});
   badge->setPosition(frameW - kBadgeIn, frameBottom + kBadgeUp);
-  badge_->addChild(badge, 2);
+  card->addChild(badge, 2);
   lvl_ = MyLabel::newOutline("", kFigureSize);
   lvl_->setPosition(kLvlAt.x, kLvlAt.y);
   badge->addChild(lvl_);
-  tappable(*badge);
+
+  // The card's box is its pictures' boxes together (the portrait reaches a
+  // little past its frame); its parts keep where they are drawn by moving
+  // with its corner.
+  const Rect cardBox = frame->getBoundingBox()
+                     .unionWith(frame->nodeToParentTransform().applyRect(portrait_->getBoundingBox()))
+                     .unionWith(plate->getBoundingBox())
+                     .unionWith(badge->getBoundingBox());
+  card->setContentSize(cardBox.size);
+  card->setPosition(cardBox.origin);
+  for (const auto& child : card->getChildren()) child->setPosition(child->getPosition() - cardBox.origin);
+  tappable(*card);
 
   auto vipPlate = ui::ImageView::create(kVipPlate);
   vipPlate->setName("vipPlate");

@@ -1,9 +1,10 @@
 #pragma once
 // The player's badge in the city's top-left corner: the avatar portrait in
 // its frame, the team level, the VIP level and the nickname. It follows the
-// player record's changes and posts "menu" with the tapped part's name (the
-// router opens the profile for the portrait and the VIP screen for the VIP
-// plate). It stays in place when the menu bars slide.
+// player record's changes and posts "menu" with the tapped control's name
+// (the router opens the profile for the card of portrait, name and level,
+// and the VIP screen for the VIP plate). It stays in place when the menu
+// bars slide.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +29,14 @@ class UIHeadController : public UIController {
   static constexpr const char* kLvlBadge = "res/uitab/uiHead/textures/Lvl.png";
   static constexpr const char* kVipMark = "res/uitab/uiHead/textures/VIP.png";
   static constexpr float kFrameScale = 0.8f;
-  // The four tappable parts, and the "menu" names their taps post.
-  static constexpr const char* kNicknameBg = "NicknameBg";
-  static constexpr const char* kVipBg = "vipBg";
-  static constexpr const char* kLvlBg = "HLvlBg";
+  // The two controls, named for the "menu" names their taps post: the card
+  // (portrait, name plate and level badge, one control) and the VIP plate.
   static constexpr const char* kHeroIcon = "heroIcon";
+  static constexpr const char* kVipBg = "vipBg";
+  // The card's parts, which take no touch of their own.
+  static constexpr const char* kPortrait = "headPortrait";
+  static constexpr const char* kNicknameBg = "NicknameBg";
+  static constexpr const char* kLvlBg = "HLvlBg";
 
   // The portrait of an avatar id.
   static std::string portraitOf(int64_t mid);
@@ -71,7 +75,7 @@ class UIHeadController : public UIController {
 
  private:
   void build(engine::ui::Widget& root);
-  // Makes a part tappable: on release it posts its name (see clickMenu).
+  // Makes a control tappable: on release it posts its name (see clickMenu).
   void tappable(engine::ui::Widget& w);
   void setMid(int64_t mid);
 

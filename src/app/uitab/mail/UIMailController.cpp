@@ -10,6 +10,7 @@
 #include "app/common/events/MailEvents.h"
 #include "app/models/mail/MailM.h"
 #include "app/uitab/common/FloatInfoBar.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/encourage/encBase.h"
 #include "base/Log.h"
@@ -80,6 +81,12 @@ void UIMailController::onExit() {
 void UIMailController::initWidget() {
   auto* root = uiWidget();
   if (!root) return;
+  // The mailbox opens on the city's own layer, over its buildings and menus:
+  // its root veils the city and takes the touches meant for what lies under.
+  // The city mounts its bars and entries one a frame and on events, so the
+  // mailbox stands above them by its order, not by when it came.
+  if (auto* veil = dynamic_cast<ui::Layout*>(root)) veilScreen(*veil);
+  root->setLocalZOrder(kOverCityZ);
   auto* panel = root->seekByName("Panel");
   auto* center = root->seekByName("Panel_Center");
   auto* top = root->seekByName("Panel_Top");

@@ -34,6 +34,9 @@ class UIMailController : public UIController {
   static constexpr const char* kEmptyPicture = "res/common/texture/decorate/remind_2.png";
   static constexpr const char* kArrow = "res/common/texture/button/chex_box_arrow.png";
   static constexpr int kTabs = 2;
+  // Above the city's own pieces on its layer (all at 0), under the pop-ups
+  // the city raises over everything (the online gifts' and the first name's).
+  static constexpr int kOverCityZ = 1000;
 
   const char* className() const override { return "UIMailController"; }
   void onEnter() override;

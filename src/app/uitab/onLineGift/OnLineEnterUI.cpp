@@ -30,7 +30,7 @@ namespace {
 constexpr float kStripBgScale = 0.9f, kStripIconUp = 5, kStripPressScale = 1.25f;
 constexpr float kStripCaptionSize = 20, kStripCaptionY = 30, kStripSecondLineY = 10;
 constexpr float kStripMarkerScale = 0.75f, kStripMarkerIn = 20;
-constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeBelow = 44, kStripTimeBelowEnglish = 64;
+constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeGap = 6;
 constexpr int kStripFirstRechargeModule = 2;
 constexpr int kStripGiftCount = 10;
 
@@ -135,12 +135,12 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
 void OnLineEnterUI::build() {
   cells_[First] = makeCell(First, kFirstIcon);
   cells_[Recharge] = makeCell(Recharge, kRechargeIcon);
-  // The countdown stands under the recharge gift's place; it belongs to the
+  // The countdown stands over the recharge gift's place; it belongs to the
   // strip, so it shows also while the recharge gift is not running.
   timeBg_ = ui::ImageView::create(kTimeBg);
   timeBg_->setName("timeBg");
   timeBg_->setScale(kStripTimeBgScale);
-  // Centred under the gift's place: from its corner it stood to the right and
+  // Centred on the gift's place: from its corner it stood to the right and
   // up on the gift's caption.
   timeBg_->setAnchorPoint({0.5f, 0.5f});
   timeBg_->setVisible(false);
@@ -260,11 +260,16 @@ void OnLineEnterUI::setIconsStatus() {
     place(HeroCard);
   }
 
-  // The countdown hangs under the recharge gift's place.
+  // The countdown stands over the recharge gift's place, wholly above the
+  // cell: it is a touch target of its own (the online gift), so it must not
+  // lie on the recharge gift, nor on the cell that takes that place when the
+  // gift is off, nor, below the strip, on the city's buildings. Above the
+  // strip there is room up to the resource bar.
   const Vec2 at = cells_[Recharge]->getPosition();
-  const float below = config().isEnglish() ? kStripTimeBelowEnglish : kStripTimeBelow;
-  timeBg_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
-  timeLab_->setPosition(at.x + kCell / 2, at.y + kCell / 2 - below);
+  const float halfPlate = timeBg_->getContentSize().height * kStripTimeBgScale / 2;
+  const float y = at.y + kCell + kStripTimeGap + halfPlate;
+  timeBg_->setPosition(at.x + kCell / 2, y);
+  timeLab_->setPosition(at.x + kCell / 2, y);
 }
 
 void OnLineEnterUI::tapCell(Cell c) {

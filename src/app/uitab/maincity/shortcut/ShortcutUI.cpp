@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kBarDailyKind = 3;
 constexpr float kBarFoldIn = 5, kBarUnfoldX = 25, kBarStripW = 20, kBarStripH = 70;
-constexpr float kBarRowX = 5, kBarRowY = 8, kBarRowPad = 15, kBarRowShort = 20;
+constexpr float kBarRowX = 5, kBarRowY = 8, kBarRowPad = 15, kBarFoldGap = 2;
 constexpr double kBarGrowSecs = 0.2, kBarSettleSecs = 0.1, kBarFoldSecs = 0.1;
 constexpr float kBarOvershoot = 0.1f;
 
@@ -197,6 +197,11 @@ void ShortcutUI::layOut() {
   if (mainLine_) entries.push_back(&*mainLine_);
   for (auto& row : rows_) row.panel->removeFromParent();
   shown_ = entries.size();
+  // The fold button and its strip stand at the open face's right end and
+  // stretch with it; the rows, touch targets of their own, end short of them.
+  const float faceW = openFace_ ? openFace_->getContentSize().width : kBaseWidth;
+  const float foldHalf = std::max(foldBtn_ ? foldBtn_->getContentSize().width : 0.0f, kBarStripW) / 2;
+  const float foldShare = (faceW - kBarFoldIn - foldHalf) / faceW;  // the fold's left edge, per unit of width
   float widest = kBaseWidth;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = *entries[i];
@@ -224,14 +229,14 @@ void ShortcutUI::layOut() {
     linkLabel::set(*row.link, e.content, look.link);
     row.link->setPosition(row.title->getContentSize().width, 0);
     row.tap = e.clickFunc;
-    const float need = row.title->getContentSize().width + row.link->getContentSize().width + kBarRowPad;
-    widest = std::max(widest, need);
     // The row holds its title and link whole, however long the link.
     const float texts = row.title->getContentSize().width + row.link->getContentSize().width;
-    row.panel->setContentSize({std::max(widest - kBarRowShort, texts), kRowH});
+    widest = std::max({widest, texts + kBarRowPad, (kBarRowX + texts + kBarFoldGap) / foldShare});
     row.panel->setPosition(kBarRowX, static_cast<float>(i) * kRowH + kBarRowY);
     panel_->addChild(row.panel);
   }
+  for (size_t i = 0; i < entries.size(); ++i)
+    rows_[i].panel->setContentSize({widest * foldShare - kBarFoldGap - kBarRowX, kRowH});
   // A single entry stands in the middle of the panel's height.
   if (entries.size() == 1) rows_[0].panel->setPosition(kBarRowX, (kPanelH - kRowH) / 2 + 4);
   stretch_ = widest / kBaseWidth;
