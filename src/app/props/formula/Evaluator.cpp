@@ -20,7 +20,11 @@ inline double randomBelow(double n) {
 
 }  // namespace
 
-FormulaResult Program::runGeneral(const double* given) const {
+// The loop's jump targets sit where the function starts: left at whatever
+// offset the code before it in the library ends on, the same unchanged loop
+// ran up to a quarter slower or faster after an edit elsewhere in the batch.
+// Starting on a cache line keeps its speed its own.
+[[gnu::aligned(64)]] FormulaResult Program::runGeneral(const double* given) const {
   // One buffer on the stack: slots, then the evaluation stack, then the list
   // area, each as large as this program needs (the compiler checked that the
   // sum stays within the bounds). Left uninitialised: every cell is written
