@@ -222,11 +222,10 @@ namespace {
 // never puts past a line's start, ends the run as a fault.
 [[gnu::aligned(64)]] FormulaResult runSteps(const LineInstr* in, const double* args) {
   static const void* const kStep[] = {
-      &&arg,  &&constant, &&pushArg, &&pushConst, &&addA,  &&subA,  &&mulA,  &&divA,    &&minA,    &&maxA,
-      &&addK, &&subK,     &&mulK,    &&divK,      &&minK,  &&maxK,  &&rsubK, &&rdivK,   &&addS,    &&subS,
-      &&mulS, &&divS,     &&minS,    &&maxS,      &&neg,   &&floor, &&ceil,  &&return1, &&return2, &&fault,
-      &&fault, &&fault,   &&fault,   &&fault,     &&fault, &&fault, &&fault, &&fault,   &&fault,   &&fault,
-      &&fault, &&fault};
+      &&arg,   &&constant, &&pushArg, &&pushConst, &&addA,  &&subA,    &&mulA,    &&divA,  &&minA,  &&maxA,  &&addK,
+      &&subK,  &&mulK,     &&divK,    &&minK,      &&maxK,  &&rsubK,   &&rdivK,   &&addS,  &&subS,  &&mulS,  &&divS,
+      &&minS,  &&maxS,     &&neg,     &&floor,     &&ceil,  &&return1, &&return2, &&fault, &&fault, &&fault, &&fault,
+      &&fault, &&fault,    &&fault,   &&fault,     &&fault, &&fault,   &&fault,   &&fault, &&fault};
   static_assert(std::size(kStep) == static_cast<std::size_t>(LineOp::WholeConstArgMulKAddK2) + 1,
                 "a step for every line op");
   static_assert(static_cast<int>(LineOp::Return2) == 28 && static_cast<int>(LineOp::WholeArgMulK) == 29,
