@@ -22,10 +22,11 @@ inline double randomBelow(double n) {
 
 }  // namespace
 
-// The loop's jump targets sit where the function starts: left at whatever
-// offset the code before it in the library ends on, the same unchanged loop
-// ran up to a quarter slower or faster after an edit elsewhere in the batch.
-// Starting on a cache line keeps its speed its own.
+// Placed on a cache line: left at whatever offset the code before it in the
+// library's batch ends on, the unchanged machine ran up to a quarter slower
+// or faster after an edit elsewhere in the batch, as its jumps and their
+// targets fell across other line boundaries. The straight line's two run
+// functions are placed the same way.
 [[gnu::aligned(64)]] FormulaResult Program::runGeneral(const double* given) const {
   // One buffer on the stack: slots, then the evaluation stack, then the list
   // area, each as large as this program needs (the compiler checked that the

@@ -151,7 +151,7 @@ namespace {
 
 // The one-step shapes are dispatched apart from the step loop: in the loop's
 // switch they made the loop slower for every line that steps.
-[[gnu::aligned(64)]] FormulaResult runWhole(const LineInstr* in, const double* args) {
+FormulaResult runWhole(const LineInstr* in, const double* args) {
   switch (in->op) {
     // One operation per statement: a compiler that fuses a multiply and
     // an add written in one expression would round once where the stack
@@ -219,7 +219,8 @@ namespace {
 // against the table's bounds first; here each jump is predicted from the
 // step it ends, and nothing is checked, since only straightLine() writes
 // lines. The table covers every op: a one-step op, which straightLine()
-// never puts past a line's start, ends the run as a fault.
+// never puts past a line's start, ends the run as a fault. On a cache line,
+// as the stack machine is (see Evaluator.cpp).
 [[gnu::aligned(64)]] FormulaResult runSteps(const LineInstr* in, const double* args) {
   static const void* const kStep[] = {
       &&arg,   &&constant, &&pushArg, &&pushConst, &&addA,  &&subA,    &&mulA,    &&divA,  &&minA,  &&maxA,  &&addK,
@@ -337,6 +338,7 @@ fault:
 
 }  // namespace
 
+// On a cache line too: runWhole is inlined here.
 [[gnu::aligned(64)]] FormulaResult runStraightLine(const LineInstr* line, const double* args) {
   return line->op >= LineOp::WholeArgMulK ? runWhole(line, args) : runSteps(line, args);
 }
