@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,7 @@ TEST(FormulaDifferential, StraightLinesAgreeWithTheStackMachine) {
       {"return min(L, S, V), max(V, 0, L)", true},
       {"return max(10, min(50, 21 + (L - 1)))", true},
       {"return min(L * 2, S) - max(V + 1, L)", true},
+      {"return min(L - 1, 3) * S, min(V, -0.0)", true},
       {"return floor(L / 10) * 50 + ceil(-S)", true},
       {"return 126 * floor(L / 3600 + 0.5)", true},
       {"return 5", true},
@@ -135,13 +137,20 @@ TEST(FormulaDifferential, StraightLinesAgreeWithTheStackMachine) {
   };
   const FormulaSignature sig{{"L", "S", "V"}, 2, ResultKind::Any};
   test::VirtualRuntime rt(9);
+  std::set<formula::LineOp> stepsRun;
   for (const Case& c : cases) {
     auto compiled = Formula::compile(c.text, sig);
     ASSERT_TRUE(compiled.formula) << c.text;
-    EXPECT_EQ(!compiled.formula->program().line.empty(), c.line) << c.text;
+    const auto& line = compiled.formula->program().line;
+    EXPECT_EQ(!line.empty(), c.line) << c.text;
+    for (const formula::LineInstr& in : line) stepsRun.insert(in.op);
     auto cmp = compareWithReference(c.text, sig, argumentSets({1, 2, 10, 55}, 4), 4);
     EXPECT_EQ(cmp.mismatch, "") << c.text;
   }
+  // Every step ran in some line above, so a step that jumps to another's code
+  // shows as a mismatch.
+  for (int op = 0; op <= static_cast<int>(formula::LineOp::Return2); ++op)
+    EXPECT_TRUE(stepsRun.count(static_cast<formula::LineOp>(op))) << "no line above runs step " << op;
 }
 
 // The shapes the shipped tables use most run as one step; each agrees with the

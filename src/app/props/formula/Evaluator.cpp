@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "app/props/formula/FormulaLimits.h"
 #include "app/props/formula/Program.h"
@@ -20,7 +22,12 @@ inline double randomBelow(double n) {
 
 }  // namespace
 
-FormulaResult Program::runGeneral(const double* given) const {
+// Placed on a cache line: left at whatever offset the code before it in the
+// library's batch ends on, the unchanged machine ran up to a quarter slower
+// or faster after an edit elsewhere in the batch, as its jumps and their
+// targets fell across other line boundaries. The straight line's two run
+// functions are placed the same way.
+[[gnu::aligned(64)]] FormulaResult Program::runGeneral(const double* given) const {
   // One buffer on the stack: slots, then the evaluation stack, then the list
   // area, each as large as this program needs (the compiler checked that the
   // sum stays within the bounds). Left uninitialised: every cell is written
@@ -41,111 +48,216 @@ FormulaResult Program::runGeneral(const double* given) const {
   const Instr* const base = code.data();
   const Instr* pc = base;
   FormulaResult r;
-  for (;; ++pc) {
-    switch (pc->op) {
-      case Op::PushNum:
-      case Op::PushList: *sp++ = pc->k; break;
-      case Op::PushTruth: *sp++ = truth(pc->a != 0); break;
-      case Op::Arg: *sp++ = given[pc->a]; break;
-      case Op::CopyArg: slots[pc->a] = given[pc->b]; break;
-      case Op::Load: *sp++ = slots[pc->a]; break;
-      case Op::Store: slots[pc->a] = *--sp; break;
-      case Op::Neg: sp[-1] = -sp[-1]; break;
-      case Op::Not: sp[-1] = truth(sp[-1] == 0); break;
-      case Op::Len: sp[-1] = unpackList(sp[-1]).len; break;
-      case Op::Add: --sp; sp[-1] += sp[0]; break;
-      case Op::Sub: --sp; sp[-1] -= sp[0]; break;
-      case Op::Mul: --sp; sp[-1] *= sp[0]; break;
-      case Op::Div: --sp; sp[-1] /= sp[0]; break;
-      case Op::AddK: sp[-1] += pc->k; break;
-      case Op::SubK: sp[-1] -= pc->k; break;
-      case Op::MulK: sp[-1] *= pc->k; break;
-      case Op::DivK: sp[-1] /= pc->k; break;
-      case Op::RSubK: sp[-1] = pc->k - sp[-1]; break;
-      case Op::RDivK: sp[-1] = pc->k / sp[-1]; break;
-      case Op::Eq: --sp; sp[-1] = truth(sp[-1] == sp[0]); break;
-      case Op::Ne: --sp; sp[-1] = truth(sp[-1] != sp[0]); break;
-      case Op::Lt: --sp; sp[-1] = truth(sp[-1] < sp[0]); break;
-      case Op::Le: --sp; sp[-1] = truth(sp[-1] <= sp[0]); break;
-      case Op::Gt: --sp; sp[-1] = truth(sp[-1] > sp[0]); break;
-      case Op::Ge: --sp; sp[-1] = truth(sp[-1] >= sp[0]); break;
-      case Op::EqK: sp[-1] = truth(sp[-1] == pc->k); break;
-      case Op::NeK: sp[-1] = truth(sp[-1] != pc->k); break;
-      case Op::LtK: sp[-1] = truth(sp[-1] < pc->k); break;
-      case Op::LeK: sp[-1] = truth(sp[-1] <= pc->k); break;
-      case Op::GtK: sp[-1] = truth(sp[-1] > pc->k); break;
-      case Op::GeK: sp[-1] = truth(sp[-1] >= pc->k); break;
-      case Op::Jump: pc = base + pc->a - 1; break;
-      case Op::JumpIfFalse:
-        if (*--sp == 0) pc = base + pc->a - 1;
-        break;
-      case Op::AndJump:
-        if (sp[-1] == 0) pc = base + pc->a - 1;
-        else --sp;
-        break;
-      case Op::OrJump:
-        if (sp[-1] != 0) pc = base + pc->a - 1;
-        else --sp;
-        break;
-      case Op::JnLtSK:
-        if (!(named(pc) < pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::JnLeSK:
-        if (!(named(pc) <= pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::JnGtSK:
-        if (!(named(pc) > pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::JnGeSK:
-        if (!(named(pc) >= pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::JnEqSK:
-        if (!(named(pc) == pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::JnNeSK:
-        if (!(named(pc) != pc->k)) pc = base + pc->a - 1;
-        break;
-      case Op::Floor: sp[-1] = std::floor(sp[-1]); break;
-      case Op::Ceil: sp[-1] = std::ceil(sp[-1]); break;
-      case Op::Min: --sp; if (sp[0] < sp[-1]) sp[-1] = sp[0]; break;
-      case Op::Max: --sp; if (sp[0] > sp[-1]) sp[-1] = sp[0]; break;
-      case Op::Rand: sp[-1] = randomBelow(sp[-1]); break;
-      case Op::MakeList: {
-        const uint16_t n = pc->b;
-        sp -= n;
-        for (uint16_t i = 0; i < n; ++i) runLists[listTop + i] = sp[i];
-        *sp++ = packList(ListRef{listTop, n, true});
-        listTop += n;
-        break;
-      }
-      case Op::Index: {
-        const double i = *--sp;
-        const ListRef list = unpackList(sp[-1]);
-        if (!(i >= 1 && i <= list.len && i == std::floor(i))) return FormulaResult::fault();
-        const double* elems = list.inRunArea ? runLists : constLists.data();
-        sp[-1] = elems[list.begin + static_cast<uint32_t>(i) - 1];
-        break;
-      }
-      case Op::Return1:
-        r.status = FormulaResult::Status::Value;
-        r.count = 1;
-        r.values[0] = FormulaScalar{sp[-1], (pc->a & 1) != 0};
-        return r;
-      case Op::Return2:
-        r.status = FormulaResult::Status::Value;
-        r.count = 2;
-        r.values[0] = FormulaScalar{sp[-2], (pc->a & 1) != 0};
-        r.values[1] = FormulaScalar{sp[-1], (pc->a & 2) != 0};
-        return r;
-      case Op::ReturnK:
-        r.status = FormulaResult::Status::Value;
-        r.count = 1;
-        r.values[0] = FormulaScalar{pc->k, (pc->a & 1) != 0};
-        return r;
-      case Op::Halt:
-        return r;
-    }
+  // Direct threading, as the straight line does (see StraightLine.cpp):
+  // each instruction ends in its own jump to the next one's code. A jump
+  // sets pc to its target and dispatches from there.
+  static const void* const kOp[] = {
+      &&pushNum, &&pushTruth, &&pushNum,  &&arg,    &&copyArg, &&load,    &&store,       &&neg,     &&not_,
+      &&len,     &&add,       &&sub,      &&mul,    &&div,     &&addK,    &&subK,        &&mulK,    &&divK,
+      &&rsubK,   &&rdivK,     &&eq,       &&ne,     &&lt,      &&le,      &&gt,          &&ge,      &&eqK,
+      &&neK,     &&ltK,       &&leK,      &&gtK,    &&geK,     &&jump,    &&jumpIfFalse, &&andJump, &&orJump,
+      &&jnLtSK,  &&jnLeSK,    &&jnGtSK,   &&jnGeSK, &&jnEqSK,  &&jnNeSK,  &&floor,       &&ceil,    &&min,
+      &&max,     &&rand,      &&makeList, &&index,  &&return1, &&return2, &&returnK,     &&halt};
+  static_assert(std::size(kOp) == static_cast<std::size_t>(Op::Halt) + 1, "a label for every op");
+  static_assert(static_cast<int>(Op::PushList) == 2 && static_cast<int>(Op::Add) == 10 &&
+                    static_cast<int>(Op::Jump) == 32 && static_cast<int>(Op::Floor) == 42,
+                "the labels follow the ops' order");
+#define ORV_DISPATCH goto* kOp[static_cast<std::uint8_t>(pc->op)]
+#define ORV_NEXT goto* kOp[static_cast<std::uint8_t>((++pc)->op)]
+#define ORV_JUMP       \
+  {                    \
+    pc = base + pc->a; \
+    ORV_DISPATCH;      \
   }
+  ORV_DISPATCH;
+pushNum:  // and PushList: a list constant is its packed reference
+  *sp++ = pc->k;
+  ORV_NEXT;
+pushTruth:
+  *sp++ = truth(pc->a != 0);
+  ORV_NEXT;
+arg:
+  *sp++ = given[pc->a];
+  ORV_NEXT;
+copyArg:
+  slots[pc->a] = given[pc->b];
+  ORV_NEXT;
+load:
+  *sp++ = slots[pc->a];
+  ORV_NEXT;
+store:
+  slots[pc->a] = *--sp;
+  ORV_NEXT;
+neg:
+  sp[-1] = -sp[-1];
+  ORV_NEXT;
+not_:
+  sp[-1] = truth(sp[-1] == 0);
+  ORV_NEXT;
+len:
+  sp[-1] = unpackList(sp[-1]).len;
+  ORV_NEXT;
+add:
+  --sp;
+  sp[-1] += sp[0];
+  ORV_NEXT;
+sub:
+  --sp;
+  sp[-1] -= sp[0];
+  ORV_NEXT;
+mul:
+  --sp;
+  sp[-1] *= sp[0];
+  ORV_NEXT;
+div:
+  --sp;
+  sp[-1] /= sp[0];
+  ORV_NEXT;
+addK:
+  sp[-1] += pc->k;
+  ORV_NEXT;
+subK:
+  sp[-1] -= pc->k;
+  ORV_NEXT;
+mulK:
+  sp[-1] *= pc->k;
+  ORV_NEXT;
+divK:
+  sp[-1] /= pc->k;
+  ORV_NEXT;
+rsubK:
+  sp[-1] = pc->k - sp[-1];
+  ORV_NEXT;
+rdivK:
+  sp[-1] = pc->k / sp[-1];
+  ORV_NEXT;
+eq:
+  --sp;
+  sp[-1] = truth(sp[-1] == sp[0]);
+  ORV_NEXT;
+ne:
+  --sp;
+  sp[-1] = truth(sp[-1] != sp[0]);
+  ORV_NEXT;
+lt:
+  --sp;
+  sp[-1] = truth(sp[-1] < sp[0]);
+  ORV_NEXT;
+le:
+  --sp;
+  sp[-1] = truth(sp[-1] <= sp[0]);
+  ORV_NEXT;
+gt:
+  --sp;
+  sp[-1] = truth(sp[-1] > sp[0]);
+  ORV_NEXT;
+ge:
+  --sp;
+  sp[-1] = truth(sp[-1] >= sp[0]);
+  ORV_NEXT;
+eqK:
+  sp[-1] = truth(sp[-1] == pc->k);
+  ORV_NEXT;
+neK:
+  sp[-1] = truth(sp[-1] != pc->k);
+  ORV_NEXT;
+ltK:
+  sp[-1] = truth(sp[-1] < pc->k);
+  ORV_NEXT;
+leK:
+  sp[-1] = truth(sp[-1] <= pc->k);
+  ORV_NEXT;
+gtK:
+  sp[-1] = truth(sp[-1] > pc->k);
+  ORV_NEXT;
+geK:
+  sp[-1] = truth(sp[-1] >= pc->k);
+  ORV_NEXT;
+jump:
+  ORV_JUMP;
+jumpIfFalse:
+  if (*--sp == 0) ORV_JUMP;
+  ORV_NEXT;
+andJump:
+  if (sp[-1] == 0) ORV_JUMP;
+  --sp;
+  ORV_NEXT;
+orJump:
+  if (sp[-1] != 0) ORV_JUMP;
+  --sp;
+  ORV_NEXT;
+jnLtSK:
+  if (!(named(pc) < pc->k)) ORV_JUMP;
+  ORV_NEXT;
+jnLeSK:
+  if (!(named(pc) <= pc->k)) ORV_JUMP;
+  ORV_NEXT;
+jnGtSK:
+  if (!(named(pc) > pc->k)) ORV_JUMP;
+  ORV_NEXT;
+jnGeSK:
+  if (!(named(pc) >= pc->k)) ORV_JUMP;
+  ORV_NEXT;
+jnEqSK:
+  if (!(named(pc) == pc->k)) ORV_JUMP;
+  ORV_NEXT;
+jnNeSK:
+  if (!(named(pc) != pc->k)) ORV_JUMP;
+  ORV_NEXT;
+floor:
+  sp[-1] = std::floor(sp[-1]);
+  ORV_NEXT;
+ceil:
+  sp[-1] = std::ceil(sp[-1]);
+  ORV_NEXT;
+min:
+  --sp;
+  if (sp[0] < sp[-1]) sp[-1] = sp[0];
+  ORV_NEXT;
+max:
+  --sp;
+  if (sp[0] > sp[-1]) sp[-1] = sp[0];
+  ORV_NEXT;
+rand:
+  sp[-1] = randomBelow(sp[-1]);
+  ORV_NEXT;
+makeList: {
+  const uint16_t n = pc->b;
+  sp -= n;
+  for (uint16_t i = 0; i < n; ++i) runLists[listTop + i] = sp[i];
+  *sp++ = packList(ListRef{listTop, n, true});
+  listTop += n;
+  ORV_NEXT;
+}
+index: {
+  const double i = *--sp;
+  const ListRef list = unpackList(sp[-1]);
+  if (!(i >= 1 && i <= list.len && i == std::floor(i))) return FormulaResult::fault();
+  const double* elems = list.inRunArea ? runLists : constLists.data();
+  sp[-1] = elems[list.begin + static_cast<uint32_t>(i) - 1];
+  ORV_NEXT;
+}
+return1:
+  r.status = FormulaResult::Status::Value;
+  r.count = 1;
+  r.values[0] = FormulaScalar{sp[-1], (pc->a & 1) != 0};
+  return r;
+return2:
+  r.status = FormulaResult::Status::Value;
+  r.count = 2;
+  r.values[0] = FormulaScalar{sp[-2], (pc->a & 1) != 0};
+  r.values[1] = FormulaScalar{sp[-1], (pc->a & 2) != 0};
+  return r;
+returnK:
+  r.status = FormulaResult::Status::Value;
+  r.count = 1;
+  r.values[0] = FormulaScalar{pc->k, (pc->a & 1) != 0};
+  return r;
+halt:
+  return r;
+#undef ORV_JUMP
+#undef ORV_NEXT
+#undef ORV_DISPATCH
 }
 
 }  // namespace orv::app::props::formula

@@ -1,6 +1,8 @@
 #include "app/props/formula/StraightLine.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "app/props/formula/Program.h"
 
@@ -211,65 +213,133 @@ FormulaResult runWhole(const LineInstr* in, const double* args) {
   }
 }
 
-FormulaResult runSteps(const LineInstr* in, const double* args) {
+// Direct threading (labels as values, which GCC and clang both have): each
+// step ends in its own jump to the next step's code, found in a table by the
+// next op. A switch sends every step back through one shared jump, checked
+// against the table's bounds first; here each jump is predicted from the
+// step it ends, and nothing is checked, since only straightLine() writes
+// lines. The table covers every op: a one-step op, which straightLine()
+// never puts past a line's start, ends the run as a fault. On a cache line,
+// as the stack machine is (see Evaluator.cpp).
+[[gnu::aligned(64)]] FormulaResult runSteps(const LineInstr* in, const double* args) {
+  static const void* const kStep[] = {
+      &&arg,   &&constant, &&pushArg, &&pushConst, &&addA,  &&subA,    &&mulA,    &&divA,  &&minA,  &&maxA,  &&addK,
+      &&subK,  &&mulK,     &&divK,    &&minK,      &&maxK,  &&rsubK,   &&rdivK,   &&addS,  &&subS,  &&mulS,  &&divS,
+      &&minS,  &&maxS,     &&neg,     &&floor,     &&ceil,  &&return1, &&return2, &&fault, &&fault, &&fault, &&fault,
+      &&fault, &&fault,    &&fault,   &&fault,     &&fault, &&fault,   &&fault,   &&fault, &&fault};
+  static_assert(std::size(kStep) == static_cast<std::size_t>(LineOp::WholeConstArgMulKAddK2) + 1,
+                "a step for every line op");
+  static_assert(static_cast<int>(LineOp::Return2) == 28 && static_cast<int>(LineOp::WholeArgMulK) == 29,
+                "the steps' labels follow the ops' order");
   double stack[kMaxLineStack];
   int n = 0;
   double acc = 0;
-  for (;; ++in) {
-    switch (in->op) {
-      case LineOp::Arg: acc = args[in->a]; break;
-      case LineOp::Const: acc = in->k; break;
-      case LineOp::PushArg:
-        stack[n++] = acc;
-        acc = args[in->a];
-        break;
-      case LineOp::PushConst:
-        stack[n++] = acc;
-        acc = in->k;
-        break;
-      case LineOp::AddA: acc += args[in->a]; break;
-      case LineOp::SubA: acc -= args[in->a]; break;
-      case LineOp::MulA: acc *= args[in->a]; break;
-      case LineOp::DivA: acc /= args[in->a]; break;
-      // min and max keep the running value unless the next is strictly
-      // smaller / greater, as the stack machine does.
-      case LineOp::MinA: if (args[in->a] < acc) acc = args[in->a]; break;
-      case LineOp::MaxA: if (args[in->a] > acc) acc = args[in->a]; break;
-      case LineOp::AddK: acc += in->k; break;
-      case LineOp::SubK: acc -= in->k; break;
-      case LineOp::MulK: acc *= in->k; break;
-      case LineOp::DivK: acc /= in->k; break;
-      case LineOp::MinK: if (in->k < acc) acc = in->k; break;
-      case LineOp::MaxK: if (in->k > acc) acc = in->k; break;
-      case LineOp::RSubK: acc = in->k - acc; break;
-      case LineOp::RDivK: acc = in->k / acc; break;
-      case LineOp::AddS: acc = stack[--n] + acc; break;
-      case LineOp::SubS: acc = stack[--n] - acc; break;
-      case LineOp::MulS: acc = stack[--n] * acc; break;
-      case LineOp::DivS: acc = stack[--n] / acc; break;
-      case LineOp::MinS: {
-        const double x = stack[--n];
-        acc = acc < x ? acc : x;
-        break;
-      }
-      case LineOp::MaxS: {
-        const double x = stack[--n];
-        acc = acc > x ? acc : x;
-        break;
-      }
-      case LineOp::Neg: acc = -acc; break;
-      case LineOp::Floor: acc = std::floor(acc); break;
-      case LineOp::Ceil: acc = std::ceil(acc); break;
-      case LineOp::Return1: return FormulaResult::ofNumber(acc);
-      case LineOp::Return2: return pair(stack[n - 1], acc);
-      default: return FormulaResult::fault();  // a one-step op: never inside a line
-    }
-  }
+#define ORV_LINE_STEP(from) goto* kStep[static_cast<std::uint8_t>((from)->op)]
+#define ORV_LINE_NEXT ORV_LINE_STEP(++in)
+  ORV_LINE_STEP(in);
+arg:
+  acc = args[in->a];
+  ORV_LINE_NEXT;
+constant:
+  acc = in->k;
+  ORV_LINE_NEXT;
+pushArg:
+  stack[n++] = acc;
+  acc = args[in->a];
+  ORV_LINE_NEXT;
+pushConst:
+  stack[n++] = acc;
+  acc = in->k;
+  ORV_LINE_NEXT;
+addA:
+  acc += args[in->a];
+  ORV_LINE_NEXT;
+subA:
+  acc -= args[in->a];
+  ORV_LINE_NEXT;
+mulA:
+  acc *= args[in->a];
+  ORV_LINE_NEXT;
+divA:
+  acc /= args[in->a];
+  ORV_LINE_NEXT;
+// min and max keep the running value unless the next is strictly smaller /
+// greater, as the stack machine does.
+minA:
+  if (args[in->a] < acc) acc = args[in->a];
+  ORV_LINE_NEXT;
+maxA:
+  if (args[in->a] > acc) acc = args[in->a];
+  ORV_LINE_NEXT;
+addK:
+  acc += in->k;
+  ORV_LINE_NEXT;
+subK:
+  acc -= in->k;
+  ORV_LINE_NEXT;
+mulK:
+  acc *= in->k;
+  ORV_LINE_NEXT;
+divK:
+  acc /= in->k;
+  ORV_LINE_NEXT;
+minK:
+  if (in->k < acc) acc = in->k;
+  ORV_LINE_NEXT;
+maxK:
+  if (in->k > acc) acc = in->k;
+  ORV_LINE_NEXT;
+rsubK:
+  acc = in->k - acc;
+  ORV_LINE_NEXT;
+rdivK:
+  acc = in->k / acc;
+  ORV_LINE_NEXT;
+addS:
+  acc = stack[--n] + acc;
+  ORV_LINE_NEXT;
+subS:
+  acc = stack[--n] - acc;
+  ORV_LINE_NEXT;
+mulS:
+  acc = stack[--n] * acc;
+  ORV_LINE_NEXT;
+divS:
+  acc = stack[--n] / acc;
+  ORV_LINE_NEXT;
+minS: {
+  const double x = stack[--n];
+  acc = acc < x ? acc : x;
+  ORV_LINE_NEXT;
+}
+maxS: {
+  const double x = stack[--n];
+  acc = acc > x ? acc : x;
+  ORV_LINE_NEXT;
+}
+neg:
+  acc = -acc;
+  ORV_LINE_NEXT;
+floor:
+  acc = std::floor(acc);
+  ORV_LINE_NEXT;
+ceil:
+  acc = std::ceil(acc);
+  ORV_LINE_NEXT;
+return1:
+  return FormulaResult::ofNumber(acc);
+return2:
+  return pair(stack[n - 1], acc);
+fault:
+  return FormulaResult::fault();
+#undef ORV_LINE_NEXT
+#undef ORV_LINE_STEP
 }
 
 }  // namespace
 
-FormulaResult runStraightLine(const LineInstr* line, const double* args) {
+// On a cache line too: runWhole is inlined here.
+[[gnu::aligned(64)]] FormulaResult runStraightLine(const LineInstr* line, const double* args) {
   return line->op >= LineOp::WholeArgMulK ? runWhole(line, args) : runSteps(line, args);
 }
 
