@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "app/battle/BDefine.h"
@@ -62,6 +63,40 @@ TEST(BattleGeometry, TheReachShrinksWithTheSlope) {
   const Case cases[] = {{{100, 0}, true}, {{0, 100}, true}, {{0, 101}, false}, {{1, 60}, false},
                         {{50, 50}, true}, {{60, 60}, false}, {{-100, 0}, true}, {{-100.5, 0}, false}};
   for (const auto& c : cases) EXPECT_EQ(isInEllipseDis(o, c.q, 100), c.in) << c.q.x << "," << c.q.y;
+}
+
+// The reach test skips the angle where the distance alone decides: it must
+// answer as the whole formula does, on both sides of both bounds, for
+// reaches of every sign and size.
+TEST(BattleGeometry, ReachTestAgreesWithTheWholeFormula) {
+  const auto whole = [](const BPos& p, const BPos& q, double reach) {
+    const double angle = std::fmod(std::fabs(getPointDeg(p, q)), 90.0);
+    return getPointDis(p, q) <= reach - reach * 0.44 * angle / 90.0;
+  };
+  std::mt19937_64 gen(11);
+  std::uniform_real_distribution<double> coord(-600, 600), unit(0, 1);
+  const double reaches[] = {0.0, -0.0, -50.0, 1e-300, 150.0, 300.0, 1e300,
+                            std::numeric_limits<double>::infinity(), std::nan("")};
+  for (int i = 0; i < 200000; ++i) {
+    const BPos p{coord(gen), coord(gen)};
+    BPos q{coord(gen), coord(gen)};
+    const double reach = i % 10 < 9 ? 10 + 500 * unit(gen) : reaches[i % 9];
+    // A point at the reach (along a random heading or level, where the
+    // whole reach counts) or on the edge of a nearly vertical heading (where
+    // least counts), nudged by an ulp or a hair: where a skipped angle would
+    // first go wrong.
+    if (i % 2 == 0 && std::isfinite(reach)) {
+      const int shape = (i / 2) % 3;
+      const double off = (unit(gen) - 0.5) * 1e-5;
+      const double heading = shape == 2 ? 1.5707963267948966 + off : unit(gen) * 6.283185307179586;
+      const double edge = 1 - 0.44 * (90 - std::fabs(off) * 57.29577951308232) / 90;
+      const double r = shape == 2 ? reach * edge * (1 + ((i / 6) % 3 - 1) * 1e-9) : reach;
+      q = shape == 1 ? BPos{p.x + r, p.y} : BPos{p.x + r * std::cos(heading), p.y + r * std::sin(heading)};
+      if (i % 4 == 0) q.x = std::nextafter(q.x, i % 8 == 0 ? -1e9 : 1e9);
+    }
+    ASSERT_EQ(isInEllipseDis(p, q, reach), whole(p, q, reach))
+        << p.x << "," << p.y << " " << q.x << "," << q.y << " reach " << reach;
+  }
 }
 
 TEST(BattleGeometry, FacingPercentagesAndRanges) {

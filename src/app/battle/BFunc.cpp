@@ -93,8 +93,21 @@ BPos getPointDisPoint(const BPos& p, const BPos& q, double distance) {
 }
 
 bool isInEllipseDis(const BPos& p, const BPos& q, double reach) {
-  const double angle = std::fmod(std::fabs(getPointDeg(p, q)), 90.0);
-  return getPointDis(p, q) <= reach - reach * 0.44 * angle / 90.0;
+  const double d = getPointDis(p, q);
+  // Most units an area rule asks about lie wholly outside the reach or wholly
+  // inside its narrowest part; the angle (an arc tangent) is needed only in
+  // the band between. Rounding is monotone, so for a reach of 0 or more the
+  // bound below is never above the reach and never below its value at 90
+  // degrees: both answers are the ones the full test gives.
+  if (reach >= 0 && std::isfinite(reach)) {
+    if (d > reach) return false;
+    if (d <= reach - reach * 0.44 * 90.0 / 90.0) return true;
+  }
+  // The degrees lie within [0, 90] already: fmod would return them as they
+  // are, bar 90 itself.
+  const double degrees = std::fabs(getPointDeg(p, q));
+  const double angle = degrees < 90.0 ? degrees : std::fmod(degrees, 90.0);
+  return d <= reach - reach * 0.44 * angle / 90.0;
 }
 
 int getDir(double a, double b) {
