@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
@@ -83,6 +84,65 @@ class Paused final : public BattleView {
   std::shared_ptr<PausedBattle> b_;
 };
 
+// A battle of a few seconds of the client's clock with a pause the crawl
+// presses through the view: a sound one holds the clock until its resume; a
+// faulty one lets it run on, or shows no panel at all.
+struct PausableBattle {
+  bool opens = true;  // the press shows the pause panel
+  bool holds = true;  // the battle's clock stands while it shows
+  double length = 10;
+  std::optional<double> start;
+  std::optional<double> pausedAt;
+  double pausedFor = 0;
+  int pauses = 0, resumes = 0;
+};
+class Pausable final : public BattleView {
+ public:
+  Pausable(std::shared_ptr<PausableBattle> b, CrawlClient& client) : b_(std::move(b)), client_(client) {
+    if (!b_->start) b_->start = now();
+  }
+  bool over() const override { return elapsed() >= b_->length; }
+  void goFast(CrawlClient&) override {}
+  bool pause(CrawlClient&) override {
+    if (b_->pausedAt || over()) return false;
+    ++b_->pauses;
+    if (b_->opens) b_->pausedAt = now();
+    return true;
+  }
+  bool paused() const override { return b_->pausedAt.has_value(); }
+  bool resume(CrawlClient&) override {
+    if (!b_->pausedAt) return false;
+    b_->pausedFor += now() - *b_->pausedAt;
+    b_->pausedAt.reset();
+    ++b_->resumes;
+    return true;
+  }
+  std::optional<double> clock() const override { return b_->length - elapsed(); }
+
+ private:
+  double now() const { return client_.clock().monotonicSeconds(); }
+  double elapsed() const {
+    const double until = b_->pausedAt && b_->holds ? *b_->pausedAt : now();
+    return until - *b_->start - (b_->holds ? b_->pausedFor : 0);
+  }
+  std::shared_ptr<PausableBattle> b_;
+  CrawlClient& client_;
+};
+
+PlantedScreen::Build cityWithABattle() {
+  return cityWith([](Widget& root) {
+    button(root, "fightBtn", "Fight", {700, 400}, [] {
+      openScreen("uiTestBattle", [](Widget& b, PlantedScreen& self) {
+        paint(b);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(b, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  });
+}
+
 class CrawlPlanted : public ::testing::Test {
  protected:
   static ClientSettings settingsIn(const orv::test::TempDir& dir) {
@@ -115,6 +175,23 @@ class CrawlPlanted : public ::testing::Test {
     return report;
   }
 
+  CrawlReport crawlPausable(const std::shared_ptr<PausableBattle>& battle) {
+    battleSeconds = 60;
+    return crawl(cityWithABattle(), [this, battle]() -> std::unique_ptr<BattleView> {
+      if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestBattle").empty())
+        return std::make_unique<Pausable>(battle, client);
+      return nullptr;
+    });
+  }
+  static void expectOnePauseFault(const CrawlReport& r, const std::string& detail) {
+    ASSERT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+    for (const auto& v : r.violations)
+      if (v.kind == ViolationKind::SilentDoor) {
+        EXPECT_EQ(v.detail, detail);
+        EXPECT_EQ(labels(v), (std::vector<std::string>{"Fight", "pause"}));
+      }
+    EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
+  }
   static std::vector<std::string> labels(const Violation& v) {
     std::vector<std::string> out;
     for (const auto& s : v.path) out.push_back(s.label);
@@ -218,6 +295,27 @@ TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   EXPECT_EQ(battle->resumes, 1);
   EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
   EXPECT_EQ(r.battles, 1) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ABattleIsPausedOnceAndGoesOnThroughItsResume) {
+  auto battle = std::make_shared<PausableBattle>();
+  const CrawlReport r = crawlPausable(battle);
+  EXPECT_EQ(battle->pauses, 1);
+  EXPECT_EQ(battle->resumes, 1);
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, APauseThatShowsNoPanelIsASilentDoor) {
+  auto battle = std::make_shared<PausableBattle>();
+  battle->opens = false;
+  expectOnePauseFault(crawlPausable(battle), "the battle's pause control shows no pause panel");
+}
+
+TEST_F(CrawlPlanted, APauseThatLetsTheBattleRunOnIsASilentDoor) {
+  auto battle = std::make_shared<PausableBattle>();
+  battle->holds = false;
+  expectOnePauseFault(crawlPausable(battle), "the pause panel shows but the battle runs on behind it");
+  EXPECT_EQ(battle->resumes, 1);
 }
 
 // A city of six rooms, each a screen with its own close, read before a boss

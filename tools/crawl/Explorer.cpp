@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "app/BattleM.h"
 #include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/ScreenLayer.h"
@@ -49,6 +50,34 @@ class ClientBattle final : public BattleView {
   bool resume(CrawlClient& client) override {
     auto me = screen_->player1();
     return me && me->pause() && press(client, me->resumeButton());
+  }
+  bool pause(CrawlClient& client) override {
+    auto me = screen_->player1();
+    if (!me || me->pause()) return false;
+    auto button = me->pauseButton();
+    if (!button || !button->isVisible()) return false;
+    // Pressed only where the touch would reach it (a tutorial's mask over
+    // the battle takes every touch): a press the finger cannot make says
+    // nothing of the pause.
+    const engine::Size sz = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({sz.width / 2, sz.height / 2});
+    auto* scene = client.director().getRunningScene();
+    const auto reached = scene ? claimantsAt(*scene, at) : std::vector<engine::Node*>{};
+    const bool reachable = std::any_of(reached.begin(), reached.end(), [&](engine::Node* n) {
+      return n == button.get() || button->isAncestorOf(n);
+    });
+    if (!reachable) return false;
+    client.tap(at);
+    client.frame();
+    return true;
+  }
+  bool paused() const override {
+    auto me = screen_->player1();
+    return me && me->pause();
+  }
+  std::optional<double> clock() const override {
+    if (app::BattleM && app::BattleM->halfPvpType() && !screen_->replayPlaying()) return std::nullopt;
+    return screen_->timeLeft();
   }
 
  private:
@@ -344,6 +373,12 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
       }
     } else {
       onlyMoving = 0;
+      // A player pauses a battle now and then: the crawl does so once, in
+      // the first battle well under way whose pause a finger reaches.
+      if (!pauseTried_ && t >= kPauseAfter && !client_.busy().loading && pauseAndResume(*battle, at, path)) {
+        pauseTried_ = true;
+        continue;
+      }
     }
     // Something over the battle (a tutorial's speech or pointer, a pause
     // panel) waits for a tap: the control it points at, else anywhere.
@@ -387,6 +422,42 @@ bool Explorer::playBattle(const std::vector<TapStep>& path) {
               path, true);
     return false;
   }
+  return true;
+}
+
+bool Explorer::pauseAndResume(BattleView& battle, const ScreenState& at, const std::vector<TapStep>& path) {
+  const std::optional<double> before = battle.clock();
+  std::vector<TapStep> pausePath = path;
+  pausePath.push_back({"Button_Pause", "pause"});
+  journal(pausePath);
+  if (!battle.pause(client_)) return false;
+  logInfo("crawl: the battle is paused");
+  ++report_.taps;
+  // The panel plays in; the battle's clock must stand meanwhile.
+  for (double t = 0; t < kPauseHold; t += CrawlClient::kFrame) client_.frame();
+  if (!battle.paused()) {
+    violation(ViolationKind::SilentDoor, at, "the battle's pause control shows no pause panel", pausePath, true);
+    return true;
+  }
+  const std::optional<double> held = battle.clock();
+  if (before && held && *held < *before - kClockSlack)
+    violation(ViolationKind::SilentDoor, at, "the pause panel shows but the battle runs on behind it", pausePath, true);
+  // The pause panel is what the player looks at now: its texts and controls
+  // are checked as any settled view's are.
+  checkSettled(state(), pausePath, !report_.knows(state().key()));
+  std::vector<TapStep> resumePath = pausePath;
+  resumePath.push_back({"Button_Resume", "resume"});
+  journal(resumePath);
+  if (!battle.resume(client_)) {
+    violation(ViolationKind::Stuck, at, "the pause panel offers no way back to the battle", pausePath, true);
+    return true;
+  }
+  ++report_.taps;
+  logInfo("crawl: the paused battle goes on");
+  for (double t = 0; t < kPauseHold; t += CrawlClient::kFrame) client_.frame();
+  const std::optional<double> resumed = battle.clock();
+  if (battle.paused() || (held && resumed && !battle.over() && *resumed >= *held))
+    violation(ViolationKind::Stuck, at, "the battle stands still after its resume", resumePath, true);
   return true;
 }
 

@@ -9,6 +9,7 @@
 // checked, and every fault goes into the report with its taps.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ class BattleView {
   // A paused battle goes on as a player goes on (its resume button); false
   // when it is not paused.
   virtual bool resume(CrawlClient&) { return false; }
+  // A player's pause, as the crawl tries it once: the battle's own pause
+  // control pressed through the touch (false when none is shown where a
+  // finger reaches it), whether its pause panel stands, and the battle's
+  // clock (the time it has left), none for a kind the engine runs on behind
+  // the panel (a half-PvP fight against the server's clock).
+  virtual bool pause(CrawlClient&) { return false; }
+  virtual bool paused() const { return false; }
+  virtual std::optional<double> clock() const { return std::nullopt; }
 };
 // The battle in progress, or none.
 using BattleFinder = std::function<std::unique_ptr<BattleView>()>;
@@ -84,6 +93,10 @@ class Explorer {
   bool toCity();
   // Plays the battle under way to its end; false when it does not end.
   bool playBattle(const std::vector<TapStep>& path);
+  // Pauses the battle under way through its own control, looks at the pause
+  // panel, and goes on through its resume: the pause must hold the battle,
+  // and the resume let it go on. False when the battle offers no pause yet.
+  bool pauseAndResume(BattleView& battle, const ScreenState& at, const std::vector<TapStep>& path);
   // The tutorial step's mask over everything, or none; its steps followed.
   engine::Node* guideMask();
   void followGuide(const std::vector<TapStep>& path);
@@ -105,6 +118,9 @@ class Explorer {
   static constexpr double kPatienceSeconds = 15, kPatienceStep = 0.5;
   // How long a screen may show nothing to touch while it plays in.
   static constexpr double kUntouchableGrace = 3;
+  // The battle's pause is tried this far into it (its opening has played),
+  // held this long, and its clock may move this much while the press lands.
+  static constexpr double kPauseAfter = 2, kPauseHold = 1.5, kClockSlack = 0.25;
   bool replay(const std::vector<TapStep>& path);
   // Drags a part of the screen that shows more when dragged, once; false
   // when none has a drag left. The drag joins `here`, the steps to this view.
@@ -146,6 +162,7 @@ class Explorer {
   std::set<std::string> afterBattle_;
   double startReal_ = 0;
   bool lost_ = false;  // the city is gone and no way in again: the crawl ends
+  bool pauseTried_ = false;  // a battle was paused and resumed once
   // Whether the last tap showed, sent or changed anything.
   bool lastTapActed_ = false;
   int shotCount_ = 0;

@@ -263,7 +263,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   // layout's before the controls are set up.
   std::shared_ptr<engine::Node> autoPanel() const;
   std::shared_ptr<engine::Node> speedUpPanel() const;
-  // The pause panel's way back to the battle (shown only while paused).
+  // The battle's pause control, and the pause panel's way back to the
+  // battle (shown only while paused).
+  std::shared_ptr<engine::Node> pauseButton() const;
   std::shared_ptr<engine::Node> resumeButton() const;
 
  private:

@@ -192,6 +192,11 @@ std::shared_ptr<engine::Node> UIBPlayer::speedUpPanel() const {
   return heldOrNamedCtrl(speedUpPanel_, root_.lock().get(), "Panel_SpeedUp");
 }
 
+std::shared_ptr<engine::Node> UIBPlayer::pauseButton() const {
+  engine::Node* n = childOf(root_.lock().get(), "Button_Pause");
+  return n ? n->shared_from_this() : nullptr;
+}
+
 std::shared_ptr<engine::Node> UIBPlayer::resumeButton() const {
   engine::Node* n = childOf(root_.lock().get(), "Button_Resume");
   return n ? n->shared_from_this() : nullptr;
