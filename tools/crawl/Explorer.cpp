@@ -76,6 +76,10 @@ class ClientBattle final : public BattleView {
     return me && me->pause();
   }
   std::optional<double> clock() const override {
+    // The engine runs a half-PvP fight on behind the panel, and a duel or a
+    // watched battle comes on the server's clock, which no pause of one
+    // player stops: their clocks say nothing of the pause.
+    if (CrawlClient::followsServerClock()) return std::nullopt;
     if (app::BattleM && app::BattleM->halfPvpType() && !screen_->replayPlaying()) return std::nullopt;
     return screen_->timeLeft();
   }

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/CampaignProgress.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::battlem_test {
 namespace {
@@ -387,6 +388,41 @@ TEST_F(BattleTopBar, TheWorldBossPortraitShowsItsHeadColourStarsAndNameWithoutTh
   EXPECT_EQ(text(nodeIn("Image_BossBloodBG", "Label_BossName")), row->Name.pick());
   // The player's own first card keeps its bars.
   EXPECT_TRUE(nodeIn("Panel_HeadLst", "Panel_Head_1")->seekByName("Image_HPBG")->isVisible());
+}
+
+TEST_F(BattleTopBar, TheWorldBossHitPointsStandBesideItsPercentageInsideThePlateHoweverManyTheyAre) {
+  ASSERT_NO_FATAL_FAILURE(open({luaDefine::WORLDBOSS_INS_ID, 0}, EPVP_Boss, {}, 1));
+  engine::Node* plate = node("Image_BossBloodBG");
+  ASSERT_NE(plate, nullptr);
+  std::vector<engine::ui::TextBMFont*> texts;
+  for (const auto& c : plate->getChildren())
+    if (auto* t = dynamic_cast<engine::ui::TextBMFont*>(c.get())) texts.push_back(t);
+  ASSERT_EQ(texts.size(), 2u);
+  engine::ui::TextBMFont* hp = texts[0];
+  engine::ui::TextBMFont* perc = texts[1];
+  const engine::Rect plateBox = orv::test::worldBox(*plate);
+  struct Case {
+    double max, cur;
+    const char* hpText;
+    const char* percText;
+  };
+  // A world boss of this world, a small one, and the largest a record holds.
+  for (const Case& c : {Case{47500099, 4738193, "4738193/47500099", "9%"}, Case{1000, 1000, "1000/1000", "100%"},
+                        Case{99999999999, 99999999999, "99999999999/99999999999", "100%"}}) {
+    SCOPED_TRACE(c.hpText);
+    my().onBosshpChangeBar(c.max, c.cur, 0);
+    runFor(1.0);
+    ASSERT_EQ(hp->getString(), c.hpText);
+    ASSERT_EQ(perc->getString(), c.percText);
+    const engine::Rect hpBox = orv::test::worldBox(*hp), percBox = orv::test::worldBox(*perc);
+    EXPECT_LE(hpBox.maxX(), percBox.minX()) << "the hit points run into the percentage";
+    for (const engine::Rect& box : {hpBox, percBox}) {
+      EXPECT_GE(box.minX(), plateBox.minX() + UIBPlayer::kBossBarX - 1);
+      EXPECT_LE(box.maxX(), plateBox.maxX());
+      EXPECT_GE(box.minY(), plateBox.minY());
+      EXPECT_LE(box.maxY(), plateBox.maxY());
+    }
+  }
 }
 
 TEST_F(BattleTopBar, ATwoStarWorldBossShowsTheMiddleStarsOnly) {

@@ -227,6 +227,9 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void onBossmpChangeBar(double before, double change);
   int bossShownBar() const { return boss_.shown; }
   static constexpr float kBossBarX = 90, kBossBarY = 20;
+  // The bar's width (its pictures'), the line its texts stand on and the
+  // gap between the hit points and the percentage.
+  static constexpr float kBossBarWidth = 300, kBossTextY = kBossBarY + 30, kBossTextGap = 8;
   static constexpr const char* kBossFont = "res/common/fonts/WhiteNum_1.fnt";
   void beHurt(double v) { beHurt_ += v; }
   double beHurtValue() const { return beHurt_; }

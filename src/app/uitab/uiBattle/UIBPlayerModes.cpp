@@ -263,11 +263,14 @@ void UIBPlayer::initBossBars(double maxHp, double curHp, double mp) {
   energy->setPosition(kBossBarX, kBossBarY - 14);
   energy->setPercentage(UIBFunc::getPerc(mp, MaxMP));
   bg->addChild(energy, 3);
+  // Both texts end at the right: the percentage at the bar's end, the hit
+  // points a little before it (refreshBossTexts places them by their width).
   auto hpText = engine::ui::TextBMFont::create("", kBossFont);
-  hpText->setPosition(kBossBarX + 150, kBossBarY + 30);
+  hpText->setAnchorPoint({1, 0});
   bg->addChild(hpText, 4);
   auto percText = engine::ui::TextBMFont::create("", kBossFont);
-  percText->setPosition(kBossBarX + 300, kBossBarY + 30);
+  percText->setAnchorPoint({1, 0});
+  percText->setPosition(kBossBarX + kBossBarWidth, kBossTextY);
   bg->addChild(percText, 4);
   boss_.next = next;
   boss_.bar = bar;
@@ -319,6 +322,18 @@ void UIBPlayer::refreshBossTexts() {
   if (auto t = boss_.percText.lock())
     t->setString(std::to_string(static_cast<int>(boss_.maxHp > 0 ? 100 * std::max(0.0, boss_.curHp) / boss_.maxHp : 0)) +
                  "%");
+  // A world boss has millions of hit points: "4738193/4750009" is wider
+  // than the room the bar leaves beside its percentage, and drawn from a
+  // fixed middle it ran over the percentage. The hit points end a gap before
+  // the percentage and shrink to stay over the bar.
+  auto hp = boss_.hpText.lock();
+  auto perc = boss_.percText.lock();
+  if (!hp || !perc) return;
+  const float right = kBossBarX + kBossBarWidth - perc->getContentSize().width - kBossTextGap;
+  const float width = hp->getContentSize().width;
+  const float room = right - kBossBarX;
+  hp->setScale(width > room && width > 0 ? room / width : 1.0f);
+  hp->setPosition(right, kBossTextY);
 }
 
 void UIBPlayer::onBosshpChangeBar(double maxHp, double before, double change) {
