@@ -2,6 +2,9 @@
 // time-out rules, the monster and box counters, the demon invasion's stars
 // and extra coins, the union and world-boss damage counters, the start
 // animation and the special-instance prompt.
+#include <tuple>
+#include <vector>
+
 #include "BattleFixture.h"
 
 #include "app/battle/BSBattle.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/CampaignProgress.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::battlem_test {
@@ -215,6 +219,31 @@ TEST_F(BattleTopBarShots, ACampaignBattleShowsItsClockCountersAndControls) {
   my().onPause();
   runFor(0.5);
   EXPECT_GT(shots.keep("campaign-pause-panel.png", {400, 200, 336, 280}), 2u);
+}
+
+TEST_F(BattleTopBarShots, ThePauseSwitchesWordsStandBesideTheirLightsInsideTheirButtonsInBothLanguages) {
+  orv::test::inEachLanguage([&] {
+    ASSERT_NO_FATAL_FAILURE(open({1, 0}));
+    my().onPause();
+    runFor(0.5);
+    for (const auto& [button, light, words] :
+         {std::tuple{"Button_BulletTime", "Image_BulletTime", std::vector{"Label_BulletDsc", "Label_BulleOpenClose"}},
+          std::tuple{"Button_SRang", "Image_SRang", std::vector{"Label_SRangDsc", "Label_SRangOpenClose"}}}) {
+      SCOPED_TRACE(button);
+      const engine::Rect buttonBox = orv::test::worldBox(*node(button));
+      const engine::Rect lightBox = orv::test::worldBox(*nodeIn(button, light));
+      for (const char* name : words) {
+        auto* label = dynamic_cast<engine::ui::Text*>(nodeIn(button, name));
+        ASSERT_NE(label, nullptr) << name;
+        ASSERT_FALSE(label->getString().empty()) << name;
+        const engine::Rect box = orv::test::worldBox(*label);
+        EXPECT_GE(box.minX(), lightBox.maxX()) << name << " \"" << label->getString() << "\" stands on the light";
+        EXPECT_LE(box.maxX(), buttonBox.maxX()) << name << " \"" << label->getString() << "\" leaves its button";
+      }
+    }
+    my().onResume();
+    runFor(0.5);
+  });
 }
 
 TEST_F(BattleTopBarShots, AWorldBossAtSeventyPercentShowsBarTwoAtHalf) {
