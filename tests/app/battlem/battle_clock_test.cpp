@@ -445,6 +445,8 @@ TEST_F(BattleTopBar, TheWorldBossHitPointsStandBesideItsPercentageInsideThePlate
     ASSERT_EQ(perc->getString(), c.percText);
     const engine::Rect hpBox = orv::test::worldBox(*hp), percBox = orv::test::worldBox(*perc);
     EXPECT_LE(hpBox.maxX(), percBox.minX()) << "the hit points run into the percentage";
+    EXPECT_FALSE(orv::test::standOnEachOther(hpBox, orv::test::worldBox(*nodeIn("Image_BossBloodBG", "Label_BossName"))))
+        << "the hit points run into the boss's name";
     for (const engine::Rect& box : {hpBox, percBox}) {
       EXPECT_GE(box.minX(), plateBox.minX() + UIBPlayer::kBossBarX - 1);
       EXPECT_LE(box.maxX(), plateBox.maxX());

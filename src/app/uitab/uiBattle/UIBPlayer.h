@@ -317,6 +317,7 @@ class UIBPlayer : public UIBSideView, public std::enable_shared_from_this<UIBPla
   void changeBossBar(double target);
   void onBossTrailDone();
   void refreshBossTexts();
+  void layoutBossTexts();
   // The drop boxes a dead monster bursts into fly from where it fell.
   void burstItem(UIBHero& unit);
   void showAuto();

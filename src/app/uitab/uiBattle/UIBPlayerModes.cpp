@@ -313,6 +313,7 @@ void UIBPlayer::initBossPortrait(const UIBHero& boss) {
   name->setAnchorPoint({0, 0.5f});
   name->setPosition(kBossBarX, kBossBarY + 48);
   bg->addChild(name, 4);
+  layoutBossTexts();
 }
 
 void UIBPlayer::refreshBossTexts() {
@@ -322,16 +323,24 @@ void UIBPlayer::refreshBossTexts() {
   if (auto t = boss_.percText.lock())
     t->setString(std::to_string(static_cast<int>(boss_.maxHp > 0 ? 100 * std::max(0.0, boss_.curHp) / boss_.maxHp : 0)) +
                  "%");
+  layoutBossTexts();
+}
+
+void UIBPlayer::layoutBossTexts() {
   // A world boss has millions of hit points: "4738193/4750009" is wider
   // than the room the bar leaves beside its percentage, and drawn from a
   // fixed middle it ran over the percentage. The hit points end a gap before
-  // the percentage and shrink to stay over the bar.
+  // the percentage and shrink to stay between the boss's name and it.
   auto hp = boss_.hpText.lock();
   auto perc = boss_.percText.lock();
   if (!hp || !perc) return;
   const float right = kBossBarX + kBossBarWidth - perc->getContentSize().width - kBossTextGap;
+  float left = kBossBarX;
+  if (auto* plate = hp->getParent())
+    if (auto* name = plate->getChildByName("Label_BossName"))
+      left = std::max(left, name->getPositionX() + name->getContentSize().width * name->getScaleX() + kBossTextGap);
   const float width = hp->getContentSize().width;
-  const float room = right - kBossBarX;
+  const float room = std::max(right - left, 1.0f);
   hp->setScale(width > room && width > 0 ? room / width : 1.0f);
   hp->setPosition(right, kBossTextY);
 }
