@@ -1,10 +1,10 @@
 #pragma once
 // A random sequence that one consumer keeps to itself (the glow of an icon,
-// say), so that what it draws neither takes from another consumer's sequence
-// nor moves it on. It is seeded from the random source in force the first
-// time it is drawn under each installed runtime: a run on a fixed seed then
-// draws the same whatever ran before it, and the machine's clock never
-// decides what it draws.
+// say), so that its draws do not move along the sequence that others draw
+// from, nor theirs its own. It takes one output of the random source in
+// force as its seed the first time it is drawn under each installed runtime:
+// a run on a fixed seed then draws the same whatever ran before it, and the
+// machine's clock never decides what it draws.
 #include <cstdint>
 #include <optional>
 
@@ -12,8 +12,8 @@
 
 namespace orv {
 
-// Counts the runtimes installed and put back, so that a sequence seeded
-// under one can tell that another is now in force.
+// Counts the runtimes installed and put back (kept by ScopedRuntime), so
+// that a sequence seeded under one can tell that another is now in force.
 uint64_t runtimeGeneration();
 
 class OwnRandom {
