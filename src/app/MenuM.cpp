@@ -184,10 +184,6 @@ void Menu::clickMenu(const std::string& name) {
   static const std::map<std::string, void (*)(Menu&)> table = {
       {"MainCity", [](Menu& m) { m.clickMainCity(); }},
       {"heroIcon", [](Menu& m) { m.clickHeroIcon(); }},
-      // The head badge's name plate and level badge are one card with its
-      // portrait: a finger on any of them means the player's own details.
-      {"NicknameBg", [](Menu& m) { m.clickHeroIcon(); }},
-      {"HLvlBg", [](Menu& m) { m.clickHeroIcon(); }},
       {"vipBg", [](Menu& m) { m.clickVip(1); }},
       {"Fendohero", [](Menu& m) { m.heroPanel(); }},
       {"Fendobag", [](Menu& m) { m.bag(); }},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/LifeToken.h"
+#include "base/OwnRandom.h"
 #include "native/QzTime.h"
 #include "support/VirtualRuntime.h"
 
@@ -75,6 +76,42 @@ TEST(Random, OneDrawPerCallAndNoneForAnEmptyRange) {
   bool sawTop = false;
   for (int i = 0; i < 2000 && !sawTop; ++i) sawTop = c.below(3) == 2;
   EXPECT_TRUE(sawTop);
+}
+
+TEST(OwnRandom, EachRuntimeSeedsItAfreshAndASeedSetOnItHoldsUntilThen) {
+  OwnRandom own;
+  const auto draws = [&own] {
+    std::vector<int64_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(own.get().below(1000));
+    return out;
+  };
+  std::vector<int64_t> first, again, other;
+  {
+    test::VirtualRuntime rt(7);
+    first = draws();
+    // Further draws under the same runtime go on along the sequence.
+    EXPECT_NE(draws(), first);
+  }
+  {
+    test::VirtualRuntime rt(7);
+    again = draws();
+  }
+  {
+    test::VirtualRuntime rt(8);
+    other = draws();
+  }
+  EXPECT_EQ(again, first);
+  EXPECT_NE(other, first);
+  test::VirtualRuntime outer(7);
+  own.get().seed(99);
+  Random expected(99);
+  EXPECT_EQ(own.get().below(1000), expected.below(1000));
+  {
+    test::VirtualRuntime inner(7);
+    EXPECT_EQ(draws(), first);
+  }
+  // Back under the outer runtime: seeded from its source again, not the set seed.
+  EXPECT_NE(own.get().below(1000), expected.below(1000));
 }
 
 TEST(LifeToken, GuardedCallbackDoesNothingAfterOwnerIsGone) {

@@ -2,34 +2,20 @@
 // player's record: one level and many levels priced by the client's table,
 // the refusals that change nothing, and a compose whose only missing
 // material is worn, after that item's take-off.
-#include "WorldFixture.h"
+#include "EquipmentPlayerWorld.h"
 #include "app/props/strensubitemprop.h"
-#include "platform/FileSystem.h"
-#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
-class ForgeWorld : public WorldFixture {
+class ForgeWorld : public EquipmentPlayerWorld {
  protected:
-  static constexpr int kHero = 1;
-
-  void SetUp() override {
-    own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.40404.json"));
-  }
-  void start() {
-    dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
-    startServer(1);
-    logIn(1);
-    s = enter(1);
-  }
   int worn(int pos) {
     const json hero = heroOf(kHero);
     for (const json& e : hero["EquipIf"])
       if (e["Pos"] == pos) return e["Lvl"].get<int>();
     return -1;
   }
-  int64_t coin() { return record()["PlayerIf"]["Coin"].get<int64_t>(); }
   json stren(int pos, int oneKey) {
     return ask(s, "msgid_P_STRENGTHEN_REQ", {{"HeroID", kHero}, {"DressPos", pos}, {"IsOneKey", oneKey}});
   }
@@ -45,9 +31,6 @@ class ForgeWorld : public WorldFixture {
     EXPECT_EQ(stren(5, 1)["ErrCode"], code);
     EXPECT_EQ(record(), before);
   }
-
-  json own;
-  size_t s = 0;
 };
 
 TEST_F(ForgeWorld, StrengtheningPaysTheTablesPriceUpToTheTeamLevel) {

@@ -2,27 +2,14 @@
 // the equipment player's record: putting an item on an empty slot, taking a
 // strengthened item with gems off with its refund, replacing the worn item
 // with its level and gems carried over, and the refusals that change nothing.
-#include "WorldFixture.h"
+#include "EquipmentPlayerWorld.h"
 #include "app/props/strensubitemprop.h"
-#include "platform/FileSystem.h"
-#include "support/CheckoutPaths.h"
 
 namespace orv::app::devworld_test {
 namespace {
 
-class EquipmentWorld : public WorldFixture {
+class EquipmentWorld : public EquipmentPlayerWorld {
  protected:
-  static constexpr int kHero = 1;
-
-  void SetUp() override {
-    own = json::parse(*orv::fs::readFile(std::string(orv::test::devserverFixturesDir()) + "/entergame.40404.json"));
-  }
-  void start() {
-    dir.write("fixtures/entergame." + accountName(1) + ".json", own.dump());
-    startServer(1);
-    logIn(1);
-    s = enter(1);
-  }
   json hero() { return heroOf(kHero); }
   json worn(int pos) {
     const json h = hero();
@@ -30,10 +17,6 @@ class EquipmentWorld : public WorldFixture {
       if (e["Pos"] == pos) return e;
     return nullptr;
   }
-  int64_t coin() { return record()["PlayerIf"]["Coin"].get<int64_t>(); }
-
-  json own;
-  size_t s = 0;
 };
 
 TEST_F(EquipmentWorld, ADressedItemLeavesTheBagAndRefusalsChangeNothing) {

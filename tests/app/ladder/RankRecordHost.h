@@ -1,7 +1,9 @@
 #pragma once
 // A screen that offers a history panel and a record panel, as the arena
 // screen, the hall and the leaderboard do, for the PvP-style panels that
-// build into them.
+// build into them, and the detail card that their rows pop up (none until a
+// test gives it one). A test may put a panel loaded from its layout in place
+// of either blank panel.
 #include <memory>
 
 #include "app/UIControl.h"
@@ -25,8 +27,10 @@ class RankRecordHost : public UIController, public PvpPanelOwner {
   std::shared_ptr<UIControl> panelUiC() const override { return uiCPtr(); }
   engine::ui::WidgetPtr historyPanel() const override { return history; }
   engine::ui::WidgetPtr recordPanel() const override { return records; }
+  std::shared_ptr<ladderCard::playerDetail> intro() const override { return card; }
 
-  std::shared_ptr<engine::ui::Layout> history, records;
+  engine::ui::WidgetPtr history, records;
+  std::shared_ptr<ladderCard::playerDetail> card;
 };
 
 }  // namespace orv::app::test_hosts

@@ -7,8 +7,8 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/events/LadderEvents.h"
+#include "app/ladder/RankRecordHost.h"
 #include "app/models/ladder/ladderM.h"
-#include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/history/ladderHistoryScreen.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerRank.h"
@@ -21,21 +21,7 @@ namespace {
 using Json = nlohmann::json;
 using ladderHistory::eachSeason;
 using ladderHistory::topButton;
-
-// A screen offering the history panel and the detail card, as the hall does.
-class HistoryHost : public UIController, public PvpPanelOwner {
- public:
-  const char* className() const override { return "HistoryHost"; }
-  void onEnter() override {}
-  void onExit() override {}
-  void onUpdate(double) override {}
-  std::shared_ptr<UIControl> panelUiC() const override { return uiCPtr(); }
-  engine::ui::WidgetPtr historyPanel() const override { return panel; }
-  std::shared_ptr<ladderCard::playerDetail> intro() const override { return card; }
-
-  engine::ui::WidgetPtr panel;
-  std::shared_ptr<ladderCard::playerDetail> card;
-};
+using test_hosts::RankRecordHost;
 
 Json historyDuel(int64_t id, int64_t place, int64_t score = 1500) {
   Json heroes = Json::array({{{"HeroID", 101}, {"Lvl", 30}, {"Star", 2}, {"Color", 4}}});
@@ -68,13 +54,13 @@ class LadderHistory : public battlem_test::BattleFixture {
   LadderHistory() {
     files.write("res/uitab/test/historyHost.json", R"({"version": 1, "root": {"type": "Layout", "name": "root",
         "anchor": [0, 0], "size": [1136, 640], "children": []}})");
-    host = std::make_shared<HistoryHost>();
+    host = std::make_shared<RankRecordHost>();
     ui = ScenesM->addCCSUI(host, "res/uitab/test/historyHost.json", "historyHost");
     EXPECT_TRUE(ui);
-    host->panel = engine::ui::loadLayout(ladderHistoryScreen::kLayout);
-    EXPECT_TRUE(host->panel);
-    host->panel->setPosition({190, 40});
-    ui->getWidget()->addChild(host->panel);
+    host->history = engine::ui::loadLayout(ladderHistoryScreen::kLayout);
+    EXPECT_TRUE(host->history);
+    host->history->setPosition({190, 40});
+    ui->getWidget()->addChild(host->history);
     host->card = ladderCard::playerDetail::create(1);
     host->card->setAnchorPoint({0.5f, 0.5f});
     host->card->setVisible(false);
@@ -160,7 +146,7 @@ class LadderHistory : public battlem_test::BattleFixture {
     EXPECT_EQ(screen->count(), static_cast<int>(1 + requests.size()));
   }
 
-  std::shared_ptr<HistoryHost> host;
+  std::shared_ptr<RankRecordHost> host;
   UIControlPtr ui;
   std::unique_ptr<ladderHistoryScreen> screen;
 };
@@ -324,8 +310,8 @@ TEST_F(LadderHistory, AHistoryChoiceWithoutASeasonOrGroupAsksNothing) {
   EXPECT_EQ(boardRequests().size(), 2u);
   EXPECT_EQ(ObjNotificationM->listenerCount(LADDER_HISTORY), 0u);
   // Its season list and rows leave the owner's panel with it.
-  EXPECT_TRUE(host->panel->seekByName("seasonPanel")->getChildren().empty());
-  EXPECT_EQ(host->panel->seekByNameAs<engine::ui::ListView>("rankLv")->getItemCount(), 0u);
+  EXPECT_TRUE(host->history->seekByName("seasonPanel")->getChildren().empty());
+  EXPECT_EQ(host->history->seekByNameAs<engine::ui::ListView>("rankLv")->getItemCount(), 0u);
 }
 
 // ---- the list tabs ----

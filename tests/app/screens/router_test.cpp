@@ -218,13 +218,6 @@ TEST_F(Router, EveryButtonOfTheTableRunsItsEntryAndOtherNamesDoNothing) {
     EXPECT_EQ(made, std::vector<std::string>{expected.at(name)});
   }
   EXPECT_EQ(madeArgs.back(), Menu::ScreenArgs::array());
-  // The head badge's own parts, built by code rather than bound from the layout.
-  for (const char* name : {"NicknameBg", "HLvlBg"}) {
-    SCOPED_TRACE(name);
-    made.clear();
-    postMenu({{"name", name}});
-    EXPECT_EQ(made, std::vector<std::string>{menu_entry::HeadAttr});
-  }
   made.clear();
   test::LogCapture logs;
   postMenu({{"name", "nothing"}});

@@ -3,6 +3,8 @@
 // resource pictures and the two-level dialog's sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/common/ClientConstants.h"
 #include "app/common/events/AppEvents.h"
 #include "app/data/ResIconPictures.h"
@@ -11,6 +13,7 @@
 #include "app/uitab/common/goodsIcon/baseTowLvlUI.h"
 #include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "app/uitab/common/goodsIcon/uiBaseResIcon.h"
+#include "support/VirtualRuntime.h"
 
 namespace orv::app {
 namespace {
@@ -200,6 +203,41 @@ TEST_F(GoodsIconTest, SelectionSoundSqueezeAndGlow) {
   icon.reset();
   stepFor(0.2);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GoodsIconTest, GlowsStartAsTheRuntimesSeedSaysWhateverTheClockOrWhatRanBefore) {
+  // A row of icons glowing together; for each, the 10 ms frame in which its
+  // glow has loaded, under a runtime of that seed and that machine clock.
+  constexpr int kIcons = 8;
+  const auto glowFrames = [&](uint32_t seed, int64_t machineMillis) {
+    orv::test::VirtualRuntime run(seed);
+    run.clock.setDeviceMillis(machineMillis);
+    std::vector<uiBagGoodsIconPtr> icons;
+    for (int i = 0; i < kIcons; ++i) {
+      icons.push_back(uiBagGoodsIcon::create(24002));
+      scene->addChild(icons.back());
+      icons.back()->runBlink();
+    }
+    std::vector<int> loadedIn(kIcons, -1);
+    for (int f = 1; f <= 6; ++f) {
+      frame(kStep);
+      for (int i = 0; i < kIcons; ++i)
+        if (loadedIn[i] < 0 && icons[i]->eff()->isLoaded()) loadedIn[i] = f;
+    }
+    for (auto& icon : icons) icon->removeFromParent();
+    return loadedIn;
+  };
+  const std::vector<int> first = glowFrames(31, 1767225600000LL);
+  // The same seed glows alike on another day and after other icons glowed.
+  EXPECT_EQ(glowFrames(31, 1767225600000LL), first);
+  EXPECT_EQ(glowFrames(31, 1798761600000LL), first);
+  // Every glow starts one to four frames on, and a row does not start as one.
+  for (int f : first) {
+    EXPECT_GE(f, 1);
+    EXPECT_LE(f, 4);
+  }
+  EXPECT_NE(std::count(first.begin(), first.end(), first.front()), kIcons);
+  EXPECT_NE(glowFrames(32, 1767225600000LL), first);
 }
 
 TEST_F(GoodsIconTest, ResourcePicturesBareOrFramed) {

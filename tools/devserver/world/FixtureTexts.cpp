@@ -75,4 +75,17 @@ bool pickWorldLanguage(json& doc, std::string_view language, std::string& error)
   return pick(doc, "", language, error);
 }
 
+bool isUtf8Text(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += len;
+  }
+  return true;
+}
+
 }  // namespace orv::devserver

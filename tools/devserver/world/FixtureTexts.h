@@ -23,6 +23,10 @@ bool knownWorldLanguage(std::string_view language);
 // done and is not to be used.
 bool pickWorldLanguage(nlohmann::json& doc, std::string_view language, std::string& error);
 
+// Whether a fixture's text is made of whole UTF-8 sequences (a lead byte and
+// as many continuation bytes as it announces), so that the client can show it.
+bool isUtf8Text(std::string_view text);
+
 // A text the world writes itself, given in both languages: the English form
 // in an English world, the Chinese one otherwise (the default world's).
 inline std::string worldText(std::string_view language, std::string_view cn, std::string_view en) {

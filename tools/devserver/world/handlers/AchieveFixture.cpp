@@ -4,6 +4,7 @@
 
 #include "app/props/achievementprop.h"
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 
 namespace orv::devserver {
 namespace {
@@ -12,19 +13,6 @@ using nlohmann::json;
 
 constexpr int64_t kMaxAchieveSecs = 253402300799;  // the end of year 9999
 constexpr int64_t kMaxAchievePlayerId = (int64_t{1} << 53) - 1;
-
-bool achieveUtf8(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += len;
-  }
-  return true;
-}
 
 std::string achieveKeysCheck(const json& rec, const std::set<std::string>& known, const std::string& what) {
   for (const auto& [key, value] : rec.items())
@@ -76,7 +64,7 @@ std::string checkAchieveFixture(const json& fixture) {
       if (auto why = achieveWholeCheck(*base, "MStar", 0, 15, b); !why.empty()) return why;
       auto name = base->find("Nickname");
       auto text = name == base->end() ? std::nullopt : platform::stringValue(*name);
-      if (!text || text->empty() || text->size() > kMaxAchieveNameBytes || !achieveUtf8(*text))
+      if (!text || text->empty() || text->size() > kMaxAchieveNameBytes || !isUtf8Text(*text))
         return b + ".Nickname is no UTF-8 text of 1 to " + std::to_string(kMaxAchieveNameBytes) + " bytes";
     }
   }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/JsonFields.h"
+#include "world/FixtureTexts.h"
 
 namespace orv::devserver {
 namespace {
@@ -13,24 +14,11 @@ using nlohmann::json;
 constexpr int64_t kMaxPlayerId = (int64_t{1} << 53) - 1;
 constexpr int64_t kMaxIntervalSecs = 86400;
 
-bool validUtf8(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += len;
-  }
-  return true;
-}
-
 std::string checkText(const json& v, size_t maxBytes, const std::string& what) {
   auto s = platform::stringValue(v);
   if (!s || s->empty() || s->size() > maxBytes)
     return what + " is no text of 1 to " + std::to_string(maxBytes) + " bytes";
-  if (!validUtf8(*s)) return what + " is not UTF-8";
+  if (!isUtf8Text(*s)) return what + " is not UTF-8";
   return "";
 }
 

@@ -6,9 +6,7 @@
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/models/BagM.h"
 #include "app/props/goodskindprop.h"
-#include "base/Clock.h"
-#include "base/Random.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 #include "engine/actions/Actions.h"
 
 namespace orv::app {
@@ -16,8 +14,8 @@ namespace orv::app {
 using namespace engine;
 
 Random& uiBagGoodsIcon::glowRandom() {
-  static Random r(static_cast<uint32_t>(orv::clock().deviceMillis()));
-  return r;
+  static OwnRandom glow;
+  return glow.get();
 }
 
 uiBagGoodsIcon::uiBagGoodsIcon(int64_t goodsId) : id_(goodsId) {

@@ -62,7 +62,9 @@ class uiBagGoodsIcon : public engine::ui::Layout {
   MyArm* eff() const { return eff_.get(); }
   // The use-level font size for a level.
   static float useLvlFontSize(int level) { return level < 10 ? 19.0f : 18.0f; }
-  // The glow's own random sequence (its start is spread over a few frames).
+  // The glow's own random sequence: its start is spread over a few frames,
+  // so that a page of icons does not load its glows in one. The runtime's
+  // random source seeds it (tests may seed it too).
   static Random& glowRandom();
 
  private:
