@@ -68,7 +68,7 @@ void Menu::addScreen(ScreenRow row) {
   const bool popup = row.place == ScreenPlace::Popup;
   if (popup ? row.controller != nullptr : row.popup != nullptr) {
     // A misfit would make a screen the stack cannot hold, or a node it never shows.
-    logError("MenuM: the %s row's factory does not fit its place; the entry has none", entry.c_str());
+    logError("MenuM: the %s row's factory does not fit its place and is refused", entry.c_str());
     row.controller = nullptr;
     row.popup = nullptr;
   }

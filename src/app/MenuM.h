@@ -212,7 +212,7 @@ class Menu {
   // Puts a row in the router's table (it replaces an earlier row of its
   // entry) and registers its factory when it has one; a factory that does not
   // fit the row's place (a controller for a pop-up, a pop-up for a screen) is
-  // refused with a log line, and the entry then has none.
+  // refused with a log line.
   void addScreen(ScreenRow row);
   // The row of an entry, or none.
   const ScreenRow* screenRow(std::string_view entry) const;
