@@ -59,6 +59,37 @@ void Menu::cleanup() {
 
 // ---- registry ----
 
+void Menu::addScreen(ScreenRow row) {
+  if (!row.entry) {
+    logError("MenuM: a screen row without an entry is ignored");
+    return;
+  }
+  const std::string entry = row.entry;
+  const bool popup = row.place == ScreenPlace::Popup;
+  if (popup ? row.controller != nullptr : row.popup != nullptr) {
+    // A misfit would make a screen the stack cannot hold, or a node it never shows.
+    logError("MenuM: the %s row's factory does not fit its place and is refused", entry.c_str());
+    row.controller = nullptr;
+    row.popup = nullptr;
+  }
+  if (row.controller) setController(entry, std::move(row.controller));
+  if (row.popup) setPopup(entry, std::move(row.popup));
+  row.controller = nullptr;
+  row.popup = nullptr;
+  for (auto& held : rows_)
+    if (entry == held.entry) {
+      held = std::move(row);
+      return;
+    }
+  rows_.push_back(std::move(row));
+}
+
+const ScreenRow* Menu::screenRow(std::string_view entry) const {
+  for (const auto& row : rows_)
+    if (entry == row.entry) return &row;
+  return nullptr;
+}
+
 void Menu::setController(const std::string& entry, ControllerFactory factory) {
   if (factory) factories_[entry] = std::move(factory);
   else factories_.erase(entry);
@@ -113,17 +144,23 @@ UIControllerPtr Menu::makeController(const std::string& entry, const ScreenArgs&
   return controller;
 }
 
-UIControlPtr Menu::open(const char* entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer) {
+UIControlPtr Menu::openEntry(const std::string& entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer,
+                             UIControl* toastParent) {
+  if (!gateOf(entry, toastParent)) return nullptr;
+  return open(entry, args, parentLayer);
+}
+
+UIControlPtr Menu::open(const std::string& entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer) {
   const ScreenRow* row = screenRow(entry);
   if (!row || !row->layout) {
-    logError("MenuM: the screen table has no screen for the %s entry", entry);
+    logError("MenuM: the screen table has no screen for the %s entry", entry.c_str());
     return nullptr;
   }
   ScreenLayerPtr layer = parentLayer;
   if (row->place == ScreenPlace::MainCity) {
     layer = ScenesM ? ScenesM->MainCityLayer() : nullptr;
     if (!layer) {
-      logError("MenuM: the %s screen goes on the main city, which is not open", entry);
+      logError("MenuM: the %s screen goes on the main city, which is not open", entry.c_str());
       return nullptr;
     }
   }
@@ -132,7 +169,7 @@ UIControlPtr Menu::open(const char* entry, const ScreenArgs& args, const ScreenL
   return ScenesM->addCCSUI(controller, row->layout, row->screenName, layer);
 }
 
-bool Menu::gateOf(const char* entry, UIControl* toastParent) {
+bool Menu::gateOf(const std::string& entry, UIControl* toastParent) {
   const ScreenRow* row = screenRow(entry);
   if (!row || row->gate == 0) return true;
   return gate(row->gate, row->notice, toastParent);
@@ -219,7 +256,7 @@ void Menu::show(bool open) {
     if (auto c = weak.lock()) c->menuAction(open, kMenuActionSeconds);
 }
 
-UIControlPtr Menu::clickLogin() { return open(menu_entry::Login, Args::array()); }
+UIControlPtr Menu::clickLogin() { return openEntry(menu_entry::Login); }
 
 void Menu::clickMainCity(bool firstEntry, const std::string& loginName) {
   canHideUI.clear();
@@ -302,10 +339,7 @@ void forgetLoginIdentity() {
 
 // ---- level-gated entries ----
 
-UIControlPtr Menu::clickClimbTower() {
-  if (!gateOf(menu_entry::ClimbTower)) return nullptr;
-  return open(menu_entry::ClimbTower, Args::array());
-}
+UIControlPtr Menu::clickClimbTower() { return openEntry(menu_entry::ClimbTower); }
 
 void Menu::clickTouchGold(UIControl* parent) {
   if (!gateOf(menu_entry::TouchGold, parent)) return;
@@ -315,31 +349,24 @@ void Menu::clickTouchGold(UIControl* parent) {
 }
 
 UIControlPtr Menu::clickFreePK(const nlohmann::json& argument) {
-  if (!gateOf(menu_entry::FreePK)) return nullptr;
-  return open(menu_entry::FreePK, Args::array({argument}));
+  return openEntry(menu_entry::FreePK, Args::array({argument}));
 }
 
 UIControlPtr Menu::clickLadder(UIControl* toastParent) {
-  if (!gateOf(menu_entry::Escort, toastParent)) return nullptr;
-  return open(menu_entry::Escort, Args::array());
+  return openEntry(menu_entry::Escort, Args::array(), nullptr, toastParent);
 }
 
 UIControlPtr Menu::clickQuartermaster(const ScreenLayerPtr& parentLayer, const nlohmann::json& donation) {
-  if (!gateOf(menu_entry::Donate)) return nullptr;
-  auto ui = open(menu_entry::Donate, Args::array({donation}), parentLayer);
+  auto ui = openEntry(menu_entry::Donate, Args::array({donation}), parentLayer);
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::clickArena(const ScreenLayerPtr& parentLayer) {
-  if (!gateOf(menu_entry::Arena)) return nullptr;
-  return open(menu_entry::Arena, Args::array(), parentLayer);
+  return openEntry(menu_entry::Arena, Args::array(), parentLayer);
 }
 
-UIControlPtr Menu::clickArenaEntrance() {
-  if (!gateOf(menu_entry::ArenaEntrance)) return nullptr;
-  return open(menu_entry::ArenaEntrance, Args::array());
-}
+UIControlPtr Menu::clickArenaEntrance() { return openEntry(menu_entry::ArenaEntrance); }
 
 UIControlPtr Menu::clickPvpHall(int model, UIControl* toastParent) {
   if (model != 1 && model != 2) {
@@ -379,22 +406,15 @@ UIControlPtr Menu::clickUnion() {
 
 UIControlPtr Menu::clickLifestream(const std::optional<std::string>& kind, UIControl* toastParent) {
   Args args = Args::array({kind ? Args(*kind) : Args()});
-  if (kind == "midSpeIns") {
-    if (!gateOf(menu_entry::SpeIns, toastParent)) return nullptr;
-    return open(menu_entry::SpeIns, args);
-  }
-  if (!gateOf(menu_entry::LifeStream, toastParent)) return nullptr;
-  return open(menu_entry::LifeStream, args);
+  if (kind == "midSpeIns") return openEntry(menu_entry::SpeIns, args, nullptr, toastParent);
+  return openEntry(menu_entry::LifeStream, args, nullptr, toastParent);
 }
 
 UIControlPtr Menu::clickMidSpeIns(UIControl* toastParent) {
   return clickLifestream(std::string("midSpeIns"), toastParent);
 }
 
-UIControlPtr Menu::clickMine() {
-  if (!gateOf(menu_entry::Mine)) return nullptr;
-  return open(menu_entry::Mine, Args::array());
-}
+UIControlPtr Menu::clickMine() { return openEntry(menu_entry::Mine); }
 
 // ---- entries with other preconditions ----
 
@@ -431,8 +451,9 @@ UIControlPtr Menu::openWorldBoss() {
     return nullptr;
   }
   // A second reply (a double tap on the building) keeps the open screen.
-  const char* name = screenRow(menu_entry::WorldBoss)->screenName;
-  if (ScenesM)
+  const ScreenRow* row = screenRow(menu_entry::WorldBoss);
+  const char* name = row ? row->screenName : nullptr;
+  if (ScenesM && name)
     if (auto shown = ScenesM->realNamesOf(name); !shown.empty()) return ScenesM->screenOf(shown.back());
   return open(menu_entry::WorldBoss, Args::array());
 }
@@ -465,130 +486,100 @@ UIControlPtr Menu::clickInstance(const ScreenLayerPtr& parentLayer, const nlohma
 
 // ---- plain entries ----
 
-UIControlPtr Menu::clickTop() {
-  return open(menu_entry::RankList, Args::array());
-}
+UIControlPtr Menu::clickTop() { return openEntry(menu_entry::RankList); }
 
 UIControlPtr Menu::clickUnionRank(const nlohmann::json& chapterId) {
-  return open(menu_entry::RankList, Args::array({true, chapterId}));
+  return openEntry(menu_entry::RankList, Args::array({true, chapterId}));
 }
 
-UIControlPtr Menu::clickLjrgRank() {
-  return open(menu_entry::RankList, Args::array({false, nullptr, 2}));
-}
+UIControlPtr Menu::clickLjrgRank() { return openEntry(menu_entry::RankList, Args::array({false, nullptr, 2})); }
 
-UIControlPtr Menu::clickEvil() { return open(menu_entry::Evil, Args::array()); }
+UIControlPtr Menu::clickEvil() { return openEntry(menu_entry::Evil); }
 
 UIControlPtr Menu::clickChat(const nlohmann::json& argument) {
-  return open(menu_entry::Chat, Args::array({argument}));
+  return openEntry(menu_entry::Chat, Args::array({argument}));
 }
 
-UIControlPtr Menu::clickVip(int tab) {
-  return open(menu_entry::Vip, Args::array({tab}));
-}
+UIControlPtr Menu::clickVip(int tab) { return openEntry(menu_entry::Vip, Args::array({tab})); }
 
 UIControlPtr Menu::bag() {
-  auto ui = open(menu_entry::Bag, Args::array());
+  auto ui = openEntry(menu_entry::Bag);
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
 UIControlPtr Menu::heroPanel(const ScreenLayerPtr& parentLayer, const nlohmann::json& options) {
-  auto ui = open(menu_entry::HeroPanel, Args::array({options}), parentLayer);
+  auto ui = openEntry(menu_entry::HeroPanel, Args::array({options}), parentLayer);
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
-UIControlPtr Menu::talent(const nlohmann::json& params) {
-  return open(menu_entry::Talent, Args::array({params}));
-}
+UIControlPtr Menu::talent(const nlohmann::json& params) { return openEntry(menu_entry::Talent, Args::array({params})); }
 
 UIControlPtr Menu::lineup(int formationType, const nlohmann::json& limitData) {
-  return open(menu_entry::Lineup, Args::array({formationType, limitData}));
+  return openEntry(menu_entry::Lineup, Args::array({formationType, limitData}));
 }
 
 UIControlPtr Menu::heroEquip(const nlohmann::json& data) {
-  auto ui = open(menu_entry::HeroEquip, Args::array({data}));
+  auto ui = openEntry(menu_entry::HeroEquip, Args::array({data}));
   if (ui) menuItemCtrl().push(ui);
   return ui;
 }
 
-UIControlPtr Menu::clickHeroIcon() {
-  return open(menu_entry::HeadAttr, Args::array());
-}
+UIControlPtr Menu::clickHeroIcon() { return openEntry(menu_entry::HeadAttr); }
 
-UIControlPtr Menu::clickHandBook() {
-  return open(menu_entry::HandBook, Args::array());
-}
+UIControlPtr Menu::clickHandBook() { return openEntry(menu_entry::HandBook); }
 
 UIControlPtr Menu::clickAltar(const ScreenLayerPtr& parentLayer) {
-  return open(menu_entry::Altar, Args::array(), parentLayer);
+  return openEntry(menu_entry::Altar, Args::array(), parentLayer);
 }
 
 UIControlPtr Menu::clickUnionShop(const ScreenLayerPtr& parentLayer, int type) {
-  return open(menu_entry::UnionShop, Args::array({type}), parentLayer);
+  return openEntry(menu_entry::UnionShop, Args::array({type}), parentLayer);
 }
 
-UIControlPtr Menu::clickDiscountShop() {
-  return open(menu_entry::DiscountShop, Args::array());
-}
+UIControlPtr Menu::clickDiscountShop() { return openEntry(menu_entry::DiscountShop); }
 
-UIControlPtr Menu::clickAreaShop(int shopType) {
-  return open(menu_entry::AreaShop, Args::array({shopType}));
-}
+UIControlPtr Menu::clickAreaShop(int shopType) { return openEntry(menu_entry::AreaShop, Args::array({shopType})); }
 
-UIControlPtr Menu::clickMailBox() {
-  return open(menu_entry::Mail, Args::array());
-}
+UIControlPtr Menu::clickMailBox() { return openEntry(menu_entry::Mail); }
 
 UIControlPtr Menu::clicTask() {
-  auto ui = open(menu_entry::Task, Args::array());
+  auto ui = openEntry(menu_entry::Task);
   screenGlobals().TaskUIC = ui;
   return ui;
 }
 
 UIControlPtr Menu::clickPrivateShop(const nlohmann::json& shopType) {
-  return open(menu_entry::PrivateShop, Args::array({shopType}));
+  return openEntry(menu_entry::PrivateShop, Args::array({shopType}));
 }
 
-UIControlPtr Menu::clickAchievement() {
-  return open(menu_entry::Achievement, Args::array());
-}
+UIControlPtr Menu::clickAchievement() { return openEntry(menu_entry::Achievement); }
 
-UIControlPtr Menu::clickReBorn() {
-  return open(menu_entry::ReBorn, Args::array());
-}
+UIControlPtr Menu::clickReBorn() { return openEntry(menu_entry::ReBorn); }
 
 UIControlPtr Menu::clickHeroCard(const nlohmann::json& activity) {
-  return open(menu_entry::HeroCard, Args::array({activity}));
+  return openEntry(menu_entry::HeroCard, Args::array({activity}));
 }
 
-UIControlPtr Menu::clickWorldBossRank() {
-  return open(menu_entry::WorldBossRank, Args::array());
-}
+UIControlPtr Menu::clickWorldBossRank() { return openEntry(menu_entry::WorldBossRank); }
 
 UIControlPtr Menu::clickMoneyTree(const nlohmann::json& activity) {
-  return open(menu_entry::MoneyTree, Args::array({activity}));
+  return openEntry(menu_entry::MoneyTree, Args::array({activity}));
 }
 
-UIControlPtr Menu::clickWushuang() {
-  return open(menu_entry::Wushuang, Args::array());
-}
+UIControlPtr Menu::clickWushuang() { return openEntry(menu_entry::Wushuang); }
 
 UIControlPtr Menu::clickWushuangLineup(const nlohmann::json& argument) {
-  return open(menu_entry::WushuangLineup, Args::array({argument}));
+  return openEntry(menu_entry::WushuangLineup, Args::array({argument}));
 }
 
-UIControlPtr Menu::clickSky() {
-  return open(menu_entry::Sky, Args::array());
-}
+UIControlPtr Menu::clickSky() { return openEntry(menu_entry::Sky); }
 
-UIControlPtr Menu::clickClanWar() {
-  return open(menu_entry::ClanWar, Args::array());
-}
+UIControlPtr Menu::clickClanWar() { return openEntry(menu_entry::ClanWar); }
 
 UIControlPtr Menu::dpsResult(const nlohmann::json& data) {
-  return open(menu_entry::DpsResult, Args::array({data}));
+  return openEntry(menu_entry::DpsResult, Args::array({data}));
 }
 
 }  // namespace orv::app

@@ -8,11 +8,15 @@
 // router maps it to a click function. It also opens the login screen and the
 // main city and returns from the game to the login screen.
 //
-// Controllers come from factories registered per entry (menu_entry below):
-// each feature registers its own as it is built; an entry without one opens
-// nothing and tells the player that the feature is not open yet (a toast
-// over the top screen, and a log line). A factory gets the controller's
-// constructor arguments as a JSON array, in the order the screen takes them.
+// The router knows its screens by the rows of the screen table (ScreenTable.h)
+// the shell hands it: each row's entry, layout, place, gate and the factory of
+// its controller or pop-up. openEntry opens any row by its entry, so a screen
+// needs no click function of its own; the click functions below are the
+// entries' historical names, with the checks their features add. An entry
+// without a factory opens nothing and tells the player that the feature is not
+// open yet (a toast over the top screen, and a log line). A factory gets the
+// controller's constructor arguments as a JSON array, in the order the screen
+// takes them.
 //
 // What the router asks of other subsystems (the player's record, the union,
 // the activity table, the friend list, the world boss, the battle, mail,
@@ -24,6 +28,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ScreenLayer.h"
@@ -45,7 +50,8 @@ inline constexpr int SHOP_AL = 7;
 inline constexpr int SHOP_SKY = 8;
 inline constexpr int SHOP_HEROCHIP = 9;
 
-// The entries controllers are registered under.
+// The entries of the shipped rows that code names; a row nothing names but
+// the table can write its entry in the row alone.
 namespace menu_entry {
 inline constexpr const char* Login = "login";
 inline constexpr const char* MainCity = "mainCity";
@@ -134,11 +140,11 @@ enum class UnionReadiness { NotAsked, Asked, Ready };
 class Menu {
  public:
   using ScreenArgs = nlohmann::json;
-  using ControllerFactory = std::function<UIControllerPtr(const ScreenArgs& args)>;
+  using ControllerFactory = ScreenControllerFactory;
   // A pop-up that is not a screen of the stack (the gold exchange, the
   // kick-out notice), for its parent screen (none: the running scene's) and
   // with its arguments as a JSON array.
-  using PopupFactory = std::function<engine::NodePtr(UIControl* parent, const ScreenArgs& args)>;
+  using PopupFactory = ScreenPopupFactory;
 
   static constexpr const char* kMenuEvent = "menu";
   static constexpr const char* kMainCityLayout = screen_layout::MainCity;
@@ -203,6 +209,15 @@ class Menu {
   void cleanup();
 
   // ---- registry ----
+  // Puts a row in the router's table (it replaces an earlier row of its
+  // entry) and registers its factory when it has one; a factory that does not
+  // fit the row's place (a controller for a pop-up, a pop-up for a screen) is
+  // refused with a log line.
+  void addScreen(ScreenRow row);
+  // The row of an entry, or none.
+  const ScreenRow* screenRow(std::string_view entry) const;
+  const std::vector<ScreenRow>& screenRows() const { return rows_; }
+  // A factory for an entry, replacing the row's (none removes it).
   void setController(const std::string& entry, ControllerFactory factory);
   void setPopup(const std::string& entry, PopupFactory factory);
   // A pop-up of the entry, or none (the player told, logged) when it has no factory.
@@ -215,6 +230,14 @@ class Menu {
   UIControllerPtr makeController(const std::string& entry, const ScreenArgs& args = ScreenArgs::array());
 
   // ---- the router's own operations ----
+  // Opens the entry's screen by its row: the row's gate first (the locked
+  // toast over toastParent, the main city's without one), then the screen
+  // with the row's layout and name on its place: the given layer or a new
+  // one, or the main city's. An entry without a row, or a pop-up's (which
+  // makePopup makes for its parent), opens nothing and is logged; one without
+  // a factory tells the player that the feature is not open yet.
+  UIControlPtr openEntry(const std::string& entry, const ScreenArgs& args = ScreenArgs::array(),
+                         const ScreenLayerPtr& parentLayer = nullptr, UIControl* toastParent = nullptr);
   // Runs the button table's entry for a widget name; other names do nothing.
   void clickMenu(const std::string& name);
   // Slides the hideable bars of the main city in or out.
@@ -321,11 +344,12 @@ class Menu {
  private:
   void noticeWithoutScreen(const std::string& entry);
   // The entry's screen from its row of the screen table, on the given layer or a new one.
-  UIControlPtr open(const char* entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer = nullptr);
+  UIControlPtr open(const std::string& entry, const ScreenArgs& args, const ScreenLayerPtr& parentLayer = nullptr);
   // The gate of the entry's row (an entry without one passes).
-  bool gateOf(const char* entry, UIControl* toastParent = nullptr);
+  bool gateOf(const std::string& entry, UIControl* toastParent = nullptr);
 
   Hooks hooks_;
+  std::vector<ScreenRow> rows_;
   std::map<std::string, ControllerFactory> factories_;
   std::map<std::string, PopupFactory> popups_;
   LifeToken alive_;

@@ -1,13 +1,16 @@
 #pragma once
-// The router's screen table: one row per router entry, saying which layout
-// the entry's screen is built from, the name it is stacked under, where it
-// goes on the stack and which unlock row gates it. The router reads its
-// click functions' screens from here, the controllers that load their own
-// layout read the same constant, and the shell registers one controller or
-// pop-up factory per row (ScreenFactories), so adding a screen is one row,
-// its controller and its layout.
-#include <string_view>
-#include <vector>
+// A row of the router's screen table: one per router entry, saying which
+// layout the entry's screen is built from, the name it is stacked under,
+// where it goes on the stack, which unlock row gates it and what makes its
+// controller (or, for a pop-up, its node). The shell holds the build's rows
+// (ScreenFactories), because only it sees the screens' classes; the router
+// is handed them and opens any row by its entry, so adding a screen is one
+// row, its controller and its layout. The controllers that load their own
+// layout read the constants below, which the rows use too.
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/UIControl.h"
 
 namespace orv::app {
 
@@ -68,6 +71,13 @@ enum class ScreenPlace {
   Popup,        // a node over its parent screen, not a screen of the stack
 };
 
+// What makes a screen's controller from the opener's arguments (a JSON array,
+// in the order the screen takes them); none when the arguments name nothing
+// that can be shown.
+using ScreenControllerFactory = std::function<UIControllerPtr(const nlohmann::json& args)>;
+// What makes a pop-up for its parent screen (none: the running scene's).
+using ScreenPopupFactory = std::function<engine::NodePtr(UIControl* parent, const nlohmann::json& args)>;
+
 struct ScreenRow {
   const char* entry;
   // The layout and the stack name; none for a pop-up.
@@ -78,11 +88,12 @@ struct ScreenRow {
   // text in the locked toast.
   int gate;
   const char* notice;
+  // The screen's controller, or the pop-up's node: the one that fits the
+  // place. Neither for a feature this build has no screen for (the router
+  // then tells the player it is not open yet) or whose maker is not the
+  // table's to know (the login screen's holds the application).
+  ScreenControllerFactory controller = nullptr;
+  ScreenPopupFactory popup = nullptr;
 };
-
-// Every row, in the router's order.
-const std::vector<ScreenRow>& screenTable();
-// The row of an entry, or none.
-const ScreenRow* screenRow(std::string_view entry);
 
 }  // namespace orv::app

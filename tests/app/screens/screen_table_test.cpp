@@ -37,13 +37,13 @@ TEST_F(ScreenTableRows, EveryRegisteredEntryHasExactlyOneRowAndNoTwoRowsShareAnE
   const auto popups = menu.popupEntries();
   for (const auto& entry : screens) {
     SCOPED_TRACE(entry);
-    const ScreenRow* row = screenRow(entry);
+    const ScreenRow* row = menu.screenRow(entry);
     ASSERT_NE(row, nullptr);
     EXPECT_NE(row->place, ScreenPlace::Popup);
   }
   for (const auto& entry : popups) {
     SCOPED_TRACE(entry);
-    const ScreenRow* row = screenRow(entry);
+    const ScreenRow* row = menu.screenRow(entry);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->place, ScreenPlace::Popup);
   }
@@ -77,8 +77,39 @@ TEST_F(ScreenTableRows, EachRowNamesItsScreenAndEveryBuiltScreensLayoutShipsAndL
 }
 
 TEST_F(ScreenTableRows, AnUnknownEntryHasNoRow) {
-  EXPECT_EQ(screenRow("noSuchEntry"), nullptr);
-  EXPECT_EQ(screenRow(""), nullptr);
+  EXPECT_EQ(menu.screenRow("noSuchEntry"), nullptr);
+  EXPECT_EQ(menu.screenRow(""), nullptr);
+}
+
+TEST_F(ScreenTableRows, TheRouterHoldsEveryRowInOrderAndEachHasAFactoryOrIsAFeatureThisBuildLacks) {
+  const auto& table = screenTable();
+  ASSERT_EQ(menu.screenRows().size(), table.size());
+  for (size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table[i].entry);
+    const ScreenRow& held = menu.screenRows()[i];
+    EXPECT_STREQ(held.entry, table[i].entry);
+    EXPECT_EQ(held.layout, table[i].layout);
+    EXPECT_EQ(held.screenName, table[i].screenName);
+    EXPECT_EQ(held.place, table[i].place);
+    EXPECT_EQ(held.gate, table[i].gate);
+    EXPECT_EQ(held.notice, table[i].notice);
+  }
+  // The features the router tells the player are not open yet; a row added
+  // without its factory shows up here.
+  const std::set<std::string> lacking = {menu_entry::Donate,    menu_entry::Shop,     menu_entry::Union,
+                                         menu_entry::UnionShop, menu_entry::AreaShop, menu_entry::ReBorn,
+                                         menu_entry::ClanWar};
+  std::set<std::string> without;
+  for (const auto& row : table) {
+    const bool built = row.place == ScreenPlace::Popup ? row.popup != nullptr : row.controller != nullptr;
+    // The login screen's controller holds the application, which registers it.
+    if (!built && std::string(row.entry) != menu_entry::Login) without.insert(row.entry);
+  }
+  EXPECT_EQ(without, lacking);
+  Menu fresh;
+  registerScreenFactories(fresh);
+  EXPECT_FALSE(fresh.hasController(menu_entry::Login));
+  for (const auto& entry : lacking) EXPECT_FALSE(fresh.hasController(entry)) << entry;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/Audio.h"
-#include "app/MenuM.h"
 #include "app/ScenesM.h"
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
@@ -342,12 +341,10 @@ DpsData UIDpsResultController::dpsDataFromJson(const nlohmann::json& record) {
   return out;
 }
 
-void UIDpsResultController::registerMenuEntry(Menu& menu) {
-  menu.setController(menu_entry::DpsResult, [](const Menu::ScreenArgs& a) -> UIControllerPtr {
-    auto screen = std::make_shared<UIDpsResultController>(std::nullopt, std::nullopt);
-    if (a.is_array() && !a.empty()) screen->setData(dpsDataFromJson(a[0]));
-    return screen;
-  });
+UIControllerPtr UIDpsResultController::fromRouterArgs(const nlohmann::json& a) {
+  auto screen = std::make_shared<UIDpsResultController>(std::nullopt, std::nullopt);
+  if (a.is_array() && !a.empty()) screen->setData(dpsDataFromJson(a[0]));
+  return screen;
 }
 
 }  // namespace orv::app

@@ -24,7 +24,6 @@
 namespace orv::app {
 
 class CustomRadioButtonGroup;
-class Menu;
 class UIDpsResultController;
 
 // The fixed parts: the titles and the three column boxes.
@@ -79,7 +78,7 @@ class UIDpsResultController : public UIController {
   static std::shared_ptr<UIDpsResultController> open(const ScreenLayerPtr& layer, const std::vector<SettleDps>& fights);
   // The screen router's entry: a record {role, enemy[, nickname1, nickname2]}
   // on a layer of its own.
-  static void registerMenuEntry(Menu& menu);
+  static UIControllerPtr fromRouterArgs(const nlohmann::json& args);
   // A record read from JSON through the checked readers; a side that is no
   // list is empty.
   static DpsData dpsDataFromJson(const nlohmann::json& record);
