@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "app/MenuM.h"
+#include "app/MsgOwner.h"
 #include "app/NetworkM.h"
+#include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -96,6 +99,7 @@ class CrawlPlanted : public ::testing::Test {
   CrawlReport crawl(PlantedScreen::Build city, BattleFinder battles = nullptr) {
     writeLayout(dir.file("writable"));
     client.startServices();
+    if (withServices) withServices();
     client.director().runWithScene(engine::Scene::create());
     auto wrapper = openScreen(app::Menu::kMainCityName, std::move(city));
     EXPECT_TRUE(wrapper);
@@ -130,6 +134,8 @@ class CrawlPlanted : public ::testing::Test {
   CrawlClient client;
   std::vector<std::string> firstDoors;  // the controls the crawl tries first, by node name
   double battleSeconds = 3;              // the client time a battle may take
+  // Run once the client's services stand, before the city opens.
+  std::function<void()> withServices;
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -350,6 +356,53 @@ TEST_F(CrawlPlanted, APurchaseTheServerRefusesForWantOfDiamondsIsTheAnswerAskedF
   EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
   EXPECT_NE(listed(r).find("refused it with 53"), std::string::npos) << listed(r);
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+// A handler's owner of a test's own: the city keeps it while it lives.
+struct RankOwner final : app::MsgOwner {
+  void registerMsg(int) override {}
+};
+
+TEST_F(CrawlPlanted, AnErrorTextAfterABackgroundRequestTheServerRefusedIsAnErrorPrompt) {
+  // The leaderboard's refresh goes without the spinner (the player waits
+  // for nothing); the server refuses it and the screen shows the error
+  // table's text in its own line. The player reads the refusal all the same.
+  auto peer = std::make_shared<orv::test::ScriptedTcpPeer>();
+  peer->answer("msgid_P_GET_UNIONWL_REQ", "msgid_P_GET_UNIONWL_ACK", R"({"ErrCode":53})");
+  withServices = [peer] {
+    ASSERT_TRUE(app::MsgID::load());
+    app::NetworkM->setIPAndPort("127.0.0.1", peer->port());
+    app::NetworkM->connect2GS();
+    ASSERT_TRUE(orv::test::pollUntil([&] { return app::NetworkM->isConnect() && peer->hasClient(); }, [&] {
+      app::NetworkM->poll();
+      peer->poll();
+    }));
+  };
+  auto owner = std::make_shared<RankOwner>();
+  const CrawlReport r = crawl(cityWith([peer, owner](Widget& root) {
+    // This scene has no client loop of its own: its frames move the session and the server.
+    root.schedule(
+        [peer](float) {
+          peer->poll();
+          if (app::NetworkM) app::NetworkM->poll();
+        },
+        0, "loopback");
+    auto shown = label(root, "Ranks", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    app::NetworkM->registerMsg(
+        app::MsgID::msgid_P_GET_UNIONWL_ACK,
+        [weak](int32_t, uint32_t, int32_t, app::MsgData& data) {
+          const int64_t code = data.value("ErrCode", int64_t{0});
+          if (auto t = weak.lock(); t && code) t->setString(app::CliPrompt().ownText(code, "EN").value_or("?"));
+        },
+        owner.get(), true);
+    button(root, "rankBtn", "Ranks", {400, 200}, [] {
+      app::NetworkM->sendMsg(app::MsgID::msgid_P_GET_UNIONWL_REQ, std::string("{}"), false);
+    });
+  }));
+  ASSERT_FALSE(peer->framesNamed("msgid_P_GET_UNIONWL_REQ").empty());
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
+  EXPECT_NE(listed(r).find(app::CliPrompt().ownText(53, "EN").value_or("?")), std::string::npos) << listed(r);
 }
 
 TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice) {

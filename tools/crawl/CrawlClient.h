@@ -141,8 +141,6 @@ class CrawlClient {
 
   uint64_t frames() const { return frames_; }
   uint64_t requestsSent() const;
-  // The requests the player waits for (sent with the spinner).
-  uint64_t waitedRequestsSent() const;
 
  private:
   ClientSettings settings_;

@@ -433,7 +433,6 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   auto& obs = client_.observer();
   const ScreenState before = state();
   const uint64_t sentBefore = client_.requestsSent();
-  const uint64_t waitedBefore = client_.waitedRequestsSent();
   const uint64_t sigBefore = signature();
   std::set<std::string> textsBefore;
   for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
@@ -492,15 +491,17 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
                 path, true);
   // An error text shown by a tap that asked nothing is the client's own
   // notice (a shortfall it knows of before asking), which is what it should
-  // do; only a text that follows a request the player waits for is a refusal
-  // it could not foresee. A refresh sent in the background meanwhile (the
-  // online gift's count, a screen shown again) asked nothing of the tap.
-  // A text that stood there before the tap (the title of a shortfall
-  // dialog being closed) is not what the tap brought.
+  // do; a text that follows a request is a refusal the client could not
+  // foresee, whether the player waits for the answer or the request went in
+  // the background (a refresh refused is as plain to the player as a
+  // purchase refused). The shortfall notices a player asked for are not
+  // among the error texts (`errorTexts`). A text that stood there before
+  // the tap (the title of a shortfall dialog being closed) is not what the
+  // tap brought.
   std::set<std::string> brought;
   for (const auto& t : obs.windowTexts())
     if (!textsBefore.count(t)) brought.insert(t);
-  if (client_.waitedRequestsSent() != waitedBefore)
+  if (client_.requestsSent() != sentBefore)
     for (const auto& text : errorTextsShown(brought, errorTexts_))
       violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
