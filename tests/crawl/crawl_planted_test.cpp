@@ -115,6 +115,7 @@ class CrawlPlanted : public ::testing::Test {
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
     Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
     explorer.tryFirst(firstDoors);
+    if (noticesListed) explorer.expectNotices(*noticesListed);
     explorer.run();
     return report;
   }
@@ -134,6 +135,8 @@ class CrawlPlanted : public ::testing::Test {
   CrawlClient client;
   std::vector<std::string> firstDoors;  // the controls the crawl tries first, by node name
   double battleSeconds = 3;              // the client time a battle may take
+  // The entries whose notice fails no run (none: the README's).
+  std::optional<std::set<std::string>> noticesListed;
   // Run once the client's services stand, before the city opens.
   std::function<void()> withServices;
 };
@@ -150,20 +153,57 @@ TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
   EXPECT_FALSE(r.states[1].screenshot.empty());
 }
 
-TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWithoutAScreen) {
-  const CrawlReport r = crawl(cityWith([](Widget& root) {
-    button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
-  }));
+// The city's shop door asks the router for an entry it has no screen for,
+// from the mailbox: the router answers with its notice.
+void cityWithShopInMail(Widget& root, PlantedScreen& self) {
+  cleanCity(root, self);
+  button(root, "postBtn", "Post", {700, 400}, [] {
+    openScreen("uiTestPost", [](Widget& r, PlantedScreen& post) {
+      paint(r);
+      std::weak_ptr<app::UIController> me = post.shared_from_this();
+      button(r, "closeBtn", "Close", {900, 560}, [me] {
+        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+      });
+      button(r, "shopBtn", "Shop", {300, 300}, [] { app::MenuM->makeController("crawlTestShop"); });
+    });
+  });
+}
+
+struct NoticeCase {
+  const char* name;
+  std::set<std::string> listed;  // the entries the README would list
+  size_t failing;                // notices that fail the run
+};
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class CrawlNotice : public CrawlPlanted, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(CrawlNotice, IsReportedWithItsEntryAndTapsAndFailsTheRunOnlyWhenTheReadmeDoesNotListIt) {
+  noticesListed = GetParam().listed;
+  const CrawlReport r = crawl(cityWithShopInMail);
   // The notice itself draws with the kit's font and sound, which this small
-  // scene does not ship: those are the only things said of it.
-  for (ViolationKind k : kAllViolationKinds) {
-    if (k != ViolationKind::MissingResource) {
+  // scene does not ship: those are the only other things said of it.
+  for (ViolationKind k : kAllViolationKinds)
+    if (k != ViolationKind::MissingResource && k != ViolationKind::Notice) {
       EXPECT_EQ(r.count(k), 0u) << kindName(k) << "\n" << listed(r);
     }
-  }
+  ASSERT_EQ(r.count(ViolationKind::Notice), 1u) << listed(r);
+  EXPECT_EQ(r.failing(ViolationKind::Notice), GetParam().failing) << listed(r);
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::Notice) {
+      EXPECT_NE(v.detail.find("\"crawlTestShop\""), std::string::npos) << v.detail;
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Post", "Shop"}));
+    }
   EXPECT_EQ(r.entriesWithoutScreen, std::set<std::string>{"crawlTestShop"});
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
+
+const NoticeCase kNoticeCases[] = {
+    {"NotListed", {"donate", "reBorn"}, 1},
+    {"Listed", {"donate", "crawlTestShop"}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(ReadmeList, CrawlNotice, ::testing::ValuesIn(kNoticeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A screen that asks its loading overlay for an armature and a sound
 // before it opens.

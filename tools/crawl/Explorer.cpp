@@ -17,6 +17,7 @@
 #include "crawl/ChosenRows.h"
 #include "crawl/Coverage.h"
 #include "crawl/MachineClock.h"
+#include "crawl/NoticeList.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -120,6 +121,7 @@ Explorer::Explorer(CrawlClient& client, CrawlReport& report, const CrawlBudget& 
       battles_(std::move(battles)) {
   languages_.load(fs::joinPath(fs::resourceRoot(), "res/lang"));
   errorTexts_ = errorTexts();
+  noticesListed_ = noticesListedInReadme();
   startReal_ = machineSeconds();
   fs::makeDirectories(folder_ + "/screens");
 }
@@ -145,9 +147,10 @@ std::string Explorer::saveShot(const engine::Image& img, const std::string& stem
 }
 
 void Explorer::violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
-                         bool picture) {
+                         bool picture, bool listed) {
   Violation v;
   v.kind = kind;
+  v.listed = listed;
   v.screen = at.key();
   v.detail = std::move(detail);
   v.path = path;
@@ -472,14 +475,15 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   // An entry without a screen is judged by what the player sees: the
   // router's notice is the tap acting, silence is a silent door.
   bool screenOpened = false;
-  std::string withoutScreen;
+  std::vector<std::string> withoutScreen;
   for (const auto& [entry, built] : obs.windowEntries()) {
     if (built) {
       report_.entriesReached.insert(entry);
       screenOpened = true;
     } else {
       report_.entriesWithoutScreen.insert(entry);
-      withoutScreen = entry;
+      if (std::find(withoutScreen.begin(), withoutScreen.end(), entry) == withoutScreen.end())
+        withoutScreen.push_back(entry);
     }
   }
   for (const auto& [feature, level] : obs.windowLocked())
@@ -517,7 +521,18 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
                   client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
-              "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
+              "the router has no screen for \"" + withoutScreen.back() + "\" and the tap shows nothing", path);
+  else if (!withoutScreen.empty())
+    // The door answers, but with "not open yet" where a player expects a
+    // screen: a feature left out on purpose (the README says which), or one
+    // missing by accident.
+    for (const auto& entry : withoutScreen) {
+      const bool listed = noticesListed_.count(entry) > 0;
+      violation(ViolationKind::Notice, before,
+                "\"" + entry + "\" shows the notice \"" + app::getLangTxt(app::Menu::kNoScreenNotice) + "\"" +
+                    (listed ? " (the README lists it as left out)" : " (not among the README's entries shown as a notice)"),
+                path, !listed, listed);
+    }
   else if (judgeDoor && !c.greyed && !c.dragSurface && !chosenRow && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
               "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",

@@ -93,6 +93,9 @@ class Explorer {
   // others of their view, in this order: doors open only for a time, which
   // reading order would reach after it had run out (TimedDoors.h).
   void tryFirst(std::vector<std::string> nodeNames) { first_ = std::move(nodeNames); }
+  // The router entries whose notice in place of a screen is reported but
+  // fails no run (by default those the README lists: NoticeList.h).
+  void expectNotices(std::set<std::string> entries) { noticesListed_ = std::move(entries); }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -113,7 +116,7 @@ class Explorer {
   SettleResult settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck);
   bool budgetLeft() const;
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
-                 bool picture = false);
+                 bool picture = false, bool listed = false);
   void takeMissing(const ScreenState& at);
   void journal(const std::vector<TapStep>& path);
   std::string saveShot(const engine::Image& img, const std::string& stem);
@@ -129,6 +132,7 @@ class Explorer {
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
+  std::set<std::string> noticesListed_;
   std::set<std::string> pictured_;  // screens with a picture in the report
   std::set<std::string> deadEnds_;  // states already reported as a dead end
   // Views are by what a person looks at (the screen on top and its pop-up):
