@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextWrap.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 
@@ -506,6 +507,68 @@ TEST_F(CrawlPlanted, AFieldThatTakesTheKeyboardAnswersTheTapEvenWhenItIsFull) {
     root.addChild(field);
   }));
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, AFieldIsTriedEmptyLongestAndPastItsLimitAndInChineseAndGivenBackWhatItHeld) {
+  auto typed = std::make_shared<std::vector<std::string>>();
+  std::weak_ptr<engine::ui::EditBox> weakField;
+  const CrawlReport r = crawl(cityWith([typed, &weakField](Widget& root) {
+    // Narrower than its longest text: it shows the end, where the typing is.
+    auto field = engine::ui::EditBox::create({160, 40});
+    field->setMaxLength(12);
+    field->setText("Cedar");
+    field->setName("nameField");
+    field->setPosition({600, 200});
+    field->addEventListener([typed](engine::ui::TextField& f, engine::ui::TextField::EventType e) {
+      if (e == engine::ui::TextField::EventType::Changed) typed->push_back(f.getText());
+    });
+    root.addChild(field);
+    weakField = field;
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  auto saw = [&](const std::string& t) { return std::find(typed->begin(), typed->end(), t) != typed->end(); };
+  EXPECT_TRUE(saw("")) << "emptied";
+  EXPECT_TRUE(saw(std::string(12, 'W'))) << "the longest";
+  std::string chinese;
+  for (int i = 0; i < 12; ++i) chinese += "测";
+  EXPECT_TRUE(saw(chinese)) << "Chinese in the English build";
+  for (const auto& t : *typed) EXPECT_LE(engine::ui::countCodePoints(t), 12u) << t;
+  auto field = weakField.lock();
+  ASSERT_TRUE(field);
+  // Given back what it held once the crawl's first word was typed.
+  EXPECT_EQ(field->getText().rfind("Cedar", 0), 0u) << field->getText();
+  EXPECT_EQ(field->getText().find_first_of("W\xE6"), std::string::npos) << field->getText();
+}
+
+// A field whose own typing lets one character more through than the limit
+// it was given once it is full: a name one letter longer than the server takes.
+class OneTooMany final : public engine::ui::EditBox {
+ public:
+  void insertText(const std::string& utf8) override {
+    const size_t limit = getMaxLength();
+    if (isEditing() && limit > 0 &&
+        engine::ui::countCodePoints(getText()) + engine::ui::countCodePoints(utf8) > limit)
+      setMaxLength(limit + 1);
+    EditBox::insertText(utf8);
+  }
+};
+
+TEST_F(CrawlPlanted, AFieldThatTakesOneCharacterPastItsLimitIsReportedWithTheTyping) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto field = engine::make<OneTooMany>();
+    field->setContentSize({400, 40});
+    field->setMaxLength(8);
+    field->setName("nameField");
+    field->setPosition({600, 200});
+    root.addChild(field);
+  }));
+  ASSERT_EQ(r.count(ViolationKind::TextOverflow), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_NE(v.detail.find("past its limit of 8"), std::string::npos) << v.detail;
+    ASSERT_EQ(v.path.size(), 2u);
+    EXPECT_EQ(v.path[0].control.find("nameField") != std::string::npos, true) << v.path[0].control;
+    EXPECT_EQ(v.path[1].label, "(typed: one past the limit)");
+  }
 }
 
 TEST_F(CrawlPlanted, AGreyedButtonThatDoesNothingSaysSoItselfButABrightOneIsASilentDoor) {

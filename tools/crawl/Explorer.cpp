@@ -16,6 +16,7 @@
 #include "base/Log.h"
 #include "crawl/ChosenRows.h"
 #include "crawl/Coverage.h"
+#include "crawl/FieldTyping.h"
 #include "crawl/MachineClock.h"
 #include "crawl/NoticeList.h"
 #include "engine/armature/Armature.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/TextWrap.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
 
@@ -544,7 +547,69 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
     if (!toCity()) lost_ = true;
     return !lost_;
   }
+  if (tookKeyboard && after.samePlace(before)) typeIntoField(c, path, after);
   return true;
+}
+
+void Explorer::typeIntoField(const Control& c, const std::vector<TapStep>& path, const ScreenState& at) {
+  if (!fieldsTyped_.insert(at.top() + "|" + at.modal + "|" + c.id).second) return;
+  auto node = c.node.lock();
+  auto* field = dynamic_cast<engine::ui::TextField*>(node.get());
+  if (!field) return;
+  auto& director = client_.director();
+  const size_t limit = field->getMaxLength();
+  const std::string held = field->getText();
+  // What the screen shows out of place now: the typing is judged by what it adds.
+  auto overflowsNow = [this] {
+    client_.picture();
+    auto& scene = *client_.director().getRunningScene();
+    const auto lines = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
+    return std::set<std::string>(lines.begin(), lines.end());
+  };
+  const std::set<std::string> before = overflowsNow();
+  // A finger on the field, its text taken away key by key, and `text` typed;
+  // false when the field does not take the keyboard again.
+  auto retype = [&](const std::string& text) {
+    if (director.getTextInputFocus() != static_cast<engine::TextInputSink*>(field)) client_.tap(c.at);
+    if (director.getTextInputFocus() != static_cast<engine::TextInputSink*>(field)) return false;
+    constexpr size_t kMostKeys = 10000;
+    for (size_t i = 0, n = engine::ui::countCodePoints(field->getText()); i < n && i < kMostKeys; ++i)
+      director.injectEditKey(engine::EditKey::Backspace);
+    if (!text.empty()) director.injectText(text);
+    return true;
+  };
+  // The keyboard put away, as a player does when the text stands.
+  auto putAway = [&] {
+    director.injectEditKey(engine::EditKey::Escape);
+    return client_.settle().settled;
+  };
+  for (const auto& typed : fieldTexts(limit, report_.language)) {
+    if (!budgetLeft() || !state().samePlace(at) || !node->isVisible()) return;
+    std::vector<TapStep> typedPath = path;
+    typedPath.push_back({"type:" + typed.name, "(typed: " + typed.name + ")"});
+    journal(typedPath);
+    ++report_.taps;
+    if (!retype(typed.text)) return;
+    const size_t holds = engine::ui::countCodePoints(field->getText());
+    if (limit > 0 && holds > limit)
+      violation(ViolationKind::TextOverflow, at,
+                "the field " + c.id + " holds " + std::to_string(holds) + " characters, past its limit of " +
+                    std::to_string(limit) + " (typed: " + typed.name + ")",
+                typedPath, true);
+    if (!putAway()) {
+      violation(ViolationKind::Stuck, state(), "the client did not settle after typing " + typed.name, typedPath, true);
+      return;
+    }
+    takeMissing(at);
+    if (!state().samePlace(at)) return;
+    std::vector<std::string> added;
+    for (const auto& line : overflowsNow())
+      if (!before.count(line)) added.push_back(line);
+    for (auto& line : lastingOverflows(added, *director.getRunningScene()))
+      violation(ViolationKind::TextOverflow, at, maskDigits(line) + " (typed: " + typed.name + ")", typedPath, true);
+  }
+  // What it held before, as the crawl found it.
+  if (state().samePlace(at) && node->isVisible() && retype(held)) putAway();
 }
 
 void Explorer::checkWayIn(const std::string& panel) {
