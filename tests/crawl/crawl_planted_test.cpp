@@ -8,6 +8,7 @@
 #include "app/MenuM.h"
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
+#include "app/common/HttpM.h"
 #include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
@@ -444,6 +445,33 @@ TEST_F(CrawlPlanted, AnErrorTextAfterABackgroundRequestTheServerRefusedIsAnError
   ASSERT_FALSE(peer->framesNamed("msgid_P_GET_UNIONWL_REQ").empty());
   EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
   EXPECT_NE(listed(r).find(app::CliPrompt().ownText(53, "EN").value_or("?")), std::string::npos) << listed(r);
+}
+
+// The client's HTTP service, while the test holds it.
+struct InstalledHttp {
+  app::Http http;
+  InstalledHttp() { app::HttpM.install(&http); }
+  ~InstalledHttp() { app::HttpM.uninstall(&http); }
+};
+
+TEST_F(CrawlPlanted, AnErrorTextAfterADownloadThatFailedIsAnErrorPrompt) {
+  // A replay's log comes from the log store over HTTP, which sends nothing
+  // to the game server; the store does not answer here, and the screen says
+  // the replay could not be downloaded.
+  InstalledHttp http;
+  const uint16_t port = orv::test::closedLoopbackPort();
+  const CrawlReport r = crawl(cityWith([port](Widget& root) {
+    auto shown = label(root, "Replays", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    button(root, "replayBtn", "Replay", {400, 200}, [weak, port] {
+      app::HttpM->client().get("http://127.0.0.1:" + std::to_string(port) + "/blog/1/1_3_1_blog",
+                               [weak](const platform::HttpResult&) {
+                                 if (auto t = weak.lock()) t->setString(app::CliPrompt().ownText(418, "EN").value_or("?"));
+                               });
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
+  EXPECT_NE(listed(r).find(app::CliPrompt().ownText(418, "EN").value_or("?")), std::string::npos) << listed(r);
 }
 
 TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice) {

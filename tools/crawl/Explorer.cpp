@@ -439,6 +439,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   auto& obs = client_.observer();
   const ScreenState before = state();
   const uint64_t sentBefore = client_.requestsSent();
+  const uint64_t httpBefore = client_.httpRequestsStarted();
   const uint64_t sigBefore = signature();
   std::set<std::string> textsBefore;
   for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
@@ -501,14 +502,15 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   // do; a text that follows a request is a refusal the client could not
   // foresee, whether the player waits for the answer or the request went in
   // the background (a refresh refused is as plain to the player as a
-  // purchase refused). The shortfall notices a player asked for are not
+  // purchase refused), to the game server or over HTTP (a replay that does
+  // not download). The shortfall notices a player asked for are not
   // among the error texts (`errorTexts`). A text that stood there before
   // the tap (the title of a shortfall dialog being closed) is not what the
   // tap brought.
   std::set<std::string> brought;
   for (const auto& t : obs.windowTexts())
     if (!textsBefore.count(t)) brought.insert(t);
-  if (client_.requestsSent() != sentBefore)
+  if (client_.requestsSent() != sentBefore || client_.httpRequestsStarted() != httpBefore)
     for (const auto& text : errorTextsShown(brought, errorTexts_))
       violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
