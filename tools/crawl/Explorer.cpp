@@ -592,6 +592,7 @@ void Explorer::typeIntoField(const Control& c, const std::vector<TapStep>& path,
     journal(typedPath);
     ++report_.taps;
     if (!retype(typed.text)) return;
+    logInfo("crawl: typed into %s: %s", c.id.c_str(), typed.name.c_str());
     const size_t holds = engine::ui::countCodePoints(field->getText());
     if (limit > 0 && holds > limit)
       violation(ViolationKind::TextOverflow, at,
