@@ -264,6 +264,7 @@ HttpHandle HttpClient::start(HttpRequest request, HttpDone done) {
   }
   HttpHandle id = t->id;
   transfers_.emplace(id, std::move(t));
+  ++started_;
   return id;
 }
 

@@ -4,6 +4,7 @@
 // the caller's thread from poll(). TLS peers are always verified and only
 // http/https may be used, also across redirects; a request that starts on
 // https follows redirects to https only.
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ class HttpClient {
 
   // Requests started and not yet delivered or cancelled.
   size_t pending() const { return transfers_.size() + ready_.size(); }
+  // Requests started so far, each once, however they ended.
+  uint64_t started() const { return started_; }
   const HttpSettings& settings() const { return settings_; }
 
  private:
@@ -58,6 +61,7 @@ class HttpClient {
   HttpSettings settings_;
   void* multi_ = nullptr;  // CURLM*
   HttpHandle nextId_ = 1;
+  uint64_t started_ = 0;
   std::map<HttpHandle, std::unique_ptr<Transfer>> transfers_;
   std::deque<Ready> ready_;
   bool polling_ = false;

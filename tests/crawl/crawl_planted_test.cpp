@@ -7,7 +7,10 @@
 #include <optional>
 
 #include "app/MenuM.h"
+#include "app/MsgOwner.h"
 #include "app/NetworkM.h"
+#include "app/common/HttpM.h"
+#include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
@@ -19,6 +22,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextWrap.h"
+#include "support/ScriptedTcpPeer.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -156,6 +161,7 @@ class CrawlPlanted : public ::testing::Test {
   CrawlReport crawl(PlantedScreen::Build city, BattleFinder battles = nullptr) {
     writeLayout(dir.file("writable"));
     client.startServices();
+    if (withServices) withServices();
     client.director().runWithScene(engine::Scene::create());
     auto wrapper = openScreen(app::Menu::kMainCityName, std::move(city));
     EXPECT_TRUE(wrapper);
@@ -171,6 +177,7 @@ class CrawlPlanted : public ::testing::Test {
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
     Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
     explorer.tryFirst(firstDoors);
+    if (noticesListed) explorer.expectNotices(*noticesListed);
     explorer.run();
     return report;
   }
@@ -207,6 +214,10 @@ class CrawlPlanted : public ::testing::Test {
   CrawlClient client;
   std::vector<std::string> firstDoors;  // the controls the crawl tries first, by node name
   double battleSeconds = 3;              // the client time a battle may take
+  // The entries whose notice fails no run (none: the README's).
+  std::optional<std::set<std::string>> noticesListed;
+  // Run once the client's services stand, before the city opens.
+  std::function<void()> withServices;
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -221,20 +232,57 @@ TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
   EXPECT_FALSE(r.states[1].screenshot.empty());
 }
 
-TEST_F(CrawlPlanted, AnEntryWithoutAScreenWhoseNoticeShowsActsAndIsListedAsWithoutAScreen) {
-  const CrawlReport r = crawl(cityWith([](Widget& root) {
-    button(root, "shopBtn", "Shop", {700, 400}, [] { app::MenuM->makeController("crawlTestShop"); });
-  }));
+// The city's shop door asks the router for an entry it has no screen for,
+// from the mailbox: the router answers with its notice.
+void cityWithShopInMail(Widget& root, PlantedScreen& self) {
+  cleanCity(root, self);
+  button(root, "postBtn", "Post", {700, 400}, [] {
+    openScreen("uiTestPost", [](Widget& r, PlantedScreen& post) {
+      paint(r);
+      std::weak_ptr<app::UIController> me = post.shared_from_this();
+      button(r, "closeBtn", "Close", {900, 560}, [me] {
+        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+      });
+      button(r, "shopBtn", "Shop", {300, 300}, [] { app::MenuM->makeController("crawlTestShop"); });
+    });
+  });
+}
+
+struct NoticeCase {
+  const char* name;
+  std::set<std::string> listed;  // the entries the README would list
+  size_t failing;                // notices that fail the run
+};
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class CrawlNotice : public CrawlPlanted, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(CrawlNotice, IsReportedWithItsEntryAndTapsAndFailsTheRunOnlyWhenTheReadmeDoesNotListIt) {
+  noticesListed = GetParam().listed;
+  const CrawlReport r = crawl(cityWithShopInMail);
   // The notice itself draws with the kit's font and sound, which this small
-  // scene does not ship: those are the only things said of it.
-  for (ViolationKind k : kAllViolationKinds) {
-    if (k != ViolationKind::MissingResource) {
+  // scene does not ship: those are the only other things said of it.
+  for (ViolationKind k : kAllViolationKinds)
+    if (k != ViolationKind::MissingResource && k != ViolationKind::Notice) {
       EXPECT_EQ(r.count(k), 0u) << kindName(k) << "\n" << listed(r);
     }
-  }
+  ASSERT_EQ(r.count(ViolationKind::Notice), 1u) << listed(r);
+  EXPECT_EQ(r.failing(ViolationKind::Notice), GetParam().failing) << listed(r);
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::Notice) {
+      EXPECT_NE(v.detail.find("\"crawlTestShop\""), std::string::npos) << v.detail;
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Post", "Shop"}));
+    }
   EXPECT_EQ(r.entriesWithoutScreen, std::set<std::string>{"crawlTestShop"});
   EXPECT_FALSE(r.entriesReached.count("crawlTestShop"));
 }
+
+const NoticeCase kNoticeCases[] = {
+    {"NotListed", {"donate", "reBorn"}, 1},
+    {"Listed", {"donate", "crawlTestShop"}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(ReadmeList, CrawlNotice, ::testing::ValuesIn(kNoticeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A screen that asks its loading overlay for an armature and a sound
 // before it opens.
@@ -450,6 +498,80 @@ TEST_F(CrawlPlanted, APurchaseTheServerRefusesForWantOfDiamondsIsTheAnswerAskedF
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
 }
 
+// A handler's owner of a test's own: the city keeps it while it lives.
+struct RankOwner final : app::MsgOwner {
+  void registerMsg(int) override {}
+};
+
+TEST_F(CrawlPlanted, AnErrorTextAfterABackgroundRequestTheServerRefusedIsAnErrorPrompt) {
+  // The leaderboard's refresh goes without the spinner (the player waits
+  // for nothing); the server refuses it and the screen shows the error
+  // table's text in its own line. The player reads the refusal all the same.
+  auto peer = std::make_shared<orv::test::ScriptedTcpPeer>();
+  peer->answer("msgid_P_GET_UNIONWL_REQ", "msgid_P_GET_UNIONWL_ACK", R"({"ErrCode":53})");
+  withServices = [peer] {
+    ASSERT_TRUE(app::MsgID::load());
+    app::NetworkM->setIPAndPort("127.0.0.1", peer->port());
+    app::NetworkM->connect2GS();
+    ASSERT_TRUE(orv::test::pollUntil([&] { return app::NetworkM->isConnect() && peer->hasClient(); }, [&] {
+      app::NetworkM->poll();
+      peer->poll();
+    }));
+  };
+  auto owner = std::make_shared<RankOwner>();
+  const CrawlReport r = crawl(cityWith([peer, owner](Widget& root) {
+    // This scene has no client loop of its own: its frames move the session and the server.
+    root.schedule(
+        [peer](float) {
+          peer->poll();
+          if (app::NetworkM) app::NetworkM->poll();
+        },
+        0, "loopback");
+    auto shown = label(root, "Ranks", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    app::NetworkM->registerMsg(
+        app::MsgID::msgid_P_GET_UNIONWL_ACK,
+        [weak](int32_t, uint32_t, int32_t, app::MsgData& data) {
+          const int64_t code = data.value("ErrCode", int64_t{0});
+          if (auto t = weak.lock(); t && code) t->setString(app::CliPrompt().ownText(code, "EN").value_or("?"));
+        },
+        owner.get(), true);
+    button(root, "rankBtn", "Ranks", {400, 200}, [] {
+      app::NetworkM->sendMsg(app::MsgID::msgid_P_GET_UNIONWL_REQ, std::string("{}"), false);
+    });
+  }));
+  ASSERT_FALSE(peer->framesNamed("msgid_P_GET_UNIONWL_REQ").empty());
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
+  EXPECT_NE(listed(r).find(app::CliPrompt().ownText(53, "EN").value_or("?")), std::string::npos) << listed(r);
+}
+
+// The client's HTTP service, while the test holds it.
+struct InstalledHttp {
+  app::Http http;
+  InstalledHttp() { app::HttpM.install(&http); }
+  ~InstalledHttp() { app::HttpM.uninstall(&http); }
+};
+
+TEST_F(CrawlPlanted, AnErrorTextAfterADownloadThatFailedIsAnErrorPrompt) {
+  // A replay's log comes from the log store over HTTP, which sends nothing
+  // to the game server; the store does not answer here, and the screen says
+  // the replay could not be downloaded.
+  InstalledHttp http;
+  const uint16_t port = orv::test::closedLoopbackPort();
+  const CrawlReport r = crawl(cityWith([port](Widget& root) {
+    auto shown = label(root, "Replays", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    button(root, "replayBtn", "Replay", {400, 200}, [weak, port] {
+      app::HttpM->client().get("http://127.0.0.1:" + std::to_string(port) + "/blog/1/1_3_1_blog",
+                               [weak](const platform::HttpResult&) {
+                                 if (auto t = weak.lock()) t->setString(app::CliPrompt().ownText(418, "EN").value_or("?"));
+                               });
+    });
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ErrorPrompt), 1u) << listed(r);
+  EXPECT_NE(listed(r).find(app::CliPrompt().ownText(418, "EN").value_or("?")), std::string::npos) << listed(r);
+}
+
 TEST_F(CrawlPlanted, AnErrorTextShownWithoutAskingTheServerIsTheClientsOwnNotice) {
   const CrawlReport r = crawl(cityWith([](Widget& root) {
     auto shown = label(root, "Price", {700, 200});
@@ -511,6 +633,68 @@ TEST_F(CrawlPlanted, AFieldThatTakesTheKeyboardAnswersTheTapEvenWhenItIsFull) {
     root.addChild(field);
   }));
   EXPECT_EQ(r.count(ViolationKind::SilentDoor), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, AFieldIsTriedEmptyLongestAndPastItsLimitAndInChineseAndGivenBackWhatItHeld) {
+  auto typed = std::make_shared<std::vector<std::string>>();
+  std::weak_ptr<engine::ui::EditBox> weakField;
+  const CrawlReport r = crawl(cityWith([typed, &weakField](Widget& root) {
+    // Narrower than its longest text: it shows the end, where the typing is.
+    auto field = engine::ui::EditBox::create({160, 40});
+    field->setMaxLength(12);
+    field->setText("Cedar");
+    field->setName("nameField");
+    field->setPosition({600, 200});
+    field->addEventListener([typed](engine::ui::TextField& f, engine::ui::TextField::EventType e) {
+      if (e == engine::ui::TextField::EventType::Changed) typed->push_back(f.getText());
+    });
+    root.addChild(field);
+    weakField = field;
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  auto saw = [&](const std::string& t) { return std::find(typed->begin(), typed->end(), t) != typed->end(); };
+  EXPECT_TRUE(saw("")) << "emptied";
+  EXPECT_TRUE(saw(std::string(12, 'W'))) << "the longest";
+  std::string chinese;
+  for (int i = 0; i < 12; ++i) chinese += "测";
+  EXPECT_TRUE(saw(chinese)) << "Chinese in the English build";
+  for (const auto& t : *typed) EXPECT_LE(engine::ui::countCodePoints(t), 12u) << t;
+  auto field = weakField.lock();
+  ASSERT_TRUE(field);
+  // Given back what it held once the crawl's first word was typed.
+  EXPECT_EQ(field->getText().rfind("Cedar", 0), 0u) << field->getText();
+  EXPECT_EQ(field->getText().find_first_of("W\xE6"), std::string::npos) << field->getText();
+}
+
+// A field whose own typing lets one character more through than the limit
+// it was given once it is full: a name one letter longer than the server takes.
+class OneTooMany final : public engine::ui::EditBox {
+ public:
+  void insertText(const std::string& utf8) override {
+    const size_t limit = getMaxLength();
+    if (isEditing() && limit > 0 &&
+        engine::ui::countCodePoints(getText()) + engine::ui::countCodePoints(utf8) > limit)
+      setMaxLength(limit + 1);
+    EditBox::insertText(utf8);
+  }
+};
+
+TEST_F(CrawlPlanted, AFieldThatTakesOneCharacterPastItsLimitIsReportedWithTheTyping) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto field = engine::make<OneTooMany>();
+    field->setContentSize({400, 40});
+    field->setMaxLength(8);
+    field->setName("nameField");
+    field->setPosition({600, 200});
+    root.addChild(field);
+  }));
+  ASSERT_EQ(r.count(ViolationKind::TextOverflow), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_NE(v.detail.find("past its limit of 8"), std::string::npos) << v.detail;
+    ASSERT_EQ(v.path.size(), 2u);
+    EXPECT_EQ(v.path[0].control.find("nameField") != std::string::npos, true) << v.path[0].control;
+    EXPECT_EQ(v.path[1].label, "(typed: one past the limit)");
+  }
 }
 
 TEST_F(CrawlPlanted, AGreyedButtonThatDoesNothingSaysSoItselfButABrightOneIsASilentDoor) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "support/EngineFixture.h"
 
 namespace orv::crawl {
@@ -191,6 +192,36 @@ TEST_F(CrawlTextBox, TwoTextsThatOnlyPassEachOtherAreNoLayoutFaultButTwoMovedTog
                     std::static_pointer_cast<engine::Node>(layerA), std::static_pointer_cast<engine::Node>(layerB)})
       n->removeFromParent();
   }
+}
+
+TEST_F(CrawlTextBox, AFieldShowingTheEndOfItsLongTextIsNotCutButOneCutAnywhereElseIs) {
+  // The field's text area is 100 by 30 at (400, 300); its line as drawn.
+  auto field = engine::ui::TextField::create();
+  field->setContentSize({100, 30});
+  field->setPosition(400, 300);
+  field->setText("Cedarfrost of the north");
+  scene->addChild(field);
+  frame();
+  const engine::Rect area(400, 300, 100, 30);
+  struct Case {
+    const char* what;
+    engine::Rect line;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"its start scrolled past the left edge", {330, 305, 168, 20}, false},
+      {"its end cut at the right edge", {402, 305, 168, 20}, true},
+      {"its foot cut, too tall for the field", {330, 290, 168, 36}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto out = textOverflows({{field, field->getText(), c.line, area}});
+    EXPECT_EQ(!out.empty(), c.reported) << (out.empty() ? "" : out[0]);
+  }
+  // An empty field's hint is no typing: cut, it is cut.
+  field->setText("");
+  field->setPlaceHolder("Type the name of a player to find");
+  EXPECT_FALSE(textOverflows({{field, field->getPlaceHolder(), {330, 305, 168, 20}, area}}).empty());
 }
 
 }  // namespace

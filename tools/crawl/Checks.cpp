@@ -18,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "platform/FileSystem.h"
 
@@ -77,6 +78,17 @@ bool ancestorOf(const Node& a, const Node& b) { return a.isAncestorOf(&b); }
 // past its edge on purpose, so a line inside a scrolled view is not cut.
 bool cutShort(const DrawnText& t, const Node& label) {
   if (!t.clip) return false;
+  // A text field longer than its box shows the end of what it holds, where
+  // the typing goes, its start scrolled past the left edge as a list's rows
+  // are past its frame: every text field does so, and a person reads it as
+  // his typing. Cut anywhere else (its end, its top or foot), it is cut.
+  if (const auto* field = dynamic_cast<const engine::ui::TextField*>(&label); field && !field->getText().empty()) {
+    const Rect& c = *t.clip;
+    const Rect& b = t.box;
+    const bool onlyItsStart = b.minX() < c.minX() - kSlack && b.maxX() <= c.maxX() + kSlack &&
+                              b.minY() >= c.minY() - kSlack && b.maxY() <= c.maxY() + kSlack;
+    if (onlyItsStart) return false;
+  }
   std::optional<Rect> panel;
   for (const Node* p = label.getParent(); p; p = p->getParent()) {
     if (dynamic_cast<const engine::ui::ScrollView*>(p)) return false;

@@ -184,7 +184,7 @@ std::shared_ptr<app::UIBattleController> CrawlClient::battleScreen() {
 }
 
 uint64_t CrawlClient::requestsSent() const { return app::NetworkM ? app::NetworkM->requestsSent() : 0; }
-uint64_t CrawlClient::waitedRequestsSent() const { return app::NetworkM ? app::NetworkM->waitedRequestsSent() : 0; }
+uint64_t CrawlClient::httpRequestsStarted() const { return app::HttpM ? app::HttpM->client().started() : 0; }
 
 Busy CrawlClient::busy() const {
   Busy b;

@@ -141,8 +141,9 @@ class CrawlClient {
 
   uint64_t frames() const { return frames_; }
   uint64_t requestsSent() const;
-  // The requests the player waits for (sent with the spinner).
-  uint64_t waitedRequestsSent() const;
+  // Transfers started by the client's HTTP service (a replay's download, a
+  // picture from the server).
+  uint64_t httpRequestsStarted() const;
 
  private:
   ClientSettings settings_;

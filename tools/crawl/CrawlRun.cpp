@@ -183,7 +183,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   resetClientGlobals();
 
   int gated = 0;
-  for (ViolationKind k : o.gated) gated += static_cast<int>(report.count(k));
+  for (ViolationKind k : o.gated) gated += static_cast<int>(report.failing(k));
   return gated > 0 ? 1 : 0;
 }
 

@@ -23,12 +23,14 @@ struct RunOptions {
   CrawlBudget budget;
   uint32_t seed = 1;
   bool echoLog = false;
-  // The kinds that fail the run.
+  // The kinds that fail the run (a notice only for an entry the README
+  // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
                                    ViolationKind::DeadEnd,         ViolationKind::Stuck,
                                    ViolationKind::SilentDoor,      ViolationKind::MissingResource,
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
-                                   ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt};
+                                   ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt,
+                                   ViolationKind::Notice};
 };
 
 // The program's usage text; the kinds that fail a run by default are read

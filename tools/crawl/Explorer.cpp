@@ -17,7 +17,9 @@
 #include "base/Log.h"
 #include "crawl/ChosenRows.h"
 #include "crawl/Coverage.h"
+#include "crawl/FieldTyping.h"
 #include "crawl/MachineClock.h"
+#include "crawl/NoticeList.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/TextWrap.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
 
@@ -153,6 +157,7 @@ Explorer::Explorer(CrawlClient& client, CrawlReport& report, const CrawlBudget& 
       battles_(std::move(battles)) {
   languages_.load(fs::joinPath(fs::resourceRoot(), "res/lang"));
   errorTexts_ = errorTexts();
+  noticesListed_ = noticesListedInReadme();
   startReal_ = machineSeconds();
   fs::makeDirectories(folder_ + "/screens");
 }
@@ -178,9 +183,10 @@ std::string Explorer::saveShot(const engine::Image& img, const std::string& stem
 }
 
 void Explorer::violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
-                         bool picture) {
+                         bool picture, bool listed) {
   Violation v;
   v.kind = kind;
+  v.listed = listed;
   v.screen = at.key();
   v.detail = std::move(detail);
   v.path = path;
@@ -508,7 +514,7 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   auto& obs = client_.observer();
   const ScreenState before = state();
   const uint64_t sentBefore = client_.requestsSent();
-  const uint64_t waitedBefore = client_.waitedRequestsSent();
+  const uint64_t httpBefore = client_.httpRequestsStarted();
   const uint64_t sigBefore = signature();
   std::set<std::string> textsBefore;
   for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
@@ -548,14 +554,15 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   // An entry without a screen is judged by what the player sees: the
   // router's notice is the tap acting, silence is a silent door.
   bool screenOpened = false;
-  std::string withoutScreen;
+  std::vector<std::string> withoutScreen;
   for (const auto& [entry, built] : obs.windowEntries()) {
     if (built) {
       report_.entriesReached.insert(entry);
       screenOpened = true;
     } else {
       report_.entriesWithoutScreen.insert(entry);
-      withoutScreen = entry;
+      if (std::find(withoutScreen.begin(), withoutScreen.end(), entry) == withoutScreen.end())
+        withoutScreen.push_back(entry);
     }
   }
   for (const auto& [feature, level] : obs.windowLocked())
@@ -567,15 +574,18 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
                 path, true);
   // An error text shown by a tap that asked nothing is the client's own
   // notice (a shortfall it knows of before asking), which is what it should
-  // do; only a text that follows a request the player waits for is a refusal
-  // it could not foresee. A refresh sent in the background meanwhile (the
-  // online gift's count, a screen shown again) asked nothing of the tap.
-  // A text that stood there before the tap (the title of a shortfall
-  // dialog being closed) is not what the tap brought.
+  // do; a text that follows a request is a refusal the client could not
+  // foresee, whether the player waits for the answer or the request went in
+  // the background (a refresh refused is as plain to the player as a
+  // purchase refused), to the game server or over HTTP (a replay that does
+  // not download). The shortfall notices a player asked for are not
+  // among the error texts (`errorTexts`). A text that stood there before
+  // the tap (the title of a shortfall dialog being closed) is not what the
+  // tap brought.
   std::set<std::string> brought;
   for (const auto& t : obs.windowTexts())
     if (!textsBefore.count(t)) brought.insert(t);
-  if (client_.waitedRequestsSent() != waitedBefore)
+  if (client_.requestsSent() != sentBefore || client_.httpRequestsStarted() != httpBefore)
     for (const auto& text : errorTextsShown(brought, errorTexts_))
       violation(ViolationKind::ErrorPrompt, before, "\"" + text + "\" is shown", path);
   if (battleStuck) return toCity();
@@ -591,7 +601,18 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
                   client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
-              "the router has no screen for \"" + withoutScreen + "\" and the tap shows nothing", path);
+              "the router has no screen for \"" + withoutScreen.back() + "\" and the tap shows nothing", path);
+  else if (!withoutScreen.empty())
+    // The door answers, but with "not open yet" where a player expects a
+    // screen: a feature left out on purpose (the README says which), or one
+    // missing by accident.
+    for (const auto& entry : withoutScreen) {
+      const bool listed = noticesListed_.count(entry) > 0;
+      violation(ViolationKind::Notice, before,
+                "\"" + entry + "\" shows the notice \"" + app::getLangTxt(app::Menu::kNoScreenNotice) + "\"" +
+                    (listed ? " (the README lists it as left out)" : " (not among the README's entries shown as a notice)"),
+                path, !listed, listed);
+    }
   else if (judgeDoor && !c.greyed && !c.dragSurface && !chosenRow && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
               "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
@@ -603,7 +624,70 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
     if (!toCity()) lost_ = true;
     return !lost_;
   }
+  if (tookKeyboard && after.samePlace(before)) typeIntoField(c, path, after);
   return true;
+}
+
+void Explorer::typeIntoField(const Control& c, const std::vector<TapStep>& path, const ScreenState& at) {
+  if (!fieldsTyped_.insert(at.top() + "|" + at.modal + "|" + c.id).second) return;
+  auto node = c.node.lock();
+  auto* field = dynamic_cast<engine::ui::TextField*>(node.get());
+  if (!field) return;
+  auto& director = client_.director();
+  const size_t limit = field->getMaxLength();
+  const std::string held = field->getText();
+  // What the screen shows out of place now: the typing is judged by what it adds.
+  auto overflowsNow = [this] {
+    client_.picture();
+    auto& scene = *client_.director().getRunningScene();
+    const auto lines = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
+    return std::set<std::string>(lines.begin(), lines.end());
+  };
+  const std::set<std::string> before = overflowsNow();
+  // A finger on the field, its text taken away key by key, and `text` typed;
+  // false when the field does not take the keyboard again.
+  auto retype = [&](const std::string& text) {
+    if (director.getTextInputFocus() != static_cast<engine::TextInputSink*>(field)) client_.tap(c.at);
+    if (director.getTextInputFocus() != static_cast<engine::TextInputSink*>(field)) return false;
+    constexpr size_t kMostKeys = 10000;
+    for (size_t i = 0, n = engine::ui::countCodePoints(field->getText()); i < n && i < kMostKeys; ++i)
+      director.injectEditKey(engine::EditKey::Backspace);
+    if (!text.empty()) director.injectText(text);
+    return true;
+  };
+  // The keyboard put away, as a player does when the text stands.
+  auto putAway = [&] {
+    director.injectEditKey(engine::EditKey::Escape);
+    return client_.settle().settled;
+  };
+  for (const auto& typed : fieldTexts(limit, report_.language)) {
+    if (!budgetLeft() || !state().samePlace(at) || !node->isVisible()) return;
+    std::vector<TapStep> typedPath = path;
+    typedPath.push_back({"type:" + typed.name, "(typed: " + typed.name + ")"});
+    journal(typedPath);
+    ++report_.taps;
+    if (!retype(typed.text)) return;
+    logInfo("crawl: typed into %s: %s", c.id.c_str(), typed.name.c_str());
+    const size_t holds = engine::ui::countCodePoints(field->getText());
+    if (limit > 0 && holds > limit)
+      violation(ViolationKind::TextOverflow, at,
+                "the field " + c.id + " holds " + std::to_string(holds) + " characters, past its limit of " +
+                    std::to_string(limit) + " (typed: " + typed.name + ")",
+                typedPath, true);
+    if (!putAway()) {
+      violation(ViolationKind::Stuck, state(), "the client did not settle after typing " + typed.name, typedPath, true);
+      return;
+    }
+    takeMissing(at);
+    if (!state().samePlace(at)) return;
+    std::vector<std::string> added;
+    for (const auto& line : overflowsNow())
+      if (!before.count(line)) added.push_back(line);
+    for (auto& line : lastingOverflows(added, *director.getRunningScene()))
+      violation(ViolationKind::TextOverflow, at, maskDigits(line) + " (typed: " + typed.name + ")", typedPath, true);
+  }
+  // What it held before, as the crawl found it.
+  if (state().samePlace(at) && node->isVisible() && retype(held)) putAway();
 }
 
 void Explorer::checkWayIn(const std::string& panel) {

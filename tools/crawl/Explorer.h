@@ -106,6 +106,9 @@ class Explorer {
   // others of their view, in this order: doors open only for a time, which
   // reading order would reach after it had run out (TimedDoors.h).
   void tryFirst(std::vector<std::string> nodeNames) { first_ = std::move(nodeNames); }
+  // The router entries whose notice in place of a screen is reported but
+  // fails no run (by default those the README lists: NoticeList.h).
+  void expectNotices(std::set<std::string> entries) { noticesListed_ = std::move(entries); }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -127,9 +130,13 @@ class Explorer {
   bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
                    std::map<std::string, int>& drags);
   SettleResult settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck);
+  // A field that took the keyboard, tried once in its view with the texts of
+  // FieldTyping.h: it must keep at most its limit and show what it holds in
+  // its box. It is given back the text it held.
+  void typeIntoField(const Control& c, const std::vector<TapStep>& path, const ScreenState& at);
   bool budgetLeft() const;
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
-                 bool picture = false);
+                 bool picture = false, bool listed = false);
   void takeMissing(const ScreenState& at);
   void journal(const std::vector<TapStep>& path);
   std::string saveShot(const engine::Image& img, const std::string& stem);
@@ -145,8 +152,10 @@ class Explorer {
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
+  std::set<std::string> noticesListed_;
   std::set<std::string> pictured_;  // screens with a picture in the report
   std::set<std::string> deadEnds_;  // states already reported as a dead end
+  std::set<std::string> fieldsTyped_;  // by view and control
   // Views are by what a person looks at (the screen on top and its pop-up):
   // a screen reached again from elsewhere is checked and goes on from what
   // its visits so far left untried.

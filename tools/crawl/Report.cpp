@@ -58,6 +58,11 @@ size_t CrawlReport::count(ViolationKind kind) const {
                                            [kind](const Violation& v) { return v.kind == kind; }));
 }
 
+size_t CrawlReport::failing(ViolationKind kind) const {
+  return static_cast<size_t>(std::count_if(violations.begin(), violations.end(),
+                                           [kind](const Violation& v) { return v.kind == kind && !v.listed; }));
+}
+
 size_t CrawlReport::routerEntriesReached() const {
   const std::set<std::string> listed(routerEntries.begin(), routerEntries.end());
   return static_cast<size_t>(
@@ -93,6 +98,9 @@ std::string CrawlReport::toJson() const {
   json counts = json::object();
   for (ViolationKind k : kAllViolationKinds) counts[kindName(k)] = count(k);
   j["counts"] = counts;
+  json failingCounts = json::object();
+  for (ViolationKind k : kAllViolationKinds) failingCounts[kindName(k)] = failing(k);
+  j["failing"] = failingCounts;
   json states = json::array();
   for (const auto& s : this->states)
     states.push_back({{"state", s.key}, {"screen", s.top}, {"screenshot", s.screenshot}, {"taps", s.taps},
@@ -105,7 +113,8 @@ std::string CrawlReport::toJson() const {
                   {"detail", v.detail},
                   {"path", pathJson(v.path)},
                   {"log", v.log},
-                  {"screenshot", v.screenshot}});
+                  {"screenshot", v.screenshot},
+                  {"listed", v.listed}});
   j["violations"] = vs;
   json miss = json::array();
   for (const auto& [name, what] : missing) miss.push_back({{"file", name}, {"kind", what.first}, {"state", what.second}});
@@ -130,8 +139,9 @@ std::string CrawlReport::toMarkdown() const {
      << " states, " << taps << " taps (" << guideTaps << " of them following the tutorial), " << battles
      << " battles, " << static_cast<int>(clientSeconds)
      << " s of client time in " << static_cast<int>(machineSeconds) << " s.\n\n";
-  md << "## Violations by kind\n\n| kind | count |\n|---|---|\n";
-  for (ViolationKind k : kAllViolationKinds) md << "| " << kindName(k) << " | " << count(k) << " |\n";
+  md << "## Violations by kind\n\n| kind | count | of them failing the run |\n|---|---|---|\n";
+  for (ViolationKind k : kAllViolationKinds)
+    md << "| " << kindName(k) << " | " << count(k) << " | " << failing(k) << " |\n";
   std::map<std::string, std::map<std::string, int>> byScreen;
   for (const auto& v : violations) ++byScreen[v.screen][kindName(v.kind)];
   md << "\n## Violations by screen\n\n| screen | kinds |\n|---|---|\n";
@@ -146,7 +156,8 @@ std::string CrawlReport::toMarkdown() const {
   }
   md << "\n## Each violation\n\n";
   for (const auto& v : violations) {
-    md << "- **" << kindName(v.kind) << "** on `" << mdEscape(v.screen) << "`: " << mdEscape(v.detail) << "  \n  taps: "
+    md << "- **" << kindName(v.kind) << "**" << (v.listed ? " (fails no run)" : "") << " on `" << mdEscape(v.screen)
+       << "`: " << mdEscape(v.detail) << "  \n  taps: "
        << mdEscape(pathText(v.path));
     if (!v.screenshot.empty()) md << "  \n  picture: " << v.screenshot;
     md << "\n";

@@ -52,6 +52,8 @@ struct CrawlReport {
   // Keeps a violation unless one of the same kind, screen and detail is kept.
   bool add(Violation v);
   size_t count(ViolationKind kind) const;
+  // Of them, those that fail a run: all but the notices the README lists.
+  size_t failing(ViolationKind kind) const;
   // The router's entries reached, each counted once: a pop-up the router
   // opens is reached too but is not of its list, so the count never passes
   // the list's length.

@@ -37,8 +37,17 @@ bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
       std::snprintf(line, sizeof line, " %8lld", static_cast<long long>(j["counts"].value(kindName(k), 0)));
       out << line;
     }
+    // The notices each run met, listed in the README or not, after its counts.
+    std::string notices;
+    if (j.contains("violations") && j["violations"].is_array())
+      for (const auto& v : j["violations"])
+        if (v.is_object() && v.contains("kind") && v["kind"] == kindName(ViolationKind::Notice)) {
+          const bool listed = v.contains("listed") && v["listed"] == true;
+          const std::string detail = v.contains("detail") && v["detail"].is_string() ? v["detail"].get<std::string>() : "?";
+          notices += std::string("      ") + (listed ? "listed: " : "NOT LISTED: ") + detail + "\n";
+        }
     std::snprintf(line, sizeof line, "  %6zu %4d\n", j.value("states", nlohmann::json::array()).size(), j.value("taps", 0));
-    out << line;
+    out << line << notices;
     const auto& cov = j["coverage"];
     for (const char* key : {"routerEntries", "reached", "withoutScreen", "lockedFeatures"})
       if (!cov.contains(key) || !cov[key].is_array()) {

@@ -14,6 +14,7 @@ const char* kindName(ViolationKind kind) {
     case ViolationKind::Unlabelled: return "unlabelled";
     case ViolationKind::TextOverflow: return "text-overflow";
     case ViolationKind::ErrorPrompt: return "error-prompt";
+    case ViolationKind::Notice: return "notice";
   }
   return "unknown";
 }

@@ -18,13 +18,14 @@ enum class ViolationKind {
   Unlabelled,       // a button with neither a title nor an icon of its own
   TextOverflow,     // text off its box or the screen, or over other text
   ErrorPrompt,      // an error shown after a tap a player could make
+  Notice,           // the router's "not open yet" in place of a screen
 };
 
 inline constexpr ViolationKind kAllViolationKinds[] = {
     ViolationKind::Crash,      ViolationKind::Blank,           ViolationKind::DeadEnd,
     ViolationKind::Stuck,      ViolationKind::SilentDoor,      ViolationKind::MissingResource,
     ViolationKind::WrongLanguage, ViolationKind::Unlabelled,   ViolationKind::TextOverflow,
-    ViolationKind::ErrorPrompt,
+    ViolationKind::ErrorPrompt, ViolationKind::Notice,
 };
 
 // The report's name of a kind ("dead-end", "missing-resource", ...).
@@ -44,6 +45,9 @@ struct Violation {
   std::vector<TapStep> path;
   std::vector<std::string> log;  // the log lines around it
   std::string screenshot;        // a file under the report's folder, if any
+  // A notice for an entry the README lists as left out on purpose: reported,
+  // but it fails no run.
+  bool listed = false;
 };
 
 }  // namespace orv::crawl

@@ -96,8 +96,16 @@ int main(int argc, char** argv) {
   if (rc == 2) return rc;
   std::printf("crawl %s-%s: %zu states, %d taps, %d battles in %.0f s\n", o.account.c_str(), o.language.c_str(),
               report.states.size(), report.taps, report.battles, report.machineSeconds);
-  for (ViolationKind k : kAllViolationKinds)
-    std::printf("  %-17s %zu%s\n", kindName(k), report.count(k), o.gated.count(k) ? "  (gated)" : "");
+  // Every kind fails the run by default; a notice only for an entry that the
+  // README does not list among those left out on purpose.
+  for (ViolationKind k : kAllViolationKinds) {
+    std::printf("  %-17s %zu%s", kindName(k), report.count(k), o.gated.count(k) ? "  (gated)" : "");
+    if (report.failing(k) != report.count(k))
+      std::printf("  (%zu listed in the README, failing no run)", report.count(k) - report.failing(k));
+    std::printf("\n");
+  }
+  for (const auto& v : report.violations)
+    if (v.kind == ViolationKind::Notice) std::printf("  notice: %s\n", v.detail.c_str());
   std::printf("  coverage: %zu of %zu router entries reached by taps\n", report.routerEntriesReached(),
               report.routerEntryCount());
   std::printf("  report: %s/report.md\n", o.outDir.c_str());

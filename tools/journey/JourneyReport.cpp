@@ -40,7 +40,7 @@ size_t JourneyReport::count(FaultKind kind) const {
 
 size_t JourneyReport::failures(const std::set<crawl::ViolationKind>& gated) const {
   size_t n = faults.size();
-  for (crawl::ViolationKind k : gated) n += crawl.count(k);
+  for (crawl::ViolationKind k : gated) n += crawl.failing(k);
   return n;
 }
 

@@ -31,6 +31,21 @@ json msResult(int ret, const json& start) {
   return {{"PvpType", 3}, {"BRet", ret}, {"BMData", devserver::world::test::honestEvidence(3, start)}};
 }
 
+TEST(MysteryShopFixtures, NoRecordOffersAReplayTheWorldHoldsNoLogFor) {
+  // A record's replay is the log named by its challenger and its time, and
+  // a shipped record's time is counted back from the world's clock at entry:
+  // no stored log can carry that name, so the record must offer no replay
+  // (an empty DpsData), or its replay button answers "could not be
+  // downloaded".
+  for (const char* file : {"entergame.50505.json", "entergame.77777.json"}) {
+    const json rec = shippedFixture(file);
+    for (const char* list : {"PubLogs", "PerLogs"})
+      for (const auto& row : rec["MShopIf"]["Server"][list])
+        EXPECT_EQ(row["LogIf"].value("DpsData", std::string("absent")), "")
+            << file << " " << list << " " << row["LogIf"].value("Idx", 0);
+  }
+}
+
 class MysteryShopWorld : public StepWorld {
  protected:
   void SetUp() override {

@@ -12,6 +12,7 @@
 #include "app/uitab/common/InfoPanel.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "app/uitab/common/recordPanel/recordBase.h"
+#include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app {
 namespace {
@@ -180,6 +181,23 @@ TEST_F(ShareDialogTest, TheCommentIsCutAndTheBoxStaysEmpty) {
   d->NameEditBox().attachWithIME();
   d->NameEditBox().insertText(longName);
   EXPECT_EQ(d->NameEditBox().getText(), std::string(24, 'n'));
+}
+
+TEST_F(ShareDialogTest, TheLongestCommentOfWideLettersStaysOnItsPlateInEachLanguage) {
+  // A comment is the player's own text, Latin in the Chinese build too: its
+  // lines must wrap inside the plate they stand on, drawn with the real font.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (const std::string language : {"cn", "en"}) {
+    useLanguage(language);
+    auto d = open();
+    d->MsgEditBox().attachWithIME();
+    d->MsgEditBox().insertText(std::string(mvSharePlanel::kCommentLimit, 'W'));
+    const auto& label = d->MsgLab();
+    ASSERT_TRUE(label.getParent());
+    const float right = label.getPositionX() + label.getContentSize().width;
+    EXPECT_LE(right, label.getParent()->getContentSize().width) << language;
+    d->removeFromParent();
+  }
 }
 
 TEST_F(ShareDialogTest, TouchesBehindTheDialogAreSwallowed) {

@@ -167,7 +167,7 @@ void mvSharePlanel::initLabel() {
   lp.text = getLangTxt(defaultShareComment(replayInfo_));
   lp.size = 25;
   msgLab_ = specialLabel::create(lp);
-  msgLab_->setMaxLineWidth(config().isEnglish() ? 615 : 640);
+  msgLab_->setMaxLineWidth(kCommentLineWidth);
   if (config().isEnglish()) msgLab_->setNewline();
   msgLab_->setAnchorPoint({0, 1});
   msgLab_->setPosition(10, 65);

@@ -21,6 +21,10 @@ class mvSharePlanel : public engine::ui::Layout {
  public:
   static constexpr int kWorld = 1, kUnion = 2, kFriend = 3;
   static constexpr int kNameLimit = 24, kCommentLimit = 33, kCommentLimitEn = 200;
+  // The comment's lines: on its 640-wide plate, 10 in from the left, with as
+  // much room on the right. A comment is the player's own text, in any
+  // script in either build, so both wrap at this width.
+  static constexpr float kCommentLineWidth = 615;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kCloseSound = "res/common/sounds/effect/button/panel_2_close.mp3";
   static constexpr const char* kChoiceSound = "res/common/sounds/effect/button/bag_sel_item.mp3";
