@@ -8,6 +8,7 @@
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/network/CliPrompt.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
@@ -641,6 +642,30 @@ TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {
   EXPECT_TRUE(reached) << listed(r);
 }
 
+// A shelf over the city whose close is `closeName`, titled "Close".
+PlantedScreen::Build cityWithShelf(std::string closeName) {
+  return cityWith([closeName](Widget& root) {
+    button(root, "shelfBtn", "Shelf", {700, 400}, [closeName] {
+      openScreen("uiTestShelf", [closeName](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, closeName, "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, ABackKeyThatClosesTheScreenThroughItsOwnWayBackIsNoFault) {
+  // The client's key presses a way back known by its name ("closeBtn").
+  const CrawlReport r = crawl(cityWithShelf("closeBtn"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  bool reached = false;
+  for (const auto& s : r.states) reached = reached || s.top == "uiTestShelf";
+  EXPECT_TRUE(reached) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
@@ -662,6 +687,9 @@ TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
 }
 
 const Planted kPlanted[] = {
+    // A close known only by its title: the client's key finds no way back
+    // and does nothing, though the screen has one.
+    {"BackKeyThatDoesNothing", ViolationKind::SilentDoor, {"Shelf", "(back key)"}, cityWithShelf("doneBtn")},
     {"CloseThatRemovesTheLayerBeneath", ViolationKind::DeadEnd, {"Mail", "Close"},
      [](Widget& root, PlantedScreen& city) {
        paint(root);
@@ -670,6 +698,10 @@ const Planted kPlanted[] = {
          openScreen("uiTestMail", [cityRef](Widget& r, PlantedScreen& self) {
            paint(r);
            std::weak_ptr<app::UIController> me = self.shared_from_this();
+           // The back key closes it alone, so that the fault is its Close's.
+           app::takeBackKey(r.ptr(), [me] {
+             if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+           });
            // Its own screen goes but its layer stays, and the city's layer goes with it.
            button(r, "closeBtn", "Close", {900, 560}, [me, cityRef] {
              auto mail = me.lock();

@@ -64,6 +64,8 @@ class Explorer {
   // Taps a control and runs the client until it settles (a battle: to its
   // end); checks the tap's window. False when the crawl cannot go on.
   bool tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor = true);
+  // The device's back key, pressed and followed as a tap is.
+  bool pressBackKey(const std::vector<TapStep>& path);
   // The checks of a settled state (its picture the first time).
   void checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit);
   // Runs the client half a second and names the texts that travelled
@@ -99,13 +101,24 @@ class Explorer {
   // Explores a view already checked, from what its visits so far left.
   void visit(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
+  // A tap at a control, or the back key without one.
+  bool press(const Control* control, const std::vector<TapStep>& path, bool judgeDoor);
+  // Presses the back key on `s` and judges it by `leave`, the view's own way
+  // back; the exit question it brings is answered with cancel. False when
+  // the crawl cannot go on.
+  bool tryBackKey(const ScreenState& s, const std::optional<Control>& leave, const std::vector<TapStep>& here);
+  bool exitQuestionShown();
   // Runs the client's clock while `cur` stands, until a way out shows (its
   // controls then in `controls`); none after a person's patience.
   std::optional<Control> waitForWayOut(const ScreenState& cur, std::vector<Control>& controls);
   static constexpr double kPatienceSeconds = 15, kPatienceStep = 0.5;
   // How long a screen may show nothing to touch while it plays in.
   static constexpr double kUntouchableGrace = 3;
-  bool replay(const std::vector<TapStep>& path);
+  // The taps of `path` from its step `from` on (those before it are behind).
+  bool replay(const std::vector<TapStep>& path, size_t from = 0);
+  // Back into `s` (reached by `path`, `here` with the drags since) after
+  // the back key left it.
+  bool reopen(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<TapStep>& here);
   // Drags a part of the screen that shows more when dragged, once; false
   // when none has a drag left. The drag joins `here`, the steps to this view.
   bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
@@ -138,6 +151,7 @@ class Explorer {
     std::set<std::string> tried;  // by doorKey: a slot that shows another item is tried again
     std::map<std::string, int> drags;
     int taps = 0;
+    bool backKeyTried = false;
   };
   std::map<std::string, ViewProgress> progress_;
   std::set<std::string> spent_;     // views whose every control was tried
