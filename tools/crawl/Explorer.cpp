@@ -608,7 +608,8 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
   while (budgetLeft() && done.taps < cap) {
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
-    const auto leave = leaveControl(controls, !s.modal.empty());
+    bool leaveGoesBack = false;
+    const auto leave = leaveControl(controls, !s.modal.empty(), &leaveGoesBack);
     // Every control in reading order, the check boxes after the rest, a tap
     // beside a pop-up (its backdrop) after them, the way out last. A check
     // box switches what a screen shows (the campaign's normal and elite
@@ -657,7 +658,8 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       // own way out, as a player tries it: it must go back as that way does.
       done.backKeyTried = true;
       ++done.taps;
-      if (!tryBackKey(s, leave, here)) return;
+      // The main city is where every road begins: it has no way back.
+      if (!tryBackKey(s, leave && leaveGoesBack && !atCity(s), here)) return;
       // The crawl still leaves by the view's own way out, which the key may
       // have stood in for: it opens the view again where the key left it.
       // Not a battle's result: opening it again would fight the battle again.
@@ -711,14 +713,14 @@ bool Explorer::exitQuestionShown() {
                      [](const engine::NodePtr& c) { return c->getName() == app::kExitBoxName && c->isVisible(); });
 }
 
-bool Explorer::tryBackKey(const ScreenState& s, const std::optional<Control>& leave, const std::vector<TapStep>& here) {
+bool Explorer::tryBackKey(const ScreenState& s, bool wayBack, const std::vector<TapStep>& here) {
   std::vector<TapStep> keyPath = here;
   keyPath.push_back({kBackKeyStep, "(back key)"});
   if (!pressBackKey(keyPath)) return false;
   if (exitQuestionShown()) {
     // Where no way back is (the main city) the key asks whether to quit, and
     // the crawl stays; elsewhere the question skips the view's own way back.
-    if (leave && !atCity(s))
+    if (wayBack && !atCity(s))
       violation(ViolationKind::SilentDoor, s, "the back key asks whether to quit on " + s.top() + ", which has a way back",
                 keyPath, true);
     auto& scene = *client_.director().getRunningScene();
@@ -735,9 +737,10 @@ bool Explorer::tryBackKey(const ScreenState& s, const std::optional<Control>& le
     if (!cancel) return toCity();
     return tap(*cancel, pathThen(keyPath, *cancel), false);
   }
-  // A view without a way of its own back (the main city on a desktop, whose
-  // key asks nothing there) owes the key nothing.
-  if (!leave) return true;
+  // A view without a way back of its own owes the key nothing: the main
+  // city (on a desktop its key asks nothing), a prompt left only by its OK,
+  // a battle's exit that gives the fight up.
+  if (!wayBack) return true;
   if (!lastTapActed_) {
     violation(ViolationKind::SilentDoor, s, "the back key does nothing on " + s.top(), keyPath, true);
     return true;

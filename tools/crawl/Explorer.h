@@ -103,10 +103,10 @@ class Explorer {
   bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
   // A tap at a control, or the back key without one.
   bool press(const Control* control, const std::vector<TapStep>& path, bool judgeDoor);
-  // Presses the back key on `s` and judges it by `leave`, the view's own way
-  // back; the exit question it brings is answered with cancel. False when
-  // the crawl cannot go on.
-  bool tryBackKey(const ScreenState& s, const std::optional<Control>& leave, const std::vector<TapStep>& here);
+  // Presses the back key on `s`, which has a way back of its own or not
+  // (`wayBack`), and judges what it does; the exit question it brings is
+  // answered with cancel. False when the crawl cannot go on.
+  bool tryBackKey(const ScreenState& s, bool wayBack, const std::vector<TapStep>& here);
   bool exitQuestionShown();
   // Runs the client's clock while `cur` stands, until a way out shows (its
   // controls then in `controls`); none after a person's patience.
