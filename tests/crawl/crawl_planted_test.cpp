@@ -686,7 +686,34 @@ TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
   }
 }
 
+// A shop over the city, and over the shop a detail whose back key takes
+// the player past the shop to the city (its close closes it alone).
+void cityWithADetailThatSkipsTheShop(Widget& root, PlantedScreen& self) {
+  cleanCity(root, self);
+  auto closeOf = [](Widget& r, PlantedScreen& screen) {
+    std::weak_ptr<app::UIController> me = screen.shared_from_this();
+    button(r, "closeBtn", "Close", {900, 560}, [me] {
+      if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+    });
+  };
+  button(root, "shopBtn", "Shop", {700, 400}, [closeOf] {
+    openScreen("uiTestShop", [closeOf](Widget& shop, PlantedScreen& shopScreen) {
+      paint(shop);
+      closeOf(shop, shopScreen);
+      button(shop, "detailBtn", "Detail", {300, 300}, [closeOf] {
+        openScreen("uiTestDetail", [closeOf](Widget& detail, PlantedScreen& detailScreen) {
+          paint(detail);
+          closeOf(detail, detailScreen);
+          app::takeBackKey(detail.ptr(), [] { app::ScenesM->back2MainCity(); });
+        });
+      });
+    });
+  });
+}
+
 const Planted kPlanted[] = {
+    {"BackKeyThatSkipsTheScreenUnder", ViolationKind::DeadEnd, {"Shop", "Detail", "(back key)"},
+     cityWithADetailThatSkipsTheShop},
     // A close known only by its title: the client's key finds no way back
     // and does nothing, though the screen has one.
     {"BackKeyThatDoesNothing", ViolationKind::SilentDoor, {"Shelf", "(back key)"}, cityWithShelf("doneBtn")},
