@@ -112,6 +112,7 @@ class CrawlPlanted : public ::testing::Test {
     if (!battles) battles = [] { return std::unique_ptr<BattleView>(); };
     Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
     explorer.tryFirst(firstDoors);
+    explorer.pressBackKeys(true);
     explorer.run();
     return report;
   }

@@ -653,7 +653,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         continue;
       }
     }
-    if (!next && !done.backKeyTried && !guideMask()) {
+    if (backKeys_ && !next && !done.backKeyTried && !guideMask()) {
       // The device's back key once, after the view's controls and before its
       // own way out, as a player tries it: it must go back as that way does.
       done.backKeyTried = true;

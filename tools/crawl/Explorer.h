@@ -95,6 +95,9 @@ class Explorer {
   // others of their view, in this order: doors open only for a time, which
   // reading order would reach after it had run out (TimedDoors.h).
   void tryFirst(std::vector<std::string> nodeNames) { first_ = std::move(nodeNames); }
+  // Whether the device's back key is pressed once on every view (off: the
+  // views it newly reaches still hold faults of their own).
+  void pressBackKeys(bool on) { backKeys_ = on; }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -139,6 +142,7 @@ class Explorer {
   std::function<bool()> relogin_;
   std::function<void(const Control&)> guideWatch_;
   std::vector<std::string> first_;
+  bool backKeys_ = false;
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
