@@ -720,7 +720,7 @@ bool Explorer::tryBackKey(const ScreenState& s, bool wayBack, const std::vector<
   if (exitQuestionShown()) {
     // Where no way back is (the main city) the key asks whether to quit, and
     // the crawl stays; elsewhere the question skips the view's own way back.
-    if (wayBack && !atCity(s))
+    if (wayBack)
       violation(ViolationKind::SilentDoor, s, "the back key asks whether to quit on " + s.top() + ", which has a way back",
                 keyPath, true);
     auto& scene = *client_.director().getRunningScene();
