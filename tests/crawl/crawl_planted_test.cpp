@@ -12,6 +12,7 @@
 #include "app/common/HttpM.h"
 #include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
@@ -178,6 +179,7 @@ class CrawlPlanted : public ::testing::Test {
     Explorer explorer(client, report, budget, dir.file("out"), nullptr, std::move(battles));
     explorer.tryFirst(firstDoors);
     if (noticesListed) explorer.expectNotices(*noticesListed);
+    explorer.pressBackKeys(true);
     explorer.run();
     return report;
   }
@@ -923,6 +925,30 @@ TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {
   EXPECT_TRUE(reached) << listed(r);
 }
 
+// A shelf over the city whose close is `closeName`, titled "Close".
+PlantedScreen::Build cityWithShelf(std::string closeName) {
+  return cityWith([closeName](Widget& root) {
+    button(root, "shelfBtn", "Shelf", {700, 400}, [closeName] {
+      openScreen("uiTestShelf", [closeName](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, closeName, "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, ABackKeyThatClosesTheScreenThroughItsOwnWayBackIsNoFault) {
+  // The client's key presses a way back known by its name ("closeBtn").
+  const CrawlReport r = crawl(cityWithShelf("closeBtn"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  bool reached = false;
+  for (const auto& s : r.states) reached = reached || s.top == "uiTestShelf";
+  EXPECT_TRUE(reached) << listed(r);
+}
+
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
@@ -943,7 +969,37 @@ TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
   }
 }
 
+// A shop over the city, and over the shop a detail whose back key takes
+// the player past the shop to the city (its close closes it alone).
+void cityWithADetailThatSkipsTheShop(Widget& root, PlantedScreen& self) {
+  cleanCity(root, self);
+  auto closeOf = [](Widget& r, PlantedScreen& screen) {
+    std::weak_ptr<app::UIController> me = screen.shared_from_this();
+    button(r, "closeBtn", "Close", {900, 560}, [me] {
+      if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+    });
+  };
+  button(root, "shopBtn", "Shop", {700, 400}, [closeOf] {
+    openScreen("uiTestShop", [closeOf](Widget& shop, PlantedScreen& shopScreen) {
+      paint(shop);
+      closeOf(shop, shopScreen);
+      button(shop, "detailBtn", "Detail", {300, 300}, [closeOf] {
+        openScreen("uiTestDetail", [closeOf](Widget& detail, PlantedScreen& detailScreen) {
+          paint(detail);
+          closeOf(detail, detailScreen);
+          app::takeBackKey(detail.ptr(), [] { app::ScenesM->back2MainCity(); });
+        });
+      });
+    });
+  });
+}
+
 const Planted kPlanted[] = {
+    {"BackKeyThatSkipsTheScreenUnder", ViolationKind::DeadEnd, {"Shop", "Detail", "(back key)"},
+     cityWithADetailThatSkipsTheShop},
+    // A close known only by its title: the client's key finds no way back
+    // and does nothing, though the screen has one.
+    {"BackKeyThatDoesNothing", ViolationKind::SilentDoor, {"Shelf", "(back key)"}, cityWithShelf("doneBtn")},
     {"CloseThatRemovesTheLayerBeneath", ViolationKind::DeadEnd, {"Mail", "Close"},
      [](Widget& root, PlantedScreen& city) {
        paint(root);
@@ -952,6 +1008,10 @@ const Planted kPlanted[] = {
          openScreen("uiTestMail", [cityRef](Widget& r, PlantedScreen& self) {
            paint(r);
            std::weak_ptr<app::UIController> me = self.shared_from_this();
+           // The back key closes it alone, so that the fault is its Close's.
+           app::takeBackKey(r.ptr(), [me] {
+             if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+           });
            // Its own screen goes but its layer stays, and the city's layer goes with it.
            button(r, "closeBtn", "Close", {900, 560}, [me, cityRef] {
              auto mail = me.lock();

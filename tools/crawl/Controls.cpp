@@ -397,12 +397,17 @@ std::vector<Scroller> scanScrollers(Node& scene, const std::vector<Control>& con
   return out;
 }
 
-std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup) {
+std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup, bool* goesBack) {
+  // Whether the way out goes back (and not on: a refusal, an exit, an OK).
+  auto found = [goesBack](const Control& c, bool back) {
+    if (goesBack) *goesBack = back;
+    return std::optional<Control>(c);
+  };
   // The kit's back arrow says what it is by its type.
   auto isBackArrow = [](const Node* n) { return n && std::string_view(n->typeName()) == "PanelBackButton"; };
   for (const Control& c : controls) {
     auto n = c.node.lock();
-    if (n && (isBackArrow(n.get()) || isBackArrow(n->getParent()))) return c;
+    if (n && (isBackArrow(n.get()) || isBackArrow(n->getParent()))) return found(c, true);
   }
   // Words of the way out, in the order a person looks for them.
   static const std::vector<std::vector<std::string>> kWords = {
@@ -440,27 +445,37 @@ std::optional<Control> leaveControl(const std::vector<Control>& controls, bool p
   // ("返 回").
   auto says = [](const Control& c, const std::set<std::string>& titles) { return titles.count(unspaced(c.label)) > 0; };
   auto saysOther = [&](const Control& c) { return !c.label.empty() && !says(c, kTitles); };
-  for (const auto& words : kWords) {
+  // The first three say "back"; a refusal and an exit leave otherwise.
+  constexpr size_t kBackWords = 3;
+  for (size_t i = 0; i < kWords.size(); ++i) {
+    const auto& words = kWords[i];
     for (const Control& c : controls) {
       if (c.backdrop || saysOther(c)) continue;
       const std::string pic = pictureOf(c);
-      if (names(ownName(c.id), words) || (!pic.empty() && names(pic, words))) return c;
+      if (names(ownName(c.id), words) || (!pic.empty() && names(pic, words))) return found(c, i < kBackWords);
     }
     for (const Control& c : controls)
-      if (!c.backdrop && says(c, kTitles) && names(c.label, words)) return c;
+      if (!c.backdrop && says(c, kTitles) && names(c.label, words)) return found(c, i < kBackWords);
   }
+  static const std::set<std::string> kRefusals = {"Refuse", "Decline", "拒绝"};
   for (const Control& c : controls)
-    if (!c.backdrop && says(c, kTitles)) return c;
-  for (const Control& c : controls)
-    if (popup && c.backdrop) return c;
+    if (!c.backdrop && says(c, kTitles)) return found(c, !says(c, kRefusals));
   // A prompt or a result whose button agrees is left through it (its word
   // may be a picture: "callingboard_surecall").
   static const std::set<std::string> kAgree = {"OK", "Ok", "Confirm", "确定", "确认"};
   static const std::vector<std::string> kAgreeWords = {"sure", "confirm", "queding"};
+  auto agree = [&]() -> const Control* {
+    for (const Control& c : controls)
+      if (says(c, kAgree)) return &c;
+    for (const Control& c : controls)
+      if (!saysOther(c) && (names(ownName(c.id), kAgreeWords) || names(pictureOf(c), kAgreeWords))) return &c;
+    return nullptr;
+  }();
+  // A tap beside a pop-up that asks for its OK only lets time pass; beside
+  // one that offers nothing else it is how the pop-up goes back.
   for (const Control& c : controls)
-    if (says(c, kAgree)) return c;
-  for (const Control& c : controls)
-    if (!saysOther(c) && (names(ownName(c.id), kAgreeWords) || names(pictureOf(c), kAgreeWords))) return c;
+    if (popup && c.backdrop) return found(c, agree == nullptr);
+  if (agree) return found(*agree, false);
   return std::nullopt;
 }
 

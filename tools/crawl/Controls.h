@@ -89,7 +89,10 @@ std::string readLabel(const engine::Node& node);
 // The control that leaves what is on top (the kit's back arrow, close,
 // back, return, cancel), in order of preference; a tap outside a pop-up
 // (`popup`: something lies over the screens) when there is none of them.
-std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup);
+// `goesBack` tells a way back (the arrow, a close, back or cancel, a tap
+// outside a pop-up) from a way out that does something else (a refusal, an
+// exit that gives a battle up, a prompt's OK), which the back key does not press.
+std::optional<Control> leaveControl(const std::vector<Control>& controls, bool popup, bool* goesBack = nullptr);
 
 // The pictures a node and those under it show, as one line.
 std::string pictureFace(const engine::Node& node);

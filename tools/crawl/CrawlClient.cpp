@@ -9,6 +9,7 @@
 #include "app/MenuM.h"
 #include "app/NetworkM.h"
 #include "app/ScenesM.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/common/HttpM.h"
 #include "app/config/BuildConfig.h"
 #include "app/uitab/battlePrepare/basePvpLoading.h"
@@ -94,6 +95,8 @@ bool CrawlClient::start(std::string& error) {
 
 void CrawlClient::startServices() {
   services_ = std::make_unique<app::CoreServices>(module_);
+  // The back key answers as the whole client's does.
+  director_->setBackKeyHandler([] { app::javaCallLua4BackKey(); });
   listen();
 }
 
@@ -122,6 +125,7 @@ void CrawlClient::stop() {
     app::MenuM->hooks().lockedFeature = nullptr;
   }
   app_.reset();
+  if (services_) director_->setBackKeyHandler(nullptr);
   services_.reset();
   clearExitRequest();
 }

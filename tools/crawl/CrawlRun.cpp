@@ -64,6 +64,7 @@ std::string crawlUsage() {
          "  --gate KIND,...              the kinds that fail the run (default " +
          gated +
          ")\n"
+         "  --back-key                   the device's back key pressed once on every view\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -173,6 +174,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   }
 
   explorer.tryFirst(timedCityDoors());
+  explorer.pressBackKeys(o.backKey);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -23,6 +23,7 @@ struct RunOptions {
   CrawlBudget budget;
   uint32_t seed = 1;
   bool echoLog = false;
+  bool backKey = false;  // the back key pressed once on every view
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

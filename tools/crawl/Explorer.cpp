@@ -10,6 +10,7 @@
 #include "app/ScenesM.h"
 #include "app/ScreenLayer.h"
 #include "app/UIControl.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/common/LangM.h"
 #include "app/guide/GuideStepDisplay.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
@@ -118,6 +119,8 @@ std::string withoutDigits(const std::string& s) {
 }
 
 const std::vector<TapStep> kNoPath;
+// The device's back key in a path of taps.
+constexpr const char* kBackKeyStep = "key:back";
 
 // The taps of `path` and then one on `c`: the way a tap is reported.
 std::vector<TapStep> pathThen(std::vector<TapStep> path, const Control& c) {
@@ -510,6 +513,12 @@ void Explorer::followGuide(const std::vector<TapStep>& path) {
 }
 
 bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor) {
+  return press(&c, path, judgeDoor);
+}
+
+bool Explorer::pressBackKey(const std::vector<TapStep>& path) { return press(nullptr, path, false); }
+
+bool Explorer::press(const Control* control, const std::vector<TapStep>& path, bool judgeDoor) {
   journal(path);
   auto& obs = client_.observer();
   const ScreenState before = state();
@@ -519,23 +528,28 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
   std::set<std::string> textsBefore;
   for (const auto& t : obs.frameTexts()) textsBefore.insert(t.text);
   obs.beginWindow();
-  logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", c.label.c_str(), c.id.c_str(), static_cast<double>(c.at.x),
-          static_cast<double>(c.at.y));
   // The figures beside the control: under its parent, kept while the tap runs.
   std::shared_ptr<engine::Node> beside;
-  if (auto n = c.node.lock()) beside = n->getParent() ? n->getParent()->shared_from_this() : n;
+  if (auto n = control ? control->node.lock() : nullptr) beside = n->getParent() ? n->getParent()->shared_from_this() : n;
   const uint64_t movementsBefore = beside ? movementsShown(*beside) : 0;
   // Whether the row was chosen before the tap: a tap that chose it would
   // have shown its choice.
-  const bool chosenRow = [&c] {
-    auto n = c.node.lock();
+  const bool chosenRow = [control] {
+    auto n = control ? control->node.lock() : nullptr;
     return n && isChosenRow(*n);
   }();
-  client_.tap(c.at);
+  if (control) {
+    logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", control->label.c_str(), control->id.c_str(),
+            static_cast<double>(control->at.x), static_cast<double>(control->at.y));
+    client_.tap(control->at);
+  } else {
+    logInfo("crawl: the back key on %s", before.top().c_str());
+    client_.backKey();
+  }
   const bool figureMoved = beside && movementsShown(*beside) != movementsBefore;
   // A field that takes the keyboard has answered the tap (a phone shows its
   // keyboard), whether or not it has room for what is typed.
-  const bool tookKeyboard = c.textField && client_.director().getTextInputFocus();
+  const bool tookKeyboard = control && control->textField && client_.director().getTextInputFocus();
   if (tookKeyboard) client_.type("Crawl" + std::to_string(report_.taps));
   ++report_.taps;
   ++report_.state(before.key()).taps;
@@ -613,9 +627,10 @@ bool Explorer::tap(const Control& c, const std::vector<TapStep>& path, bool judg
                     (listed ? " (the README lists it as left out)" : " (not among the README's entries shown as a notice)"),
                 path, !listed, listed);
     }
-  else if (judgeDoor && !c.greyed && !c.dragSurface && !chosenRow && !lastTapActed_)
+  else if (control && judgeDoor && !control->greyed && !control->dragSurface && !chosenRow && !lastTapActed_)
     violation(ViolationKind::SilentDoor, before,
-              "\"" + (c.label.empty() ? c.id : c.label) + "\" (" + c.id + ") shows nothing, sends nothing and changes nothing",
+              "\"" + (control->label.empty() ? control->id : control->label) + "\" (" + control->id +
+                  ") shows nothing, sends nothing and changes nothing",
               path);
   if (!isLogin(after) && !isCity(after) && !inBattle()) {
     violation(ViolationKind::DeadEnd, after, "the main city is no longer on the stack", path, true);
@@ -752,7 +767,8 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
   while (budgetLeft() && done.taps < cap) {
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
-    const auto leave = leaveControl(controls, !s.modal.empty());
+    bool leaveGoesBack = false;
+    const auto leave = leaveControl(controls, !s.modal.empty(), &leaveGoesBack);
     // Every control in reading order, the check boxes after the rest, a tap
     // beside a pop-up (its backdrop) after them, the way out last. A check
     // box switches what a screen shows (the campaign's normal and elite
@@ -796,6 +812,19 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         continue;
       }
     }
+    if (backKeys_ && !next && !done.backKeyTried && !guideMask()) {
+      // The device's back key once, after the view's controls and before its
+      // own way out, as a player tries it: it must go back as that way does.
+      done.backKeyTried = true;
+      ++done.taps;
+      // The main city is where every road begins: it has no way back.
+      if (!tryBackKey(s, leave && leaveGoesBack && !atCity(s), here)) return;
+      // The crawl still leaves by the view's own way out, which the key may
+      // have stood in for: it opens the view again where the key left it.
+      // Not a battle's result: opening it again would fight the battle again.
+      if (!state().samePlace(s) && (path.empty() || afterBattle_.count(s.key()) || !reopen(s, path, here))) return;
+      continue;
+    }
     if (!next) {
       // The way out last, once since the last new control: it may close
       // only a panel that covers the screen's own way out, and show what
@@ -834,6 +863,59 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       visit(after, childPath, depth + 1);
     }
   }
+}
+
+bool Explorer::exitQuestionShown() {
+  auto* scene = client_.director().getRunningScene();
+  if (!scene) return false;
+  return std::any_of(scene->getChildren().begin(), scene->getChildren().end(),
+                     [](const engine::NodePtr& c) { return c->getName() == app::kExitBoxName && c->isVisible(); });
+}
+
+bool Explorer::tryBackKey(const ScreenState& s, bool wayBack, const std::vector<TapStep>& here) {
+  std::vector<TapStep> keyPath = here;
+  keyPath.push_back({kBackKeyStep, "(back key)"});
+  if (!pressBackKey(keyPath)) return false;
+  if (exitQuestionShown()) {
+    // Where no way back is (the main city) the key asks whether to quit, and
+    // the crawl stays; elsewhere the question skips the view's own way back.
+    if (wayBack)
+      violation(ViolationKind::SilentDoor, s, "the back key asks whether to quit on " + s.top() + ", which has a way back",
+                keyPath, true);
+    auto& scene = *client_.director().getRunningScene();
+    std::vector<Control> inBox;
+    for (const auto& c : scanControls(scene)) {
+      auto n = c.node.lock();
+      for (const engine::Node* p = n.get(); p; p = p->getParent())
+        if (p->getName() == app::kExitBoxName && p->getParent() == &scene) {
+          inBox.push_back(c);
+          break;
+        }
+    }
+    auto cancel = leaveControl(inBox, true);
+    if (!cancel) return toCity();
+    return tap(*cancel, pathThen(keyPath, *cancel), false);
+  }
+  // A view without a way back of its own owes the key nothing: the main
+  // city (on a desktop its key asks nothing), a prompt left only by its OK,
+  // a battle's exit that gives the fight up.
+  if (!wayBack) return true;
+  if (!lastTapActed_) {
+    violation(ViolationKind::SilentDoor, s, "the back key does nothing on " + s.top(), keyPath, true);
+    return true;
+  }
+  // The key goes back one step, as the view's own way out does: a pop-up to
+  // the screen under it, a screen to the one it was opened over. The main
+  // city in place of that screen skips it (after a battle the game routes
+  // by the battle's mode: any place is a way back).
+  const ScreenState after = state();
+  const std::string below = !s.modal.empty() ? s.topScreen()
+                            : s.screens.size() >= 2 ? s.screens[s.screens.size() - 2]
+                                                    : std::string();
+  if (!after.samePlace(s) && atCity(after) && !below.empty() && below != app::Menu::kMainCityName &&
+      !afterBattle_.count(s.key()))
+    violation(ViolationKind::DeadEnd, s, "the back key brings back the main city, not " + below, keyPath, true);
+  return true;
 }
 
 bool Explorer::returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath) {
@@ -997,8 +1079,20 @@ bool Explorer::dragForMore(const ScreenState& s, const std::vector<Control>& con
   return false;
 }
 
-bool Explorer::replay(const std::vector<TapStep>& path) {
-  for (size_t i = 0; i < path.size(); ++i) {
+bool Explorer::reopen(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<TapStep>& here) {
+  // From the view the key went back to, its last tap and the drags since;
+  // from anywhere else, the whole way there again.
+  if (replay(here, path.size() - 1) && state().samePlace(s)) return true;
+  return returnTo(s, here);
+}
+
+bool Explorer::replay(const std::vector<TapStep>& path, size_t from) {
+  for (size_t i = from; i < path.size(); ++i) {
+    if (path[i].control == kBackKeyStep) {
+      std::vector<TapStep> upTo(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i + 1));
+      if (!pressBackKey(upTo)) return false;
+      continue;
+    }
     if (path[i].control.rfind(kDragPrefix, 0) == 0) {
       // "drag:<id>@fx,fy,bx,by": the same drag again.
       const std::string& c = path[i].control;

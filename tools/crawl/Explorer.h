@@ -73,6 +73,8 @@ class Explorer {
   // Taps a control and runs the client until it settles (a battle: to its
   // end); checks the tap's window. False when the crawl cannot go on.
   bool tap(const Control& c, const std::vector<TapStep>& path, bool judgeDoor = true);
+  // The device's back key, pressed and followed as a tap is.
+  bool pressBackKey(const std::vector<TapStep>& path);
   // The checks of a settled state (its picture the first time).
   void checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit);
   // Runs the client half a second and names the texts that travelled
@@ -109,12 +111,22 @@ class Explorer {
   // The router entries whose notice in place of a screen is reported but
   // fails no run (by default those the README lists: NoticeList.h).
   void expectNotices(std::set<std::string> entries) { noticesListed_ = std::move(entries); }
+  // Whether the device's back key is pressed once on every view (off: the
+  // views it newly reaches still hold faults of their own).
+  void pressBackKeys(bool on) { backKeys_ = on; }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   // Explores a view already checked, from what its visits so far left.
   void visit(const ScreenState& s, const std::vector<TapStep>& path, int depth);
   bool returnTo(const ScreenState& target, const std::vector<TapStep>& targetPath);
+  // A tap at a control, or the back key without one.
+  bool press(const Control* control, const std::vector<TapStep>& path, bool judgeDoor);
+  // Presses the back key on `s`, which has a way back of its own or not
+  // (`wayBack`), and judges what it does; the exit question it brings is
+  // answered with cancel. False when the crawl cannot go on.
+  bool tryBackKey(const ScreenState& s, bool wayBack, const std::vector<TapStep>& here);
+  bool exitQuestionShown();
   // Runs the client's clock while `cur` stands, until a way out shows (its
   // controls then in `controls`); none after a person's patience.
   std::optional<Control> waitForWayOut(const ScreenState& cur, std::vector<Control>& controls);
@@ -124,7 +136,11 @@ class Explorer {
   // The battle's pause is tried this far into it (its opening has played),
   // held this long, and its clock may move this much while the press lands.
   static constexpr double kPauseAfter = 2, kPauseHold = 1.5, kClockSlack = 0.25;
-  bool replay(const std::vector<TapStep>& path);
+  // The taps of `path` from its step `from` on (those before it are behind).
+  bool replay(const std::vector<TapStep>& path, size_t from = 0);
+  // Back into `s` (reached by `path`, `here` with the drags since) after
+  // the back key left it.
+  bool reopen(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<TapStep>& here);
   // Drags a part of the screen that shows more when dragged, once; false
   // when none has a drag left. The drag joins `here`, the steps to this view.
   bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
@@ -149,6 +165,7 @@ class Explorer {
   std::function<bool()> relogin_;
   std::function<void(const Control&)> guideWatch_;
   std::vector<std::string> first_;
+  bool backKeys_ = false;
   BattleFinder battles_;
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
@@ -163,6 +180,7 @@ class Explorer {
     std::set<std::string> tried;  // by doorKey: a slot that shows another item is tried again
     std::map<std::string, int> drags;
     int taps = 0;
+    bool backKeyTried = false;
   };
   std::map<std::string, ViewProgress> progress_;
   std::set<std::string> spent_;     // views whose every control was tried

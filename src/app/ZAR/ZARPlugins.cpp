@@ -92,7 +92,7 @@ void javaCallLua4BackKey() {
   red.color = engine::Color3B{255, 0, 0};
   block->addHorizontalItem(red, std::nullopt, getLangTxt("即将退出游戏，是否继续"));
   auto box = dialogBoxNew::create();
-  box->setName("GlobalExitBox");
+  box->setName(kExitBoxName);
   DialogParams params;
   params.ui = block;
   params.w = 280;

@@ -15,5 +15,7 @@ void defineGlobalHooks(platform::PhoneBridge& phone);
 // The Android back key (the phone's javaCallLua4BackKey): the plug-in's exit
 // page, or our own exit confirmation, once at a time.
 void javaCallLua4BackKey();
+// The node name of that confirmation on the running scene.
+inline constexpr const char* kExitBoxName = "GlobalExitBox";
 
 }  // namespace orv::app

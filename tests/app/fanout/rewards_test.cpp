@@ -11,6 +11,7 @@
 #include "support/ModelsFixture.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/uitab/common/PanelStandIns.h"
 #include "app/uitab/common/LevelUpPanels.h"
 #include "app/uitab/common/UpgradePanel.h"
@@ -133,6 +134,17 @@ TEST_F(Rewards, ASquadLevelUpReportsAtOnceAndPostsOnlyWhenThePlayerDismissesTheP
   EXPECT_EQ(dim(), nullptr);
   ASSERT_EQ(count(PLAYER_LEVEL_UP), 1u);
   EXPECT_EQ(posted.back().payload["orign"], 5);
+}
+
+TEST_F(Rewards, TheBackKeyDismissesTheLevelUpPanelOnceAsATapOnItsDimDoes) {
+  Player->setEncourage({{"ID", ERK_Exp}, {"Param2", 0}, {"CurValue", 15}, {"Param3", 7}});
+  ASSERT_NE(panel(), nullptr);
+  javaCallLua4BackKey();
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_EQ(dim(), nullptr);
+  EXPECT_EQ(count(PLAYER_LEVEL_UP), 1u);
+  javaCallLua4BackKey();  // nothing left open: nothing posted again
+  EXPECT_EQ(count(PLAYER_LEVEL_UP), 1u);
 }
 
 TEST_F(Rewards, TheHeroLevelCapRowFollowsTheSquadPastTen) {

@@ -10,7 +10,10 @@
 #include "app/common/LangM.h"
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/uikit3/Kit3Support.h"
+#include "app/uitab/maincity/ResourceCard.h"
+#include "engine/ui/Button.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
 #include "app/uitab/common/goodsIcon/uiBaseResIcon.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
@@ -101,6 +104,18 @@ TEST_F(TouchCards, ALongerDescriptionMakesATallerCardWithEveryPartInside) {
   expectInside(*card);
   card->setDesc_("");
   EXPECT_LT(card->getContentSize().height, shortHeight + 0.01f);
+}
+
+TEST_F(TouchCards, TheBackKeyClosesTheResourceCardAsATapAnywhereDoes) {
+  auto button = engine::ui::Button::create();
+  button->setPosition({300, 500});
+  scene->addChild(button);
+  std::weak_ptr<ResourceCard> card = ResourceCard::open(ERK_Coin, *button);
+  ASSERT_FALSE(card.expired());
+  stepFor(0.5);
+  javaCallLua4BackKey();
+  EXPECT_TRUE(card.expired() || !card.lock()->getParent());
+  EXPECT_EQ(scene->getChildByName(ResourceCard::kName), nullptr);
 }
 
 TEST_F(TouchCards, AResourceCardShowsTheAmountHeldAtEachFill) {

@@ -18,6 +18,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/rankList/union/UnionBoardRow.h"
 #include "app/uitab/rankList/union/UnionInfoController.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "engine/ui/Text.h"
 
 #include "support/WorldBox.h"
@@ -125,6 +126,19 @@ TEST_F(UnionInfoView, ShowsTheTappedUnionAndATapAnywhereTakesItAway) {
   EXPECT_FALSE(catcher->isTouchEnabled());
   runFor(0.5);
   for (const auto& c : host->getLayer()->getChildren()) EXPECT_NE(c.get(), catcher);
+}
+
+TEST_F(UnionInfoView, TheBackKeyTakesTheCardAwayAsATapBesideItDoes) {
+  UnionInfoController view(host);
+  ASSERT_TRUE(view.showUnionInfo(unionRow(8801, "Lantern Hall", true)));
+  runFor(0.5);
+  auto* catcher = view.catcher();
+  javaCallLua4BackKey();
+  EXPECT_FALSE(view.isOpen());
+  runFor(0.5);
+  for (const auto& c : host->getLayer()->getChildren()) EXPECT_NE(c.get(), catcher);
+  // The screen under the card stays.
+  EXPECT_TRUE(host->getLayer()->getParent());
 }
 
 TEST_F(UnionInfoView, ARowWithoutAUnionOrAScreenGoneShowsNothing) {

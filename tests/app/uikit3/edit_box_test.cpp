@@ -5,10 +5,14 @@
 #include "app/common/events/AppEvents.h"
 #include "app/common/events/PlayerEvents.h"
 #include "app/models/Player.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/headAttr/editBox/ExchangeEditBox.h"
 #include "app/uitab/headAttr/editBox/editBoxLayout.h"
 #include "app/uitab/headAttr/editBox/headAttrNameEditBox.h"
+#include "app/uitab/common/KitScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace orv::app {
 namespace {
@@ -150,6 +154,25 @@ TEST_F(EditBoxTest, TheRenameBoxShowsARandomNameAsReceivedAndClosesOnAcceptance)
   // The listeners went with the close: a later name changes nothing.
   ObjNotificationM->postEvent(PLAYER_SET_RANDOM_NIACKNAME, EventData{{"nickName", "Late"}});
   EXPECT_EQ(box->editBox().getText(), std::string(12, 'r'));
+}
+
+TEST_F(EditBoxTest, TheBackKeyClosesTheGiftCodeBoxAndNotTheScreenUnderIt) {
+  // The screen under it, with its own close as the profile screen has.
+  auto screen = engine::ui::Layout::create();
+  screen->setContentSize(screenSize());
+  scene->addChild(screen);
+  bool screenClosed = false;
+  auto close = engine::ui::Button::create("res/common/texture/button/btn_1.png");
+  close->setName("Button_close");
+  close->setPosition({1080, 590});
+  close->addClickEventListener([&](engine::ui::Widget&) { screenClosed = true; });
+  screen->addChild(close);
+  auto box = ExchangeEditBox::create();
+  scene->addChild(box);
+  stepFor(1);
+  javaCallLua4BackKey();
+  EXPECT_TRUE(box->isClosing());
+  EXPECT_FALSE(screenClosed);
 }
 
 TEST_F(EditBoxTest, AGiftCodeIsCutAtFifteenAndTrimmed) {

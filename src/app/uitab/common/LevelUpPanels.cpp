@@ -1,10 +1,13 @@
 #include "app/uitab/common/LevelUpPanels.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/common/GlobalHelpers.h"
 #include "app/common/LangM.h"
 #include "app/props/heroupgradeprop.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/UpgradePanel.h"
 #include "base/Log.h"
@@ -34,13 +37,18 @@ bool LevelUpPanels::show(const LevelUpInfo& info, std::function<void()> closed) 
   panel->setPosition(size.width / 2, size.height / 2);
   panel->setTouchEnabled(true);
   std::weak_ptr<engine::Node> dimRef = dim, panelRef = panel;
-  dim->addTouchEventListener(
-      [dimRef, panelRef, closed = std::move(closed)](engine::ui::Widget&, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Ended) return;
-        if (auto d = dimRef.lock()) d->removeFromParent();
-        if (auto p = panelRef.lock()) p->removeFromParent();
-        if (closed) closed();
-      });
+  // A tap on the dim closes the panel, and so does the back key: both once.
+  auto close = std::make_shared<std::function<void()>>([dimRef, panelRef, closed = std::move(closed)] {
+    auto d = dimRef.lock();
+    if (!d || !d->getParent()) return;
+    d->removeFromParent();
+    if (auto p = panelRef.lock()) p->removeFromParent();
+    if (closed) closed();
+  });
+  dim->addTouchEventListener([close](engine::ui::Widget&, engine::ui::TouchEventType type) {
+    if (type == engine::ui::TouchEventType::Ended) (*close)();
+  });
+  takeBackKey(dim, [close] { (*close)(); });
   scene->addChild(dim, kDepth);
   scene->addChild(panel, kDepth);
   panels_.emplace_back(dimRef, panelRef);

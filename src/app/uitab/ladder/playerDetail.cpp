@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/LadderTierLook.h"
+#include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/models/ServerFields.h"
 #include "app/models/arena/challenger.h"
@@ -164,7 +165,7 @@ void playerDetail::build() {
 }
 
 std::shared_ptr<ui::Text> playerDetail::caption(ui::Layout& section, int index, const char* text, float y) {
-  auto cap = MyLabel::create(text, kFontSize, Color3B::white());
+  auto cap = MyLabel::create(getLangTxt(text), kFontSize, Color3B::white());
   cap->setAnchorPoint({0, 0.5f});
   cap->setPosition(kDetailMargin, y);
   section.addChild(cap);

@@ -86,6 +86,8 @@ class playerDetail : public engine::ui::ImageView {
   // 1 ladder score, 2 ladder rank, 3 grade line, 4 arena rank, 5 best arena
   // rank, 6 defence power (index 0 to 5).
   engine::ui::Text& labVal(int index) { return *labValVector_.at(static_cast<size_t>(index)); }
+  // The caption before a value (the grade line, index 2, has none: null).
+  engine::ui::Text* caption(int index) const { return captions_.at(static_cast<size_t>(index)).get(); }
   // First to fifth hero (index 0 to 4).
   ActorIcon& icon(int index) { return *iconVector_.at(static_cast<size_t>(index)); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/touchInfo/itemInfo.h"
 
@@ -34,6 +35,10 @@ void ResourceCard::build(int kind, ui::Widget& button) {
   std::weak_ptr<Node> weak = weak_from_this();
   addTouchEventListener([weak](ui::Widget&, ui::TouchEventType phase) {
     if (phase != ui::TouchEventType::Ended) return;
+    if (auto me = weak.lock()) me->removeFromParent();
+  });
+  // A tap anywhere closes the card; so does the back key.
+  takeBackKey(shared_from_this(), [weak] {
     if (auto me = weak.lock()) me->removeFromParent();
   });
 

@@ -77,6 +77,9 @@ void editBoxLayout::init(const Edit& edit, const Plate& plate, const Titles& tit
   bg->addChild(randomBtn_, 1);
 
   returnBtn_ = NineEnabledButton::create(kit::kEditBoxButton, getLangTxt(titles.cancle));
+  // Its name says it goes back, so that the back key closes this dialog
+  // and not the screen under it.
+  returnBtn_->setName("Button_return");
   returnBtn_->setEvent({nullptr, nullptr, [this](ui::Widget&, TouchEventType) { close(true); }});
   returnBtn_->setPosition(plate.width / 2 - 80, 40);
   bg->addChild(returnBtn_, 1);

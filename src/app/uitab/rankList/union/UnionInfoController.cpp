@@ -6,6 +6,7 @@
 
 #include "app/common/LangM.h"
 #include "app/common/LangMarks.h"
+#include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -73,6 +74,8 @@ void UnionInfoController::build(const rankUnion::UnionBoardRow& row) {
       ui::Widget::TouchEventListener(guarded(alive_, [this](ui::Widget&, ui::TouchEventType t) {
         if (t == ui::TouchEventType::Ended) close();
       })));
+  // The card has no close of its own: the back key goes back as a tap beside it does.
+  takeBackKey(catcher_, guarded(alive_, [this] { close(); }));
 
   card_ = ui::Layout::create();
   card_->setContentSize({kCardW, kCardH});
