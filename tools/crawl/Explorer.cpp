@@ -639,7 +639,7 @@ bool Explorer::press(const Control* control, const std::vector<TapStep>& path, b
     if (!toCity()) lost_ = true;
     return !lost_;
   }
-  if (tookKeyboard && after.samePlace(before)) typeIntoField(c, path, after);
+  if (tookKeyboard && after.samePlace(before)) typeIntoField(*control, path, after);
   return true;
 }
 
