@@ -64,6 +64,9 @@ std::string crawlUsage() {
          "  --gate KIND,...              the kinds that fail the run (default " +
          gated +
          ")\n"
+         "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
+         std::string(defaults.everyFrame ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -173,6 +176,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   }
 
   explorer.tryFirst(timedCityDoors());
+  explorer.checkEveryFrame(o.everyFrame);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

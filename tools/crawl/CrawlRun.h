@@ -23,6 +23,9 @@ struct RunOptions {
   CrawlBudget budget;
   uint32_t seed = 1;
   bool echoLog = false;
+  // The texts and labels of every frame a tap changes are checked, not
+  // only a state's first frame.
+  bool everyFrame = true;
   // The kinds that fail the run.
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
                                    ViolationKind::DeadEnd,         ViolationKind::Stuck,

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    } else if (a == "--every-frame" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.everyFrame = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {
