@@ -180,6 +180,7 @@ class CrawlPlanted : public ::testing::Test {
     explorer.tryFirst(firstDoors);
     if (noticesListed) explorer.expectNotices(*noticesListed);
     explorer.pressBackKeys(true);
+    explorer.checkEveryFrame(everyFrame);
     explorer.run();
     return report;
   }
@@ -220,6 +221,7 @@ class CrawlPlanted : public ::testing::Test {
   std::optional<std::set<std::string>> noticesListed;
   // Run once the client's services stand, before the city opens.
   std::function<void()> withServices;
+  bool everyFrame = true;                // every frame a tap changes is checked
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -940,6 +942,41 @@ PlantedScreen::Build cityWithShelf(std::string closeName) {
   });
 }
 
+// A hall over the city with two tabs and a details button, each of which
+// only changes what the hall shows: `rules` is what its second tab shows,
+// `details` what its details button shows in a box 160 points wide.
+PlantedScreen::Build cityWithAHall(std::string rules, std::string details) {
+  return cityWith([rules = std::move(rules), details = std::move(details)](Widget& root) {
+    button(root, "hallBtn", "Hall", {700, 400}, [rules, details] {
+      openScreen("uiTestHall", [rules, details](Widget& r, PlantedScreen& self) {
+        paint(r);
+        auto page = label(r, "Welcome", {568, 300});
+        std::weak_ptr<engine::ui::Text> weakPage = page;
+        button(r, "seasonTab", "Season", {150, 500}, [weakPage] {
+          if (auto t = weakPage.lock()) t->setString("Season ranks");
+        });
+        button(r, "rulesTab", "Rules", {350, 500}, [weakPage, rules] {
+          if (auto t = weakPage.lock()) t->setString(rules);
+        });
+        auto box = engine::ui::Layout::create();
+        box->setContentSize({160, 40});
+        box->setPosition(480, 120);
+        r.addChild(box);
+        auto said = label(*box, "Info", {10, 8});
+        said->setAnchorPoint({0, 0});
+        std::weak_ptr<engine::ui::Text> weakSaid = said;
+        button(r, "detailsBtn", "Details", {150, 200}, [weakSaid, details] {
+          if (auto t = weakSaid.lock()) t->setString(details);
+        });
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  });
+}
+
 TEST_F(CrawlPlanted, ABackKeyThatClosesTheScreenThroughItsOwnWayBackIsNoFault) {
   // The client's key presses a way back known by its name ("closeBtn").
   const CrawlReport r = crawl(cityWithShelf("closeBtn"));
@@ -947,6 +984,37 @@ TEST_F(CrawlPlanted, ABackKeyThatClosesTheScreenThroughItsOwnWayBackIsNoFault) {
   bool reached = false;
   for (const auto& s : r.states) reached = reached || s.top == "uiTestShelf";
   EXPECT_TRUE(reached) << listed(r);
+}
+
+TEST_F(CrawlPlanted, WhatATabOrAButtonShowsWithoutLeavingItsScreenIsReadAsTheScreensFirstFrameIs) {
+  // The hall's first frame is right; only its second tab and its details
+  // are wrong, each with the taps that show it.
+  const CrawlReport r = crawl(cityWithAHall("规则说明", "A description far too long for its box"));
+  for (ViolationKind k : kAllViolationKinds) {
+    const bool planted = k == ViolationKind::WrongLanguage || k == ViolationKind::TextOverflow;
+    EXPECT_EQ(r.count(k), planted ? 1u : 0u) << kindName(k) << "\n" << listed(r);
+  }
+  for (const auto& v : r.violations) {
+    EXPECT_NE(v.screen.find("uiTestHall"), std::string::npos) << v.detail;
+    if (v.kind == ViolationKind::WrongLanguage) {
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Hall", "Rules"}));
+    }
+    if (v.kind == ViolationKind::TextOverflow) {
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Hall", "Details"}));
+    }
+  }
+}
+
+TEST_F(CrawlPlanted, TabsAndButtonsThatShowWhatIsRightGiveNothing) {
+  const CrawlReport r = crawl(cityWithAHall("Rules of the season", "Short"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, WithoutEveryFrameOnlyAStatesFirstFrameIsRead) {
+  // The crawl's option off: the hall's tabs go unread, as before it had one.
+  everyFrame = false;
+  const CrawlReport r = crawl(cityWithAHall("规则说明", "A description far too long for its box"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

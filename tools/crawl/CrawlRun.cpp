@@ -65,6 +65,9 @@ std::string crawlUsage() {
          gated +
          ")\n"
          "  --back-key                   the device's back key pressed once on every view\n"
+         "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
+         std::string(defaults.everyFrame ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -175,6 +178,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
 
   explorer.tryFirst(timedCityDoors());
   explorer.pressBackKeys(o.backKey);
+  explorer.checkEveryFrame(o.everyFrame);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -23,6 +23,10 @@ struct RunOptions {
   CrawlBudget budget;
   uint32_t seed = 1;
   bool echoLog = false;
+  // The texts and labels of every frame a tap changes are checked, not
+  // only a state's first frame. Off until the screens it still flags read
+  // right: the crawl gates every kind it reports.
+  bool everyFrame = false;
   bool backKey = false;  // the back key pressed once on every view
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).

@@ -319,15 +319,13 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   }
   if (img)
     if (auto blank = blankFrame(*img)) violation(ViolationKind::Blank, s, *blank, path, true);
-  if (!firstVisit) return;
-  // Clocks and countdowns tick between runs: their digits are left out, so
-  // that one fault reads the same in every run.
-  const std::set<const engine::Node*> moving = textsMovingByThemselves();
-  const auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
-  for (auto& line : wrongLanguage(texts, report_.language, languages_))
-    violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
-  for (auto& line : lastingOverflows(textOverflows(texts, moving), scene))
-    violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  if (!firstVisit) {
+    // A state reached again may show other data (another hero, another
+    // page): what it shows now is read too.
+    if (everyFrame_) checkFrame(s, path);
+    return;
+  }
+  checkTexts(s, path, true);
   auto controls = scanControls(scene);
   // A screen may hold its controls back while it plays in (a hero's reveal
   // shows its buttons once its light has burst): it is given that time
@@ -343,6 +341,35 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
   }
   for (auto& id : unlabelledButtons(controls)) violation(ViolationKind::Unlabelled, s, id, path);
   if (controls.empty() && !inBattle()) violation(ViolationKind::DeadEnd, s, "nothing on the screen takes a touch", path, true);
+}
+
+void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path, bool watchFirst) {
+  auto& scene = *client_.director().getRunningScene();
+  std::set<const engine::Node*> moving;
+  if (watchFirst) moving = textsMovingByThemselves();
+  auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
+  // Clocks and countdowns tick between runs: their digits are left out, so
+  // that one fault reads the same in every run.
+  for (auto& line : wrongLanguage(texts, report_.language, languages_))
+    violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
+  auto overflows = textOverflows(texts, moving);
+  if (!watchFirst && !overflows.empty()) {
+    // Half a second of watching on every tap would double a crawl's
+    // frames: only a frame that shows an overflow is watched, and a text
+    // that moves by itself only takes findings away, never adds one.
+    moving = textsMovingByThemselves();
+    texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
+    overflows = textOverflows(texts, moving);
+  }
+  for (auto& line : lastingOverflows(std::move(overflows), scene))
+    violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+}
+
+void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {
+  if (inBattle()) return;
+  checkTexts(s, path, false);
+  for (auto& id : unlabelledButtons(scanControls(*client_.director().getRunningScene())))
+    violation(ViolationKind::Unlabelled, s, id, path);
 }
 
 SettleResult Explorer::settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck) {
@@ -610,9 +637,10 @@ bool Explorer::press(const Control* control, const std::vector<TapStep>& path, b
   const bool newText = !brought.empty();
   // The router's notice of a feature still locked is the tap acting, as a
   // new text would be, even when the same notice stood there a moment before.
+  lastTapRedrew_ = signature() != sigBefore;
   lastTapActed_ = tookKeyboard || figureMoved || !after.samePlace(before) || screenOpened ||
                   !obs.windowErrorPrompts().empty() || !obs.windowLocked().empty() ||
-                  client_.requestsSent() != sentBefore || signature() != sigBefore || newText;
+                  client_.requestsSent() != sentBefore || lastTapRedrew_ || newText;
   if (!lastTapActed_ && !withoutScreen.empty())
     violation(ViolationKind::SilentDoor, before,
               "the router has no screen for \"" + withoutScreen.back() + "\" and the tap shows nothing", path);
@@ -794,8 +822,12 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         break;
       }
     }
-    // Nothing new in view: a drag shows more, when there is more to show.
-    if (!next && dragForMore(s, controls, here, done.drags)) continue;
+    // Nothing new in view: a drag shows more, when there is more to show
+    // (and what it shows is read).
+    if (!next && dragForMore(s, controls, here, done.drags)) {
+      if (everyFrame_ && state().samePlace(s)) checkFrame(s, here);
+      continue;
+    }
     for (const auto& c : controls)
       if (!next && c.backdrop && !done.tried.count(doorKey(c)) && !(leave && c.id == leave->id)) next = &c;
     if (!next && !closedPanel) {
@@ -809,6 +841,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         ++done.taps;
         const std::vector<TapStep> closePath = pathThen(here, *inner);
         if (!tap(*inner, closePath, false) || !state().samePlace(s)) return;
+        if (everyFrame_ && lastTapRedrew_) checkFrame(s, closePath);
         continue;
       }
     }
@@ -835,6 +868,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
         ++done.taps;
         const std::vector<TapStep> leavePath = pathThen(here, *leave);
         if (!tap(*leave, leavePath, false) || !state().samePlace(s)) return;
+        if (everyFrame_ && lastTapRedrew_) checkFrame(s, leavePath);
         continue;
       }
       spent_.insert(view);
@@ -846,7 +880,12 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     const std::vector<TapStep> childPath = pathThen(here, *next);
     if (!tap(*next, childPath)) return;
     const ScreenState after = state();
-    if (after.samePlace(s)) continue;
+    if (after.samePlace(s)) {
+      // The same place with other things drawn (a tab, a page, a
+      // selection): what it shows now is read as a first visit's is.
+      if (everyFrame_ && lastTapRedrew_) checkFrame(after, childPath);
+      continue;
+    }
     // Back at the city with nothing over it: the crawl is back at its root.
     if (atCity(after) && !atCity(s)) return;
     if (isLogin(after)) {

@@ -77,6 +77,14 @@ class Explorer {
   bool pressBackKey(const std::vector<TapStep>& path);
   // The checks of a settled state (its picture the first time).
   void checkSettled(const ScreenState& s, const std::vector<TapStep>& path, bool firstVisit);
+  // The checks of what a person reads on the settled frame (its language,
+  // text out of its box or over other text, controls without a label), for
+  // a frame a tap changed without leaving the state: a tab, a page, a
+  // scroll, a selection. Each fault once per state, with the taps that
+  // showed it.
+  void checkFrame(const ScreenState& s, const std::vector<TapStep>& path);
+  // Whether every frame a tap changes is checked, not only a state's first.
+  void checkEveryFrame(bool on) { everyFrame_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -154,6 +162,11 @@ class Explorer {
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
                  bool picture = false, bool listed = false);
   void takeMissing(const ScreenState& at);
+  // The language and overflow checks of the texts on screen. `watchFirst`
+  // watches for texts moving by themselves before reading the frame (a
+  // state's first visit); else the frame is read as it stands, and watched
+  // only when it shows an overflow that a moving text would excuse.
+  void checkTexts(const ScreenState& s, const std::vector<TapStep>& path, bool watchFirst);
   void journal(const std::vector<TapStep>& path);
   std::string saveShot(const engine::Image& img, const std::string& stem);
   uint64_t signature();
@@ -192,6 +205,9 @@ class Explorer {
   bool pauseTried_ = false;  // a battle was paused and resumed once
   // Whether the last tap showed, sent or changed anything.
   bool lastTapActed_ = false;
+  // Whether the last tap changed what is drawn (a tab, a page, a selection).
+  bool lastTapRedrew_ = false;
+  bool everyFrame_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

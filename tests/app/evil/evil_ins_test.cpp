@@ -26,6 +26,7 @@
 #include "app/uitab/evil/EvilIns.h"
 #include "app/uitab/evil/EvilInsItem.h"
 #include "app/uitab/evil/EvilPvpLoading.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::evil_ins_test {
@@ -169,6 +170,34 @@ TEST_F(EvilInsTest, AnothersInvasionHasNoHelpButtonsNamesTheFinderAndOffersFreeS
   // Each countdown second redraws the time.
   second();
   EXPECT_EQ(p.timeText(), "00:49:59");
+}
+
+// A node's box on the screen, from its box in its parent.
+engine::Rect screenBox(const engine::Node& n) {
+  const engine::Rect b = n.getBoundingBox();
+  const engine::Vec2 lo = n.getParent()->convertToWorldSpace(engine::Vec2{b.minX(), b.minY()});
+  const engine::Vec2 hi = n.getParent()->convertToWorldSpace(engine::Vec2{b.maxX(), b.maxY()});
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+TEST_F(EvilInsTest, TheFindersWordStandsWithinHisHeadAndClearOfHisNameInEachLanguage) {
+  orv::test::inEachLanguage([&] {
+    invasion(kFinder, {evilInsStage(kStageA, kFinder, 1, "Finch", 2, 12), evilInsStage(kStageB)});
+    EvilIns& p = open(kFinder, false);
+    ASSERT_FALSE(p.items().empty());
+    const EvilInsItem& sealed = *p.items()[0];
+    auto* word = sealed.seekByNameAs<engine::ui::Text>(EvilInsItem::kDiscWordName);
+    auto* head = sealed.seekByName("Image_head");
+    auto* nick = sealed.seekByName("Text_nick");
+    ASSERT_TRUE(word && head && nick);
+    SCOPED_TRACE(word->getString());
+    const engine::Rect w = screenBox(*word), h = screenBox(*head), n = screenBox(*nick);
+    EXPECT_GE(w.minX(), h.minX());
+    EXPECT_LE(w.maxX(), h.maxX());
+    EXPECT_GE(w.minY(), h.minY());
+    EXPECT_LE(w.maxY(), h.maxY());
+    EXPECT_LE(w.maxX(), n.minX()) << "the word stands on the finder's name";
+  });
 }
 
 TEST_F(EvilInsTest, AfterAWinTheButtonsTurnNormalAndEveryFreeStageWaitsWithoutEnterButton) {

@@ -13,6 +13,7 @@
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerRank.h"
 #include "engine/ui/LayoutLoader.h"
+#include "support/InEachLanguage.h"
 #include "support/Toasts.h"
 
 namespace orv::app::ladder_history_test {
@@ -148,6 +149,12 @@ class LadderHistory : public battlem_test::BattleFixture {
 
   std::shared_ptr<RankRecordHost> host;
   UIControlPtr ui;
+  // Chinese unless a test says otherwise: the layouts' own words.
+  ScopedBuildConfig chinese{[] {
+    BuildConfig c = config();
+    c.ORVANE_LANGUAGE = "cn";
+    return c;
+  }()};
   std::unique_ptr<ladderHistoryScreen> screen;
 };
 
@@ -315,6 +322,24 @@ TEST_F(LadderHistory, AHistoryChoiceWithoutASeasonOrGroupAsksNothing) {
 }
 
 // ---- the list tabs ----
+
+TEST_F(LadderHistory, TheTabsSeasonsAndGroupsReadInTheBuildsLanguage) {
+  ASSERT_NO_FATAL_FAILURE(seasons(5, 5));
+  ASSERT_NO_FATAL_FAILURE(connect());
+  orv::test::inEachLanguage([&](const std::string& lang) {
+    const bool en = lang == "en";
+    open();
+    const std::vector<std::string> tabs = {screen->tabLab(1)->getString(), screen->tabLab(2)->getString(),
+                                           screen->tabLab(3)->getString()};
+    EXPECT_EQ(tabs, en ? (std::vector<std::string>{"Seasons", "Mine", "Friends"})
+                       : (std::vector<std::string>{"历史榜单", "我的榜单", "好友榜单"}));
+    EXPECT_EQ(season(5).title(), en ? "Season 5" : "第5届");
+    EXPECT_EQ(season(5).secBtn(6).title(), en ? "Lv. 51-60" : "51-60组");
+    // Each tab's word stands inside its tab.
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_LE(screen->tabLab(i)->getContentSize().width, screen->tab(i)->getContentSize().width) << i;
+  });
+}
 
 TEST_F(LadderHistory, OwnSeasonsShowTheLastEntryOnTopWithOddSeasonsShaded) {
   ASSERT_NO_FATAL_FAILURE(seasons(5, 5));

@@ -316,6 +316,53 @@ TEST_F(PvpRules, TheLadderRowsOfAStandingWithGradeZeroReadGradeOne) {
   EXPECT_EQ(screen->value(10), "5");
 }
 
+// Every text drawn under `n`, with the widest line of its box.
+void shownTexts(engine::Node& n, std::vector<engine::ui::Text*>& out) {
+  if (auto* t = dynamic_cast<engine::ui::Text*>(&n)) out.push_back(t);
+  for (const auto& c : n.getChildren()) shownTexts(*c, out);
+}
+
+// Whether a text holds a character of the Chinese blocks (U+3000 to U+9FFF).
+bool holdsChinese(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0xE3 && c <= 0xE9) return true;
+  return false;
+}
+
+TEST_F(PvpRules, TheLadderRulesReadInEachLanguageWithinTheirRows) {
+  for (const char* lang : {"en", "cn"}) {
+    SCOPED_TRACE(lang);
+    ScopedBuildConfig scoped(pvpRulesLanguage(lang));
+    const bool en = std::string(lang) == "en";
+    ladderOpen({{"SeasonID", 3}, {"FirstJoinT", 0}, {"TopScore", 1300}, {"CurWs", 2}, {"TopWs", 5}},
+               {{"SeasonID", 3}, {"Score", 1230}, {"Rank", 40}, {"LvlGroup", 4}, {"Section", 3}, {"Grade", 0}},
+               {{"Coin", 5000}, {"Gold", 12}, {"LadderMoney", 30}});
+    auto screen = ladderRules();
+    EXPECT_EQ(screen->value(3), en ? "(Lv. 31-40, Gold I, 1596-1669 points)" : "(31-40组黄金I级 1596-1669积分)");
+    int chinese = 0, read = 0;
+    for (engine::ui::ListView* list : {screen->parts().data, screen->parts().rules}) {
+      std::vector<engine::ui::Text*> texts;
+      shownTexts(*list, texts);
+      for (auto* t : texts) {
+        SCOPED_TRACE(t->getString());
+        ++read;
+        chinese += holdsChinese(t->getString());
+        if (en) {
+          EXPECT_FALSE(holdsChinese(t->getString()));
+        }
+        // Each line stays inside the board's rows.
+        const engine::Rect box = t->getBoundingBox();
+        const float right = t->getParent()->convertToWorldSpace(engine::Vec2{box.maxX(), 0}).x;
+        EXPECT_LE(right - list->convertToWorldSpace(engine::Vec2{0, 0}).x, ladderRulesScreen::kRowW);
+      }
+    }
+    EXPECT_GT(read, 30);
+    if (!en) {
+      EXPECT_GT(chinese, 30);
+    }
+  }
+}
+
 TEST_F(PvpRules, HoursPlayedCountFromTheFirstJoinOnTheServerClock) {
   struct Case {
     Json firstJoin;  // seconds before now, or null for none

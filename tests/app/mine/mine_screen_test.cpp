@@ -114,6 +114,31 @@ TEST_F(UIMineControllerTest, TheTitleAndTheRulesButtonStandBelowTheResourceBar) 
       EXPECT_FALSE(orv::test::boxesOverlap(boxes[i], boxes[j])) << parts[i] << " " << parts[j];
 }
 
+// The defence records' title and its flowers stand under the resource bar,
+// which stays over the records panel, and above the records' list.
+TEST_F(UIMineControllerTest, TheRecordsTitleStandsBetweenTheResourceBarAndTheList) {
+  fill(blockWith({}));
+  open();
+  settle(0.5);
+  auto res = controller->uiResMenu.lock();
+  ASSERT_TRUE(res && res->getWidget());
+  const engine::Rect bar = orv::test::worldBox(*res->getWidget());
+  using C = mineUi::UIMineController;
+  auto* panel = controller->uiWidget()->seekByName("mine_records_panel");
+  ASSERT_NE(panel, nullptr);
+  int parts = 0;
+  for (const auto& c : panel->getChildren()) {
+    if (c->getName() != C::kRecordTitle && c->getName() != C::kRecordFlower) continue;
+    ++parts;
+    const engine::Rect box = orv::test::worldBox(*c);
+    EXPECT_FALSE(orv::test::boxesOverlap(box, bar))
+        << c->getName() << " stands at " << box.minY() << "-" << box.maxY() << ", the bar at " << bar.minY();
+    ASSERT_NE(controller->recordArea(), nullptr);
+    EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*controller->recordArea()))) << c->getName();
+  }
+  EXPECT_EQ(parts, 3);
+}
+
 // Below the mine limit the open button offers the two kinds of mine.
 TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
   fill(blockWith({}));

@@ -125,9 +125,13 @@ void EvilInsItem::init(const ui::Widget& tmpl, const EvilStage& stage, bool hasW
         disc->setScale(0.7f);
         disc->setPosition(kInsHeadSide - 10, kInsHeadSide - 10);
         head->addChild(disc, 5);
-        auto word = MyLabel::create(getLangTxt("发现者"), 16, Color3B::white());
-        word->setRotation(45);
-        word->setPosition(kInsHeadSide - 6, kInsHeadSide - 6);
+        // The word lies along the foot of the head, within it: slanted over
+        // the corner it stood out past the head and over the finder's name.
+        auto word = MyLabel::newOutline(getLangTxt("发现者"), 16, Color3B::white());
+        word->setName(kDiscWordName);
+        const float wide = word->getContentSize().width;
+        if (wide > kInsHeadSide - 4) word->setScale((kInsHeadSide - 4) / wide);
+        word->setPosition(kInsHeadSide / 2, 12);
         head->addChild(word, 6);
         ribbon_ = disc;
       }

@@ -25,6 +25,8 @@ class EvilInsItem : public engine::ui::Layout {
                                               "res/uitab/uiEvil/textures/seal1.png",
                                               "res/uitab/uiEvil/textures/seal2.png"};
   static constexpr const char* kDiscRibbon = "res/uitab/uiShop/texture/disc.png";
+  // The finder's word on his head.
+  static constexpr const char* kDiscWordName = "Text_disc";
   static constexpr const char* kReadyLayout = screen_layout::BattleReady;
 
   static std::shared_ptr<EvilInsItem> create();

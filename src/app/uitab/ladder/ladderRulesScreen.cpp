@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/TimeEventM.h"
+#include "app/common/LangM.h"
+#include "app/config/BuildConfig.h"
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/props/laddersectiongradeprop.h"
 #include "app/uitab/common/text/CustomLabel.h"
+#include "app/uitab/common/text/FittedLabel.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "base/Log.h"
@@ -55,12 +58,14 @@ const props::LadderSectionGradeRow* ladderRulesGrade(const LadderRankRecord& ran
   return props::laddersectiongradeprop().getProp(static_cast<int>(*rank.section), static_cast<int>(grade));
 }
 
-// "(31-40组黄金II级 1200-1399积分)"; the best grade, open at the top, reads "2400+".
+// "(31-40组黄金II级 1200-1399积分)", in English "(Lv. 31-40, Gold II, 1200-1399
+// points)"; the best grade, open at the top, reads "2400+".
 std::string ladderRulesBand(const props::LadderLvlGroupRow& group, const props::LadderSectionGradeRow& grade) {
   std::string scores = std::to_string(grade.ScoreFloor);
   scores += grade.ScoreCeil > 0 ? "-" + std::to_string(grade.ScoreCeil) : std::string("+");
-  return "(" + std::to_string(group.BeginLvl) + "-" + std::to_string(group.EndLvl) + "组" + grade.Desc.cn + "级 " +
-         scores + "积分)";
+  const std::string levels = std::to_string(group.BeginLvl) + "-" + std::to_string(group.EndLvl);
+  if (config().isEnglish()) return "(Lv. " + levels + ", " + grade.Desc.pick() + ", " + scores + " points)";
+  return "(" + levels + "组" + grade.Desc.cn + "级 " + scores + "积分)";
 }
 
 }  // namespace
@@ -145,7 +150,7 @@ void ladderRulesScreen::initInfor() {
       row->addChild(money);
       money_[i] = money;
     } else {
-      auto cap = MyLabel::create(captions[i], kLadderRulesCaptionSize, kLadderRulesCaptionColour);
+      auto cap = MyLabel::create(getLangTxt(captions[i]), kLadderRulesCaptionSize, kLadderRulesCaptionColour);
       cap->setAnchorPoint({0, 0.5f});
       cap->setPosition(kLadderRulesRowPad, h / 2);
       row->addChild(cap);
@@ -157,7 +162,7 @@ void ladderRulesScreen::initInfor() {
         datalab_[i] = value;
       }
       if (r == 6) {
-        afterhour_ = MyLabel::create(kAfterHour, kLadderRulesCaptionSize, kLadderRulesCaptionColour);
+        afterhour_ = MyLabel::create(getLangTxt(kAfterHour), kLadderRulesCaptionSize, kLadderRulesCaptionColour);
         afterhour_->setAnchorPoint({0, 0.5f});
         row->addChild(afterhour_);
       }
@@ -178,13 +183,26 @@ void ladderRulesScreen::initInfor() {
 void ladderRulesScreen::addRulesLine(const std::string& text, bool heading) {
   if (!parts_.rules) return;
   LabelParams p;
-  p.text = text;
+  p.text = getLangTxt(text);
   p.size = heading ? kLadderRulesHeadSize : kLadderRulesLineSize;
   p.color = heading ? kLadderRulesHeadColour : kLadderRulesLineColour;
-  p.fix = kLineW;
-  auto label = MyLabel::newCustom(p);
-  label->setAnchorPoints({0, 0});
-  const float h = std::max(label->getHeight(), p.size.value_or(kLadderRulesLineSize));
+  ui::WidgetPtr label;
+  float h = 0;
+  if (config().isEnglish()) {
+    // English breaks between words only.
+    auto words = specialLabel::create(p);
+    words->setMaxLineWidth(heading ? kLineW : kLineW - kIndent);
+    words->setAnchorPoint({0, 0});
+    h = words->getHeight();
+    label = words;
+  } else {
+    p.fix = kLineW;
+    auto wrapped = MyLabel::newCustom(p);
+    wrapped->setAnchorPoints({0, 0});
+    h = wrapped->getHeight();
+    label = wrapped;
+  }
+  h = std::max(h, p.size.value_or(kLadderRulesLineSize));
   auto row = ui::Layout::create();
   row->setContentSize({kRowW, h + kLadderRulesLinePad});
   label->setPosition(heading ? 0 : kIndent, kLadderRulesLinePad / 2);

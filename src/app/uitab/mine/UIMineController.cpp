@@ -73,6 +73,9 @@ constexpr uint8_t kSearchOpacity = 150, kRecordsOpacity = 180;
 constexpr int kOverlayZ = 500, kRecordsZ = 400, kAssistZ = 600;
 constexpr double kArrowFade = 1.0, kTickSeconds = 1.0;
 constexpr float kRecordAreaW = 750, kRecordAreaH = 480;
+// The records title's centre below the panel's top: under the 60-point
+// resource bar, above the list area that ends 100 points below the top.
+constexpr float kRecordTitleDrop = 80;
 const Color4B kYellow{255, 222, 0, 255};
 
 std::string mineLang(const char* text) { return getLangTxt(text); }
@@ -294,13 +297,18 @@ void UIMineController::buildRecordsPanel() {
     me->recordsPanel_->setVisible(false);
   });
   recordsPanel_->addChild(closeBtn, 3);
-  // the title between two flowers
-  const float titleY = full.height - 60;
+  // the title between two flowers, in the band between the list area and
+  // the resource bar that stays over the panel
+  const float titleY = full.height - kRecordTitleDrop;
   auto title = ui::Text::create(mineLang("防守记录"), kFont, 30);
+  title->setName(kRecordTitle);
+  title->setAnchorPoint(Vec2(0.5f, 0.5f));
   title->setPosition(full.width / 2, titleY);
   recordsPanel_->addChild(title, 2);
   for (float side : {-1.0f, 1.0f}) {
     auto flower = ui::ImageView::create(kFlower);
+    flower->setName(kRecordFlower);
+    flower->setAnchorPoint(Vec2(0.5f, 0.5f));
     flower->setPosition(full.width / 2 + side * 120, titleY);
     if (side > 0) flower->setScaleX(-1);
     recordsPanel_->addChild(flower, 2);

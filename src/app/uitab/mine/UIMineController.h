@@ -129,6 +129,9 @@ class UIMineController : public UIController {
   void setInsertIndex(int index) { insertIndex_ = index; }
   selectMine* selectMinePanel() const { return selectMine_.get(); }
   selectMineHero* selectHeroPanel() const { return selectHero_.get(); }
+  // The records panel's title and the flowers beside it.
+  static constexpr const char* kRecordTitle = "mine_records_title";
+  static constexpr const char* kRecordFlower = "mine_records_flower";
   // The records panel's 750 x 480 list area.
   engine::ui::Widget* recordArea() const;
   // The screen's layout (the parts copy their panels from it).

@@ -7,6 +7,7 @@
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
+#include "app/common/LangM.h"
 #include "app/common/events/LadderEvents.h"
 #include "app/models/ladder/ladderPlayer.h"
 #include "app/network/MsgID.h"
@@ -170,7 +171,7 @@ void ladderHistoryScreen::initListBtn() {
   for (int i = 1; i <= kTabs; ++i) {
     auto& tab = btn_[static_cast<size_t>(i - 1)];
     if (!tab) continue;
-    auto lab = MyLabel::newOutline(kHistoryTabTexts[i - 1], kHistoryTabFont);
+    auto lab = MyLabel::newOutline(getLangTxt(kHistoryTabTexts[i - 1]), kHistoryTabFont);
     lab->setAnchorPoint({0.5f, 0.5f});
     const Size s = tab->getContentSize();
     lab->setPosition({s.width / 2, s.height / 2});

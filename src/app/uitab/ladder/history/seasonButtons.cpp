@@ -6,6 +6,7 @@
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/events/LadderEvents.h"
+#include "app/config/BuildConfig.h"
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "base/Log.h"
@@ -63,7 +64,8 @@ void secondButton::setBtnTitle(int group) {
   const auto* row = props::ladderlvlgroupprop().getProp(group);
   const int begin = row ? row->BeginLvl : 10 * group - 9;
   const int end = row ? row->EndLvl : 10 * group;
-  btn_->setTitleText(std::to_string(begin) + "-" + std::to_string(end) + "组");
+  const std::string levels = std::to_string(begin) + "-" + std::to_string(end);
+  btn_->setTitleText(config().isEnglish() ? "Lv. " + levels : levels + "组");
 }
 
 std::string secondButton::title() const { return btn_->getTitleText(); }
@@ -142,7 +144,10 @@ void topButton::setBtnTitle(int64_t seasonID, int64_t maxID) {
   btn_->setTitleText(title());
 }
 
-std::string topButton::title() const { return "第" + std::to_string(seasonID_) + "届"; }
+std::string topButton::title() const {
+  const std::string n = std::to_string(seasonID_);
+  return config().isEnglish() ? "Season " + n : "第" + n + "届";
+}
 
 void topButton::layOut() {
   const float h = getContentSize().height;
