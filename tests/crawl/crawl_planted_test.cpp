@@ -329,17 +329,7 @@ TEST_F(CrawlPlanted, WhatTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWit
 TEST_F(CrawlPlanted, ABattlePausedBeforeItIsPlayedGoesOnThroughItsResume) {
   auto battle = std::make_shared<PausedBattle>();
   const CrawlReport r = crawl(
-      cityWith([](Widget& root) {
-        button(root, "fightBtn", "Fight", {700, 400}, [] {
-          openScreen("uiTestBattle", [](Widget& b, PlantedScreen& self) {
-            paint(b);
-            std::weak_ptr<app::UIController> me = self.shared_from_this();
-            button(b, "closeBtn", "Close", {900, 560}, [me] {
-              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-            });
-          });
-        });
-      }),
+      cityWithABattle(),
       [battle]() -> std::unique_ptr<BattleView> {
         if (app::ScenesM && !app::ScenesM->realNamesOf("uiTestBattle").empty()) return std::make_unique<Paused>(battle);
         return nullptr;

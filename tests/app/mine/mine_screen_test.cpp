@@ -50,6 +50,15 @@ class UIMineControllerTest : public mine_screen_host::MineScreenHost {
     open();
   }
   size_t detailRequests() const { return requests("msgid_P_GET_MINE_INFO_REQ"); }
+  // The screen opened on no mine and settled; the resource bar's box.
+  void openEmpty(engine::Rect& bar) {
+    fill(blockWith({}));
+    open();
+    settle(0.5);
+    auto res = controller->uiResMenu.lock();
+    ASSERT_TRUE(res && res->getWidget());
+    bar = orv::test::worldBox(*res->getWidget());
+  }
 };
 
 // The arrow's face and the middle of the area below it; the rules button
@@ -94,12 +103,8 @@ TEST_F(UIMineControllerTest, TheEnergyPlateAndThePageDotsStandClearOfTheBars) {
 // beneath its fields and its free duel button, and the round buttons down
 // the right side stand clear of each other.
 TEST_F(UIMineControllerTest, TheTitleAndTheRulesButtonStandBelowTheResourceBar) {
-  fill(blockWith({}));
-  open();
-  settle(0.5);
-  auto res = controller->uiResMenu.lock();
-  ASSERT_TRUE(res && res->getWidget());
-  const engine::Rect bar = orv::test::worldBox(*res->getWidget());
+  engine::Rect bar;
+  ASSERT_NO_FATAL_FAILURE(openEmpty(bar));
   using C = mineUi::UIMineController;
   const char* const parts[] = {C::kTitleImage, C::kRuleButton, C::kRecordButton, C::kHelpButton};
   std::vector<engine::Rect> boxes;
@@ -117,12 +122,8 @@ TEST_F(UIMineControllerTest, TheTitleAndTheRulesButtonStandBelowTheResourceBar) 
 // The defence records' title and its flowers stand under the resource bar,
 // which stays over the records panel, and above the records' list.
 TEST_F(UIMineControllerTest, TheRecordsTitleStandsBetweenTheResourceBarAndTheList) {
-  fill(blockWith({}));
-  open();
-  settle(0.5);
-  auto res = controller->uiResMenu.lock();
-  ASSERT_TRUE(res && res->getWidget());
-  const engine::Rect bar = orv::test::worldBox(*res->getWidget());
+  engine::Rect bar;
+  ASSERT_NO_FATAL_FAILURE(openEmpty(bar));
   using C = mineUi::UIMineController;
   auto* panel = controller->uiWidget()->seekByName("mine_records_panel");
   ASSERT_NE(panel, nullptr);
