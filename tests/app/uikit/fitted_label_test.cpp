@@ -84,7 +84,9 @@ TEST_F(FittedLabel, EnglishWrapBreaksBetweenWords) {
     EXPECT_EQ(l->getContentSize(), l->lab().getContentSize());
   }
   Random rng(3);
-  auto cost = [](unsigned char b) { return b == ' ' ? 5.0f : (b < 128 ? 10.0f : 20.0f); };
+  auto cost = [](std::string_view c) {
+    return c == " " ? 5.0f : (c.size() == 1 && static_cast<unsigned char>(c[0]) < 128 ? 10.0f : 20.0f);
+  };
   for (int k = 0; k < 2000; ++k) {
     std::string text(static_cast<size_t>(rng.below(60)), '\0');
     for (auto& ch : text) ch = static_cast<char>(rng.below(256));
@@ -92,6 +94,28 @@ TEST_F(FittedLabel, EnglishWrapBreaksBetweenWords) {
     std::erase(out, '\n');
     std::erase(text, '\n');
     ASSERT_EQ(out, text);
+  }
+}
+
+TEST_F(FittedLabel, EnglishWrapNeverEndsALineInsideACharacter) {
+  // A Chinese name or comment in an English text (the mine's shared
+  // records): each character is one piece of the width, and each line
+  // holds whole characters only.
+  auto cost = [](std::string_view c) { return c.size() == 1 ? 10.0f : 20.0f; };
+  struct Case {
+    std::string text;
+    float width;
+    std::string wrapped;
+  };
+  const Case cases[] = {
+      {"测测测测测测测测", 100, "测测测测测\n测测测"},
+      {"ab测测测测测", 50, "ab测测\n测测测"},
+      {"Tamsin 测测测测 wins", 100, "Tamsin 测测\n测测 wins"},
+      {"x\xe6\xb5", 15, "x\xe6\n\xb5"},  // a broken sequence: its bytes count one by one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(wrapEnglish(c.text, c.width, cost), c.wrapped);
   }
 }
 

@@ -27,22 +27,44 @@ std::optional<std::string> goodsKindPicture(int64_t id) {
   return std::nullopt;
 }
 
-std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(unsigned char)>& byteWidth) {
+namespace {
+
+// The bytes of the character at `j`: a whole UTF-8 sequence, or one byte
+// where the text holds no valid sequence there (a stray byte stays one).
+size_t charLength(std::string_view t, size_t j) {
+  const auto b = static_cast<unsigned char>(t[j]);
+  const size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+  if (j + len > t.size()) return 1;
+  for (size_t k = 1; k < len; ++k)
+    if ((static_cast<unsigned char>(t[j + k]) & 0xC0) != 0x80) return 1;
+  return len;
+}
+
+}  // namespace
+
+std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& charWidth) {
   std::string out;
   const size_t n = text.size();
   size_t lineStart = 0;
   float sum = 0;
-  for (size_t j = 0; j < n; ++j) {
+  for (size_t j = 0; j < n;) {
+    const size_t len = charLength(text, j);
     auto b = static_cast<unsigned char>(text[j]);
     if (b == '\n') {  // a line the text ends itself
       out.append(text.substr(lineStart, j + 1 - lineStart));
       lineStart = j + 1;
       sum = 0;
+      ++j;
       continue;
     }
-    sum += byteWidth(b);
-    if (sum < maxWidth) continue;
-    size_t end = j + 1;  // after the byte that reached the width
+    sum += charWidth(text.substr(j, len));
+    if (sum < maxWidth) {
+      j += len;
+      continue;
+    }
+    // After the character that reached the width: a line never ends inside
+    // one (a Chinese name in an English text, a player's comment).
+    size_t end = j + len;
     if (isAsciiAlnum(b)) {
       // The word moves to the next line: end after the line's last byte that
       // is not a letter or digit, when it has one.
@@ -56,7 +78,7 @@ std::string wrapEnglish(std::string_view text, float maxWidth, const std::functi
     out.append(text.substr(lineStart, end - lineStart));
     lineStart = end;
     sum = 0;
-    j = end - 1;
+    j = end;
     if (lineStart < n) out.push_back('\n');
   }
   out.append(text.substr(lineStart));
@@ -134,14 +156,14 @@ void specialLabel::setNewline() {
   float m = maxLineWidth_;
   std::string text = lab_->getString();
   if (lab_->getTextWidth() <= m) return;
-  // Letters are measured once per wrap; other bytes each time they occur.
+  // Letters are measured once per wrap; other characters each time they occur.
   std::array<float, 128> letters{};
   std::array<bool, 128> known{};
-  auto width = [&](unsigned char b) {
-    bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+  auto width = [&](std::string_view c) {
+    const auto b = static_cast<unsigned char>(c[0]);
+    bool letter = c.size() == 1 && ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'));
     if (letter && known[b]) return letters[b];
-    char c = static_cast<char>(b);
-    float w = lab_->measure(std::string_view(&c, 1));
+    float w = lab_->measure(c);
     if (letter) {
       letters[b] = w;
       known[b] = true;

@@ -19,11 +19,12 @@ std::optional<std::string> goodsKindPicture(int64_t goodsId);
 // when it has none): what a label shows after a kind picture.
 std::string nameBeforeBracket(const std::string& name);
 
-// The English wrap: a line feed where the summed width of the bytes reaches
-// `maxWidth`; a word that reaches it moves to the next line, unless it alone
-// is wider than the width. `byteWidth` gives the width of one byte drawn
-// alone. Never reads past the end of the text.
-std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(unsigned char)>& byteWidth);
+// The English wrap: a line feed where the summed width of the characters
+// reaches `maxWidth`; a word that reaches it moves to the next line, unless
+// it alone is wider than the width. `charWidth` gives the width of one
+// character drawn alone (a byte of ASCII, or a whole UTF-8 sequence: a line
+// never ends inside one). Never reads past the end of the text.
+std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(std::string_view)>& charWidth);
 
 class specialLabel : public engine::ui::Layout {
  public:
