@@ -129,7 +129,9 @@ std::string CrawlReport::toJson() const {
     if (!entriesReached.count(e)) never.push_back(e);
   cov["neverReached"] = never;
   j["coverage"] = cov;
-  return j.dump(1);
+  // Texts and log lines come from the client as it drew them; a broken byte
+  // among them is written as U+FFFD rather than lose the whole report.
+  return j.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string CrawlReport::toMarkdown() const {

@@ -687,6 +687,34 @@ TEST_F(QuizPanelShot, TheHeadsCaptionFitsItsBoxAndTheLineKeepsApart) {
   }
 }
 
+// The recharge line at every VIP level the table gives, owing the most (no
+// experience yet) and at the top: each piece inside the line's box, none over
+// the next, in real letters of both languages.
+TEST_F(QuizPanelShot, TheRechargeLineStaysInsideItsBoxAtEveryLevel) {
+  for (const char* language : {"en", "cn"}) {
+    SCOPED_TRACE(language);
+    useLanguage(language);
+    for (int level = 0; level <= luaDefine::MAX_VIP_LEVEL; ++level) {
+      SCOPED_TRACE(testing::Message() << "VIP " << level);
+      player(level, 0, 0);
+      open(quizOf(cond(0)));
+      const engine::Node* area = start()->head()->seekByName("Panel_question_head_info");
+      ASSERT_NE(area, nullptr);
+      const engine::Rect box = orv::test::worldBox(*area);
+      const auto& line = start()->rechargeLine();
+      ASSERT_FALSE(line.empty());
+      for (size_t i = 0; i < line.size(); ++i) {
+        const engine::Rect piece = orv::test::worldBox(*line[i]);
+        EXPECT_TRUE(orv::test::boxWithin(piece, box)) << start()->rechargeText() << ": piece " << i;
+        if (i + 1 < line.size()) {
+          EXPECT_FALSE(orv::test::boxesOverlap(piece, orv::test::worldBox(*line[i + 1]))) << "piece " << i;
+        }
+      }
+      leave();
+    }
+  }
+}
+
 TEST_F(QuizPanelShot, TheStartViewAndAQuestionOnScreen) {
   player(3, 120, 0);
   open(quizOf(cond(3, 0, 10)));

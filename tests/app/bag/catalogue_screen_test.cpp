@@ -423,6 +423,41 @@ TEST_F(CatalogueScreen, TheHintStaysInsideItsFrameAndClearOfTheTabs) {
   });
 }
 
+// Each tab's title, item or hero, reads whole on its own tab, chosen or
+// not, clear of the tabs beside it and of the hint, in real letters of both
+// languages.
+TEST_F(CatalogueHeroes, EveryTabTitleStaysOnItsTabInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  fill({});
+  orv::test::inEachLanguage([&] {
+    openCatalogue();
+    runFor(0.3);
+    for (int menu : {1, 3}) {
+      B().mainMenu()->select(menu);
+      for (int chosen = 1; chosen <= 3; ++chosen) {
+        B().subList()->onSelectBtn(chosen);
+        SCOPED_TRACE(testing::Message() << "menu " << menu << ", tab " << chosen);
+        const auto& tabs = B().subList()->btnArr();
+        for (size_t i = 0; i < tabs.size(); ++i) {
+          const engine::ui::Text& title = *tabs[i].label;
+          SCOPED_TRACE(title.getString());
+          const engine::Rect box = orv::test::worldBox(title);
+          EXPECT_TRUE(orv::test::boxWithin(box, orv::test::worldBox(*tabs[i].btn)));
+          EXPECT_EQ(title.getLines(), std::vector<std::string>{title.getString()});
+          for (size_t j = 0; j < tabs.size(); ++j)
+            if (j != i) {
+              EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*tabs[j].btn)));
+            }
+          ASSERT_TRUE(B().hint());
+          EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*B().hint())));
+        }
+      }
+    }
+    closeCatalogue();
+    runFor(0.1);
+  });
+}
+
 TEST_F(CatalogueScreen, TheRouterOpensTheCatalogueFromItsMenuButton) {
   fill({});
   auto opened = MenuM->clickHandBook();

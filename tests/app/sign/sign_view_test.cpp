@@ -18,6 +18,9 @@
 #include "app/models/sign/SignM.h"
 #include "app/props/signgoodsprop.h"
 #include "app/uitab/signIn/uiSignInController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 #include "support/Toasts.h"
 
 namespace orv::app::models_test {
@@ -272,6 +275,57 @@ TEST_F(SignView, TheReleasedViewLeavesItsHostAndIgnoresTheEvent) {
   EXPECT_EQ(ui->getWidget()->seekByName("SignInBar"), nullptr);
   ObjNotificationM->postEvent(uiSignInController::kPassTodayEvent);
   EXPECT_FALSE(view->sign());
+}
+
+template <class T>
+void collectIn(engine::Node& n, std::vector<T*>& out) {
+  if (auto* t = dynamic_cast<T*>(&n); t && t->isVisible()) out.push_back(t);
+  for (const auto& c : n.getChildren()) collectIn(*c, out);
+}
+
+// Every day of every month's table, as the day to sign and as a day signed,
+// at a VIP level that multiplies each VIP day: the cell's words (its day,
+// its VIP badge, "Sign in" or "Signed", the reward's count) stay inside the
+// cell and off each other, in real letters of both languages.
+TEST_F(SignView, EveryDaysWordsStayInsideItsCellAndOffEachOtherInBothLanguages) {
+  ASSERT_TRUE(ui);
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  Player->init({{"ID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}, {"Gold", 100}, {"VipLvl", 15}});
+  orv::test::inEachLanguage([&] {
+    for (int month = 1; month <= 12; ++month) {
+      TimeEventM->syncSevTime(at(15, month));
+      for (int n = 1;; ++n) {
+        std::vector<int> vips(static_cast<size_t>(n - 1), 0);
+        Json list = Json::array();
+        for (int v : vips) list.push_back({{"SiVipLvl", v}});
+        signM->init(Json{{"LstSignT", at(14, month)},
+                         {"SignNum", n - 1},
+                         {"ReSignNum", 0},
+                         {"ServerOpentTime", TimeEventM->time(2025, 12, 1, 0, 0, 0)},
+                         {"SignLst", list},
+                         {"ShareT", 0}});
+        V().refresh();
+        if (static_cast<size_t>(n) > V().cells().size()) break;
+        for (int day : {n - 1, n}) {
+          engine::ui::Widget* cell = V().cellWidget(day);
+          if (!cell) continue;
+          SCOPED_TRACE(testing::Message() << "month " << month << ", day " << day << (day == n ? " to sign" : " signed"));
+          std::vector<engine::ui::Text*> words;
+          collectIn(*cell, words);
+          ASSERT_GE(words.size(), 2u);
+          const engine::Rect box = orv::test::worldBox(*cell);
+          for (size_t i = 0; i < words.size(); ++i) {
+            SCOPED_TRACE(words[i]->getString());
+            const engine::Rect w = orv::test::worldBox(*words[i]);
+            EXPECT_TRUE(orv::test::boxWithin(w, box));
+            for (size_t j = i + 1; j < words.size(); ++j)
+              EXPECT_FALSE(orv::test::boxesOverlap(w, orv::test::worldBox(*words[j]))) << words[j]->getString();
+          }
+        }
+        if (HasFailure()) return;
+      }
+    }
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/uitab/handbook/MainSubList.h"
 
 #include "app/common/LangM.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 
 namespace orv::app {
@@ -38,6 +39,9 @@ void MainSubList::createBtns() {
     p.color = Color3B::white();
     t.label = MyLabel::newOutline(p);
     t.label->setPosition(kWidth / 2, kHeight / 2);
+    // The hero titles run wider than a tab in English ("Not recruited"):
+    // drawn smaller they stay on their own tab, off the next one and the hint.
+    fitToFace(*t.label, *t.btn);
     t.btn->addChild(t.label, 1);
     const int position = i + 1;
     t.btn->addTouchEventListener([weak, position](ui::Widget&, ui::TouchEventType type) {

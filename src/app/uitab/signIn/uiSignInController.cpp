@@ -24,6 +24,10 @@ using namespace engine;
 namespace {
 
 constexpr float kCellW = 78, kCellH = 80, kCellGap = 6, kTitleH = 40, kGridGap = 4, kBarH = 64;
+// "Sign in" and "Signed" stand in the band between the reward's count (on the
+// picture's lower edge) and the VIP badge along the cell's top: at the top
+// they were drawn over the badge, at the middle over the count.
+constexpr float kStateWordY = 48;
 constexpr int kMaxCells = 31;
 
 int asNumber(const std::string& s) {
@@ -268,7 +272,7 @@ void uiSignInController::redraw() {
       stamp->setPosition(kCellW / 2, kCellH / 2);
       cell.addChild(stamp, 5);
       auto done = signInLabel(getLangTxt("已签"), 18, Color3B{255, 120, 90});
-      done->setPosition(kCellW / 2, kCellH / 2);
+      done->setPosition(kCellW / 2, kStateWordY);
       cell.addChild(done, 6);
     }
     if (c.claimable) {
@@ -278,7 +282,7 @@ void uiSignInController::redraw() {
       glow->setPosition(kCellW / 2, kCellH / 2);
       cell.addChild(glow, 0);
       auto tap = signInLabel(getLangTxt("签到"), 16, Color3B{120, 255, 140});
-      tap->setPosition(kCellW / 2, kCellH - 12);
+      tap->setPosition(kCellW / 2, kStateWordY);
       cell.addChild(tap, 6);
     }
   }

@@ -119,15 +119,31 @@ void QuestionStartPage::clearRechargeLine() {
 
 void QuestionStartPage::addRechargePiece(std::shared_ptr<Node> piece) {
   if (!rechargeArea_ || !piece) return;
-  float x = 0;
-  if (!rechargeLine_.empty()) {
-    const Node& last = *rechargeLine_.back();
-    x = last.getPosition().x + last.getContentSize().width * last.getScaleX();
-  }
   piece->setAnchorPoint({0, 0.5f});
-  piece->setPosition({x, rechargeArea_->getContentSize().height / 2});
   rechargeArea_->addChild(piece);
   rechargeLine_.push_back(std::move(piece));
+  layOutRechargeLine();
+}
+
+void QuestionStartPage::layOutRechargeLine() {
+  // Side by side at their own size; a line longer or taller than its box
+  // (English words, a large sum) is drawn smaller as a whole, so that its
+  // last number stays inside and the pictures keep their place among words.
+  float width = 0, height = 0;
+  for (const auto& piece : rechargeLine_) {
+    width += piece->getContentSize().width;
+    height = std::max(height, piece->getContentSize().height);
+  }
+  const Size room = rechargeArea_->getContentSize();
+  float scale = 1;
+  if (width > room.width) scale = room.width / width;
+  if (height * scale > room.height && height > 0) scale = room.height / height;
+  float x = 0;
+  for (const auto& piece : rechargeLine_) {
+    piece->setScale(scale);
+    piece->setPosition({x, room.height / 2});
+    x += piece->getContentSize().width * scale;
+  }
 }
 
 std::string QuestionStartPage::rechargeText() const {

@@ -69,6 +69,7 @@ class QuestionStartPage {
   void buildBottom();
   void clearRechargeLine();
   void addRechargePiece(std::shared_ptr<engine::Node> piece);
+  void layOutRechargeLine();
 
   ContentQuestion& panel_;
   QuestionViewNodes parts_;
