@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
 #include "native/QzDateTime.h"
 
 namespace orv::app {
@@ -33,7 +34,7 @@ std::string ladderAgoText(int64_t now, int64_t then) {
   }};
   for (const auto& [n, unit] : units) {
     if (n < 0) return {};  // a duel ahead of the clock has no age
-    if (n != 0) return std::to_string(n) + unit;
+    if (n != 0) return std::to_string(n) + getLangTxt(unit);
   }
   return {};
 }

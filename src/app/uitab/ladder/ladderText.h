@@ -23,7 +23,8 @@ std::string ladderPlainText(std::string_view text, int limit);
 std::string ladderShownName(std::string_view name, int64_t id);
 
 // How long ago `then` was at `now` (both server wall-clock seconds): the
-// first whole unit that is not 0, years to seconds ("3小时前"); empty when no
+// first whole unit that is not 0, years to seconds ("3小时前", in English
+// "3 hours ago"); empty when no
 // time passed, or when `then` lies ahead.
 std::string ladderAgoText(int64_t now, int64_t then);
 
