@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/common/GlobalHelpers.h"
-#include "app/common/LangM.h"
+#include "app/common/LangFill.h"
 #include "native/QzDateTime.h"
 
 namespace orv::app {
@@ -19,6 +19,13 @@ std::string ladderPlainText(std::string_view text, int limit) {
 std::string ladderShownName(std::string_view name, int64_t id) {
   if (name.empty() || name.size() > kLadderMaxNameBytes) return std::to_string(id);
   return ladderPlainText(name, kLadderNameChars);
+}
+
+std::string ladderStandingText(std::string_view levels, std::string_view grade, int64_t rank) {
+  std::string line;
+  if (!levels.empty()) line += getLangTxtFilled("%s组", levels);
+  if (!grade.empty()) line += getLangTxtFilled("%s级", grade);
+  return line + getLangTxtFilled("第%s名", std::to_string(rank));
 }
 
 std::string ladderAgoText(int64_t now, int64_t then) {
