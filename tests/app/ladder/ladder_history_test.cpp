@@ -13,6 +13,7 @@
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerRank.h"
 #include "engine/ui/LayoutLoader.h"
+#include "app/props/laddersectiongradeprop.h"
 #include "support/InEachLanguage.h"
 #include "support/Toasts.h"
 
@@ -159,6 +160,24 @@ class LadderHistory : public battlem_test::BattleFixture {
 };
 
 // ---- the first opening ----
+
+TEST_F(LadderHistory, AnOwnSeasonRowReadsInEachLanguage) {
+  const auto* grade = props::laddersectiongradeprop().getDesc(1700);
+  ASSERT_NE(grade, nullptr);
+  orv::test::inEachLanguage([&](const std::string& lang) {
+    const bool en = lang == "en";
+    auto row = eachSeason::create();
+    ladderHistory::OwnSeason s;
+    s.seasonID = 3;
+    s.lvlGroup = 6;
+    s.rank = 1;
+    s.score = 1700;
+    row->setEachData(s);
+    EXPECT_EQ(row->seasonText(), en ? "Season 3" : "第3届战役");
+    EXPECT_EQ(row->desc().getString(),
+              en ? "Lv. 51-60, " + grade->Desc.pick() + ", No.1" : "51-60组" + grade->Desc.pick() + "级第1名");
+  });
+}
 
 TEST_F(LadderHistory, TheFirstOpeningAsksForGroupSixOnceWhenBothRequestsNameTheSameSeason) {
   ASSERT_NO_FATAL_FAILURE(firstOpening(5, 5, {boardRequest(5, 6)}));

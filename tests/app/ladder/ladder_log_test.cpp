@@ -17,6 +17,9 @@
 #include "app/uitab/ladder/recordDetail.h"
 #include "native/QzDateTime.h"
 #include "support/LogCapture.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
+#include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app::ladder_log_test {
 namespace {
@@ -133,6 +136,11 @@ TEST_F(DuelLog, AShorterReplyHidesTheRowsItNoLongerLists) {
 }
 
 TEST_F(DuelLog, RowsShowTheWinOrLossLookOfTheirChange) {
+  // The Chinese forms, which are the text table's keys; the English ones
+  // are checked with the message plate below.
+  BuildConfig built = config();
+  built.ORVANE_LANGUAGE = "cn";
+  ScopedBuildConfig inChinese(built);
   struct Case {
     int pre, post;
     std::string text;
@@ -189,6 +197,11 @@ TEST_F(DuelLog, RowsShowTheWinOrLossLookOfTheirChange) {
 }
 
 TEST_F(DuelLog, TimeTextsNameTheFirstWholeUnitThatIsNotZero) {
+  // The Chinese forms, which are the text table's keys; the English ones
+  // are checked with the message plate below.
+  BuildConfig built = config();
+  built.ORVANE_LANGUAGE = "cn";
+  ScopedBuildConfig inChinese(built);
   const int64_t now = 1767300000;
   struct Case {
     int64_t ago;
@@ -220,6 +233,34 @@ TEST_F(DuelLog, TimeTextsNameTheFirstWholeUnitThatIsNotZero) {
     row->setData(e, wall);
     EXPECT_EQ(row->time().getString(), c.text);
   }
+}
+
+TEST_F(DuelLog, ARowsChangeAndAgeReadInTheLanguageAndStayLeftOfTheMessage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  const int64_t wall = TimeEventM->getTimes();
+  const int64_t shift = TimeEventM->getServTZTimes(0);
+  struct Case {
+    int pre, post;
+    int64_t ago;
+    std::string cn, en;
+  };
+  // The longest counts each unit is likely to reach, both signs of the change.
+  const std::vector<Case> cases = {{1230, 1245, 3 * 3600, "积分 +15|3小时前", "Points +15|3 hours ago"},
+                                   {2400, 1230, 59 * 60, "积分 -1170|59分钟前", "Points -1170|59 min ago"},
+                                   {1230, 1230, 29 * 86400, "积分 +0|29天前", "Points +0|29 days ago"}};
+  orv::test::inEachLanguage([&](const std::string& lang) {
+    for (const Case& c : cases) {
+      auto row = recordDetail::create();
+      row->initLadder();
+      LadderLogEntry e = *readLadderLogEntry(duel(1, c.pre, c.post));
+      e.endTime = wall - shift - c.ago;
+      row->setData(e, wall);
+      EXPECT_EQ(row->scoreChg().getString() + "|" + row->time().getString(), lang == "en" ? c.en : c.cn);
+      const float plateLeft = orv::test::worldBox(*row->msg().getParent()).minX();
+      for (engine::ui::Text* t : {&row->scoreChg(), &row->time()})
+        EXPECT_LE(orv::test::worldBox(*t).maxX(), plateLeft) << t->getString();
+    }
+  });
 }
 
 TEST_F(DuelLog, RepliesThatDoNotReadChangeNothingAndForeignTextStaysPlain) {

@@ -494,6 +494,61 @@ TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTake
     EXPECT_EQ(dynamic_cast<ladderCard::playerDetail*>(c.get()), nullptr) << "the cards shrank away";
 }
 
+TEST_F(LadderMainPanel, TheDetailCardHidesTheHallsTextsUnderIt) {
+  ladderMainScreen& s = open();
+  tapNode(*s.king());
+  settle(0.4);
+  ASSERT_NE(s.intro(), nullptr);
+  const engine::Rect card = orv::test::worldBox(*s.intro());
+  // The hall's season texts lie under the card where it stands.
+  int under = 0;
+  auto count = [&](auto& self, const engine::Node& n) -> void {
+    auto* t = dynamic_cast<const engine::ui::Text*>(&n);
+    if (t && t->isVisible() && !t->getString().empty() && card.intersects(orv::test::worldBox(*t))) ++under;
+    for (const auto& c : n.getChildren()) self(self, *c);
+  };
+  count(count, *hall->panel);
+  EXPECT_GT(under, 0);
+  // So its plate is solid wherever the hall's texts could read through.
+  const engine::ui::TextureRef& plate = s.intro()->getTexture();
+  ASSERT_FALSE(plate.empty());
+  ASSERT_FALSE(plate.isPlaceholder());
+  const engine::Rect& r = plate.source;
+  for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+    const auto p = plate.texture->image().pixel(static_cast<int>(r.minX() + r.size.width * fx),
+                                                static_cast<int>(r.minY() + r.size.height * fy));
+    ASSERT_TRUE(p.has_value());
+    EXPECT_GE(static_cast<int>(p->a), 250) << fx << "," << fy;
+  }
+}
+
+TEST_F(LadderMainPanel, ATapOnThePlayerWhoseCardIsUpPutsTheCardAwayAndTheNextTapBringsItBack) {
+  ladderMainScreen& s = open();
+  for (ladderMainScreen::Best which : {ladderMainScreen::Best::King, ladderMainScreen::Best::God}) {
+    playerPanel& best = which == ladderMainScreen::Best::King ? *s.king() : *s.god();
+    tapNode(best);
+    settle(0.4);
+    ASSERT_NE(s.intro(), nullptr);
+    EXPECT_EQ(s.introFor(), which);
+
+    // The tap reaches the dismiss layer and the player himself.
+    tapNode(best);
+    settle(0.4);
+    EXPECT_EQ(s.intro(), nullptr);
+    EXPECT_FALSE(s.rankLayerOn());
+    for (const auto& c : layer().getChildren())
+      EXPECT_EQ(dynamic_cast<ladderCard::playerDetail*>(c.get()), nullptr) << "the card shrank away";
+
+    tapNode(best);
+    settle(0.4);
+    ASSERT_NE(s.intro(), nullptr);
+    EXPECT_EQ(s.introFor(), which);
+    tap(5, 600);
+    settle(0.4);
+    EXPECT_EQ(s.intro(), nullptr);
+  }
+}
+
 // ---- matching ----
 
 TEST_F(LadderMainPanel, AnInvitationWhileWaitingOpensTheAnswerDialogOnTop) {

@@ -16,7 +16,6 @@
 #include "app/common/LangM.h"
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
-#include "support/ModelsFixture.h"
 #include "app/models/arena/challenger.h"
 #include "app/props/arenanpcprop.h"
 #include "app/props/arenarankenc.h"
@@ -29,8 +28,10 @@
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerPanel.h"
 #include "app/uitab/ladder/playerRank.h"
-#include "support/LogCapture.h"
 #include "support/ChineseText.h"
+#include "support/InEachLanguage.h"
+#include "support/LogCapture.h"
+#include "support/ModelsFixture.h"
 
 namespace orv::app::ladder_widgets_test {
 namespace {
@@ -166,7 +167,8 @@ TEST_F(LadderWidgets, TheDetailCardsCaptionsSpeakTheBuildsLanguageAndStayInsideT
       ASSERT_NE(cap, nullptr) << i;
       EXPECT_FALSE(cap->getString().empty()) << i;
       EXPECT_EQ(orv::test::hasChineseText(cap->getString()), !built.isEnglish()) << cap->getString();
-      EXPECT_LT(cap->getPositionX() + cap->getContentSize().width, ladderCard::playerDetail::kWidth) << cap->getString();
+      EXPECT_LT(cap->getPositionX() + cap->getContentSize().width, ladderCard::playerDetail::kWidth)
+          << cap->getString();
     }
     EXPECT_EQ(card->caption(2), nullptr);
   }
@@ -188,45 +190,49 @@ TEST_F(LadderWidgets, TheDetailCardFillsBothSectionsTheGradeLineTheEmblemAndTheH
   const auto* group = props::ladderlvlgroupprop().getProp(4);
   const auto* grade = props::laddersectiongradeprop().getDesc(1530);
   ASSERT_TRUE(group && grade);
-  const std::string seasonLine =
-      std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl) + "组" + grade->Desc.pick() + "级第3名";
-  struct Case {
-    int64_t section, rank, season;
-    int heroes;
-    std::optional<std::string> emblem;
-    std::string line;
-  };
-  const std::vector<Case> cases = {
-      {3, 3, 2, 3, "tab_28", seasonLine},      {3, 3, 0, 5, "tab_28", "段位积分组"},
-      {5, 3, 2, 1, "tab_31", seasonLine},      {5, 4, 2, 0, "tab_30", std::string("")},
-      {1, 7, 2, 2, "tab_26", std::string("")}, {6, 3, 2, 2, std::nullopt, seasonLine},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "section " << c.section << " rank " << c.rank << " season " << c.season);
-    full->setLadderData(ladderEntry(c.section, c.rank, c.season, c.heroes));
-    EXPECT_EQ(full->emblem(), c.emblem);
-    EXPECT_EQ(full->gradeImg().isVisible(), c.emblem.has_value());
-    EXPECT_EQ(full->labVal(0).getString(), "1530");
-    EXPECT_EQ(full->labVal(1).getString(), std::to_string(c.rank));
-    if (!c.line.empty()) {
-      EXPECT_EQ(full->labVal(2).getString(), c.line);
-    }
-    EXPECT_EQ(full->labVal(3).getString(), "12");
-    EXPECT_EQ(full->labVal(4).getString(), "3");
-    EXPECT_EQ(full->labVal(5).getString(), "45678");
-    EXPECT_EQ(full->player().name().getString(), "Rook");
-    EXPECT_EQ(full->player().playerID().getString(), "ID:7001");
-    for (int k = 0; k < ladderCard::playerDetail::kIcons; ++k) {
-      EXPECT_EQ(full->icon(k).isVisible(), k < c.heroes) << "icon " << k;
-      if (k < c.heroes) {
-        ASSERT_TRUE(full->icon(k).params());
-        EXPECT_EQ(full->icon(k).params()->id, k + 1);
+  const std::string levels = std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl);
+  orv::test::inEachLanguage([&](const std::string& lang) {
+    const bool en = lang == "en";
+    const std::string seasonLine =
+        en ? "Lv. " + levels + ", " + grade->Desc.pick() + ", No.3" : levels + "组" + grade->Desc.pick() + "级第3名";
+    struct Case {
+      int64_t section, rank, season;
+      int heroes;
+      std::optional<std::string> emblem;
+      std::string line;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, 2, 3, "tab_28", seasonLine},      {3, 3, 0, 5, "tab_28", en ? "Tier points group" : "段位积分组"},
+        {5, 3, 2, 1, "tab_31", seasonLine},      {5, 4, 2, 0, "tab_30", std::string("")},
+        {1, 7, 2, 2, "tab_26", std::string("")}, {6, 3, 2, 2, std::nullopt, seasonLine},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "section " << c.section << " rank " << c.rank << " season " << c.season);
+      full->setLadderData(ladderEntry(c.section, c.rank, c.season, c.heroes));
+      EXPECT_EQ(full->emblem(), c.emblem);
+      EXPECT_EQ(full->gradeImg().isVisible(), c.emblem.has_value());
+      EXPECT_EQ(full->labVal(0).getString(), "1530");
+      EXPECT_EQ(full->labVal(1).getString(), std::to_string(c.rank));
+      if (!c.line.empty()) {
+        EXPECT_EQ(full->labVal(2).getString(), c.line);
       }
-      if (k > 0) {
-        EXPECT_LT(full->icon(k).getPositionX(), full->icon(k - 1).getPositionX());
+      EXPECT_EQ(full->labVal(3).getString(), "12");
+      EXPECT_EQ(full->labVal(4).getString(), "3");
+      EXPECT_EQ(full->labVal(5).getString(), "45678");
+      EXPECT_EQ(full->player().name().getString(), "Rook");
+      EXPECT_EQ(full->player().playerID().getString(), "ID:7001");
+      for (int k = 0; k < ladderCard::playerDetail::kIcons; ++k) {
+        EXPECT_EQ(full->icon(k).isVisible(), k < c.heroes) << "icon " << k;
+        if (k < c.heroes) {
+          ASSERT_TRUE(full->icon(k).params());
+          EXPECT_EQ(full->icon(k).params()->id, k + 1);
+        }
+        if (k > 0) {
+          EXPECT_LT(full->icon(k).getPositionX(), full->icon(k - 1).getPositionX());
+        }
       }
     }
-  }
+  });
   // An entry without a player changes nothing.
   full->setLadderData(Json{{"SRankIf", {{"Section", 2}}}});
   EXPECT_EQ(full->player().name().getString(), "Rook");

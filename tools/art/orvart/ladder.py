@@ -412,6 +412,9 @@ def pictures():
         Picture(BG + "bg_name_6.png", 420, 45, title_strip()),
         Picture(BG + "bg_number_1.png", 300, 24, plate(300, 24, (16, 18, 26, 220), (120, 100, 60, 255), 10).svg()),
         Picture(BG + "bg_29_trangle.png", 14, 18, speech_tail()),
+        # The best players' detail card stands over the hall's own texts:
+        # its plate is solid so they never read through it.
+        Picture(TEX + "detail_card.png", 140, 40, plate(140, 40, (22, 24, 34, 255), (160, 134, 90, 255), 8).svg()),
         Picture("res/common/texture/VIP.png", 60, 26, vip_word()),
         Picture("res/common/texture/TqMedal.png", 40, 40, medal_star()),
         Picture("res/common/texture/share.png", 60, 60, share_mark()),

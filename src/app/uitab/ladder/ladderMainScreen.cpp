@@ -241,7 +241,12 @@ void ladderMainScreen::build() {
         // The card up when the touch began is the one the tap takes away,
         // whichever of the layer and a best player's card hears the release first.
         if (type == TouchEventType::Began) touchedIntro_ = introSerial_;
-        if (type == TouchEventType::Ended) dismissIntro(touchedIntro_);
+        if (type != TouchEventType::Ended) return;
+        // A release on the player whose card is up is that player's tap: it
+        // closes the card itself, so the layer must not close it first and
+        // leave the tap to open it again.
+        if (onIntroPlayer(rankLayer_->getTouchEndPosition())) return;
+        dismissIntro(touchedIntro_);
       })));
   if (auto layer = hall_ ? hall_->panelLayer() : nullptr) layer->addChild(rankLayer_, kRankLayerZ);
 }
@@ -672,7 +677,18 @@ void ladderMainScreen::clickBest(Best which) {
   if (!ladderM) return;
   const auto& p = which == Best::King ? ladderM->getKing() : ladderM->getGod();
   if (!p || !p->id || !p->mid) return;
+  // A second tap on the player whose card is up puts the card away.
+  if (intro_ && introFor_ == which) {
+    dismissIntro(introSerial_);
+    return;
+  }
   initIntro(which);
+}
+
+bool ladderMainScreen::onIntroPlayer(Vec2 world) const {
+  if (!intro_ || !introFor_) return false;
+  const auto& panel = *introFor_ == Best::King ? king_ : god_;
+  return panel && panel->isTouchEnabled() && panel->isVisible() && panel->hitTest(world);
 }
 
 void ladderMainScreen::initIntro(Best which) {

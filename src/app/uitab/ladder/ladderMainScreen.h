@@ -141,6 +141,8 @@ class ladderMainScreen {
   void clickShop();
   // A completed tap on a best player's card.
   void clickBest(Best which);
+  // Whether `world` lies on the best player whose detail card is up.
+  bool onIntroPlayer(engine::Vec2 world) const;
   // A completed tap on the dismiss layer.
   void tapRankLayer();
 

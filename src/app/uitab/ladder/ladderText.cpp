@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/common/GlobalHelpers.h"
+#include "app/common/LangFill.h"
 #include "native/QzDateTime.h"
 
 namespace orv::app {
@@ -20,6 +21,13 @@ std::string ladderShownName(std::string_view name, int64_t id) {
   return ladderPlainText(name, kLadderNameChars);
 }
 
+std::string ladderStandingText(std::string_view levels, std::string_view grade, int64_t rank) {
+  std::string line;
+  if (!levels.empty()) line += getLangTxtFilled("%s组", levels);
+  if (!grade.empty()) line += getLangTxtFilled("%s级", grade);
+  return line + getLangTxtFilled("第%s名", std::to_string(rank));
+}
+
 std::string ladderAgoText(int64_t now, int64_t then) {
   const CQzDateTime a(now), b(then);
   // Years and months are calendar ones; the rest count whole seconds.
@@ -33,7 +41,7 @@ std::string ladderAgoText(int64_t now, int64_t then) {
   }};
   for (const auto& [n, unit] : units) {
     if (n < 0) return {};  // a duel ahead of the clock has no age
-    if (n != 0) return std::to_string(n) + unit;
+    if (n != 0) return std::to_string(n) + getLangTxt(unit);
   }
   return {};
 }

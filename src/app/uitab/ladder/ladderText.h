@@ -22,8 +22,13 @@ std::string ladderPlainText(std::string_view text, int limit);
 // A nickname as a card shows it: the id when it is empty or too long.
 std::string ladderShownName(std::string_view name, int64_t id);
 
+// A season's standing as a line: "31-40组黄金II级第3名", in English
+// "Lv. 31-40, Gold II, No.3"; an empty `levels` or `grade` leaves its part out.
+std::string ladderStandingText(std::string_view levels, std::string_view grade, int64_t rank);
+
 // How long ago `then` was at `now` (both server wall-clock seconds): the
-// first whole unit that is not 0, years to seconds ("3小时前"); empty when no
+// first whole unit that is not 0, years to seconds ("3小时前", in English
+// "3 hours ago"); empty when no
 // time passed, or when `then` lies ahead.
 std::string ladderAgoText(int64_t now, int64_t then);
 

@@ -6,6 +6,7 @@
 
 #include "app/common/LadderTierLook.h"
 #include "app/common/LangM.h"
+#include "app/uitab/ladder/ladderText.h"
 #include "app/common/MyArm.h"
 #include "app/models/ServerFields.h"
 #include "app/models/arena/challenger.h"
@@ -97,13 +98,13 @@ std::optional<LadderDetailEntry> readLadderDetailEntry(const nlohmann::json& ent
 }
 
 std::string gradeLine(const LadderDetailEntry& e) {
-  if (e.seasonId == 0) return "段位积分组";
-  std::string line;
+  if (e.seasonId == 0) return getLangTxt("段位积分组");
+  std::string levels, grade;
   if (const auto* group = props::ladderlvlgroupprop().getProp(static_cast<int>(e.lvlGroup)))
-    line += std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl) + "组";
+    levels = std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl);
   else logError("ladder detail card: no level group %lld; the line names none", static_cast<long long>(e.lvlGroup));
-  if (const auto* grade = props::laddersectiongradeprop().getDesc(e.score)) line += grade->Desc.pick() + "级";
-  return line + "第" + std::to_string(e.rank) + "名";
+  if (const auto* g = props::laddersectiongradeprop().getDesc(e.score)) grade = g->Desc.pick();
+  return ladderStandingText(levels, grade, e.rank);
 }
 
 playerDetail::playerDetail(int type) : type_(type) {

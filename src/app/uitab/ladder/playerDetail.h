@@ -61,7 +61,7 @@ class playerDetail : public engine::ui::ImageView {
   static constexpr float kFontSize = 20, kGradeFontSize = 24;
   static constexpr float kEmblemScale = 1.3f, kIconScale = 0.75f;
   static constexpr int kIcons = 5, kValues = 6;
-  static constexpr const char* kBg = "res/common/texture/background/bg_name_3.png";
+  static constexpr const char* kBg = "res/uitab/uiLadder/textures/detail_card.png";
 
   // Form 1 (ladder and arena) or 2 (arena); others are read as 1, logged.
   explicit playerDetail(int type);

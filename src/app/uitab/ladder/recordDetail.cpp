@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/TimeEventM.h"
+#include "app/common/LangM.h"
 #include "app/models/ServerFields.h"
 #include "app/props/sysnotemsg.h"
 #include "app/uitab/common/text/CustomLabel.h"
@@ -202,7 +203,7 @@ void recordDetail::setData(const LadderLogEntry& entry, int64_t now) {
   }
   const int64_t change = entry.postScore - entry.preScore;
   setLook(change >= 0);
-  scoreChg_->setString(change >= 0 ? "积分 +" + std::to_string(change) : "积分 " + std::to_string(change));
+  scoreChg_->setString(getLangTxt("积分 ") + (change >= 0 ? "+" : "") + std::to_string(change));
   time_->setString(ladderAgoText(now, rowServerWall(entry.endTime)));
   setMessage(entry.chlgMsg);
   // A refilled row never keeps the card of the duel it showed before.

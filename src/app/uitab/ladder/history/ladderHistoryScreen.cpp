@@ -241,7 +241,7 @@ void ladderHistoryScreen::chooseTab(int tab) {
 
 void ladderHistoryScreen::showFriendsToast() {
   auto toast = InfoPanel::create();
-  toast->setText(kFriendsToast);
+  toast->setText(getLangTxt(kFriendsToast));
   toast->fadeInOut(screenRefOf(uiC_.lock().get()));
   auto& tab = btn_[2];
   auto& press = press_[2];

@@ -9,7 +9,9 @@
 #include "app/network/MsgID.h"
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/props/laddersectiongradeprop.h"
+#include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/ladder/ladderText.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/history/ladderHistoryScreen.h"
 #include "base/Log.h"
@@ -74,8 +76,8 @@ std::string ownSeasonLine(const OwnSeason& entry) {
              static_cast<long long>(entry.seasonID));
     return "—";
   }
-  return std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl) + "组" + grade->Desc.pick() + "级" +
-         "第" + std::to_string(*entry.rank) + "名";
+  return ladderStandingText(std::to_string(group->BeginLvl) + "-" + std::to_string(group->EndLvl), grade->Desc.pick(),
+                            *entry.rank);
 }
 
 // ---- eachSeason ----
@@ -102,7 +104,10 @@ void eachSeason::init() {
 
   const float sizes[3] = {kOwnWordFont, kOwnIdFont, kOwnWordFont};
   const Color3B colors[3] = {kOwnGrey, Color3B::white(), kOwnGrey};
-  const char* words[3] = {"第", "", "届战役"};
+  // The season's number goes where the text table's form puts it.
+  const std::string form = getLangTxt("第%s届战役");
+  const size_t at = form.find("%s");
+  const std::string words[3] = {form.substr(0, at), "", at == std::string::npos ? "" : form.substr(at + 2)};
   for (size_t i = 0; i < lab_.size(); ++i) {
     lab_[i] = MyLabel::create(words[i], sizes[i], colors[i]);
     lab_[i]->setAnchorPoint({0, 0.5f});
