@@ -129,7 +129,10 @@ std::string CrawlReport::toJson() const {
     if (!entriesReached.count(e)) never.push_back(e);
   cov["neverReached"] = never;
   j["coverage"] = cov;
-  return j.dump(1);
+  // The texts come from the client and its log (a label or a line cut in
+  // the middle of a character): a byte that is no UTF-8 is written as the
+  // replacement character, so that the run's report is still written.
+  return j.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string CrawlReport::toMarkdown() const {
