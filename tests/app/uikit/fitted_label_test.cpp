@@ -2,6 +2,8 @@
 // wrap) and the star picture with its sparkle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/uitab/common/effect/AwakenStarEffect.h"
 #include "app/uitab/common/starImg.h"
 #include "app/uitab/common/text/FittedLabel.h"
@@ -92,6 +94,31 @@ TEST_F(FittedLabel, EnglishWrapBreaksBetweenWords) {
     std::erase(out, '\n');
     std::erase(text, '\n');
     ASSERT_EQ(out, text);
+  }
+}
+
+// Chinese typed into an English build's label: a line ends between two
+// characters, never inside one (each line stays valid UTF-8).
+TEST_F(FittedLabel, EnglishWrapNeverBreaksInsideACharacter) {
+  auto cost = [](unsigned char b) { return b < 128 ? 10.0f : 7.0f; };
+  for (float width : {1.0f, 15.0f, 20.0f, 30.0f, 50.0f, 100.0f}) {
+    SCOPED_TRACE(width);
+    const std::string text = "测测测测测测测测测a测";
+    const std::string out = wrapEnglish(text, width, cost);
+    size_t start = 0;
+    while (start <= out.size()) {
+      const size_t end = std::min(out.find('\n', start), out.size());
+      const std::string line = out.substr(start, end - start);
+      EXPECT_TRUE(line.empty() || (static_cast<unsigned char>(line.front()) & 0xC0) != 0x80) << line;
+      if (!line.empty()) {
+        const auto last = static_cast<unsigned char>(line.back());
+        EXPECT_TRUE(last < 0x80 || (last & 0xC0) == 0x80) << line;  // no lead byte left hanging
+      }
+      start = end + 1;
+    }
+    std::string joined = out;
+    std::erase(joined, '\n');
+    EXPECT_EQ(joined, text);
   }
 }
 

@@ -22,7 +22,8 @@ std::string nameBeforeBracket(const std::string& name);
 // The English wrap: a line feed where the summed width of the bytes reaches
 // `maxWidth`; a word that reaches it moves to the next line, unless it alone
 // is wider than the width. `byteWidth` gives the width of one byte drawn
-// alone. Never reads past the end of the text.
+// alone. A line never ends inside a multi-byte character. Never reads past
+// the end of the text.
 std::string wrapEnglish(std::string_view text, float maxWidth, const std::function<float(unsigned char)>& byteWidth);
 
 class specialLabel : public engine::ui::Layout {
