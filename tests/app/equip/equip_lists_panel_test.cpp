@@ -216,6 +216,33 @@ TEST_F(EquipPanels, TheStrengthenButtonByStateAndUnlockLevel) {
   }
 }
 
+// The worn item's buttons were sized for two Chinese characters: each title
+// ("Strengthen" the longest) stays whole on its button, drawn no smaller
+// than the floor, in either language.
+TEST_F(EquipPanels, TheWornItemsButtonTitlesStayOnTheirButtons) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    reopen();
+    Player->setLvl(40);
+    openOn(20, Json::array({worn(1, 3)}));
+    heroCurEquip& p = *pick(3).curEquip();
+    int titles = 0;
+    for (engine::ui::Button* b : {p.strenButton(), p.inlayButton(), p.undressButton(), p.replaceButton()}) {
+      ASSERT_NE(b, nullptr);
+      for (const engine::NodePtr& child : b->getChildren()) {
+        auto* t = dynamic_cast<const engine::ui::Text*>(child.get());
+        if (!t || t->getString().empty()) continue;
+        SCOPED_TRACE(t->getString());
+        ++titles;
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*t), orv::test::worldBox(*b)));
+        EXPECT_GE(t->getDrawnFontSize(), t->getFontSize() * engine::ui::Text::kShrinkFloor);
+        for (const std::string& line : t->getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
+      }
+    }
+    EXPECT_EQ(titles, 4);
+  });
+}
+
 TEST_F(EquipPanels, TheHeaderPowerAndAttributeLinesOfAWornItem) {
   openOn(40, Json::array({worn(506, 5, 3, {10021, 0, 0, 10031})}), {{10041, 1}});
   heroCurEquip& p = *pick(5).curEquip();

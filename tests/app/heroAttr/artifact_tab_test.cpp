@@ -17,6 +17,7 @@
 #include "app/models/BagM.h"
 #include "app/models/Player.h"
 #include "app/props/artifactbaseprop.h"
+#include "app/props/artifactprop.h"
 #include "app/props/artifactupgradeprop.h"
 #include "app/props/buildopenprop.h"
 #include "app/uitab/costDialongBox/heroAttr/HeroAttrDBs.h"
@@ -140,6 +141,45 @@ TEST_F(ArtifactTab, ALockedRowsLineStandsOnItsPlate) {
       EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(value), orv::test::worldBox(*value.getParent())));
       for (const std::string& line : value.getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
     }
+  });
+}
+
+// Every artifact of the table, all rows locked: each attribute's name stays
+// in its row and left of the plate that shows the unlock level, whole and
+// within the row's height, in either language.
+TEST_F(ArtifactTab, EveryAttributeNameKeepsLeftOfItsPlate) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    close();
+    // The names are taken in the language at hand when a hero arrives.
+    HeroM->clear();
+    std::vector<Json> heroes;
+    for (const props::ArtifactRow& r : props::artifactprop().rows()) heroes.push_back(artifactHero(r.ArtifactID, 40, 0));
+    ASSERT_FALSE(heroes.empty());
+    openTab(heroes, 0);
+    int names = 0;
+    for (const Json& h : heroes) {
+      Hero* hero = HeroM->getHeroById(h["ID"].get<int>());
+      ASSERT_NE(hero, nullptr);
+      ASSERT_NE(hero->getArtifactObj(), nullptr);
+      tab->rows().setData(*hero->getArtifactObj(), 40);
+      for (int row = 1; row <= 4; ++row) {
+        const engine::ui::Text& title = tab->rows().title(row);
+        const engine::ui::Text& value = tab->rows().value(row);
+        SCOPED_TRACE(title.getString() + " / " + value.getString());
+        ASSERT_FALSE(title.getString().empty());
+        ++names;
+        const engine::Node* line = title.getParent() ? title.getParent()->getParent() : nullptr;
+        ASSERT_NE(line, nullptr);
+        const engine::Rect box = orv::test::worldBox(title);
+        EXPECT_TRUE(orv::test::boxWithin(box, orv::test::worldBox(*line)));
+        EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(value)));
+        ASSERT_NE(value.getParent(), nullptr);
+        EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*value.getParent())));
+        for (const std::string& l : title.getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+      }
+    }
+    EXPECT_EQ(names, 4 * static_cast<int>(heroes.size()));
   });
 }
 

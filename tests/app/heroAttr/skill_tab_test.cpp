@@ -6,6 +6,7 @@
 // drawing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/models/Player.h"
 #include "app/models/Skill.h"
 #include "app/models/cost/CostM.h"
+#include "app/props/skillprop.h"
 #include "app/props/skillupprop.h"
 #include "app/uitab/costDialongBox/skill/costSkillDB.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
@@ -25,7 +27,9 @@
 #include "app/uitab/heroAttr/heroSkill/skillPoint.h"
 #include "app/uitab/heroAttr/heroSkill/skillView.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
+#include "support/InEachLanguage.h"
 #include "support/Toasts.h"
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
@@ -233,6 +237,53 @@ TEST_F(SkillTab, ColourTwentyOpensTwoSlotsAndNamesTheColoursOfTheOthers) {
   EXPECT_FALSE(row(3).upButton().isVisible());
   EXPECT_TRUE(row(3).iconGray());
   EXPECT_FALSE(row(1).iconGray());
+}
+
+// Every hero's skill rows, open (beside the raise button) and locked (the
+// unlock line across the row): the name stays left of the button and the
+// line inside the row, whole and no smaller than the floor, in either
+// language.
+TEST_F(SkillTab, EveryHerosSkillNamesAndUnlockLinesKeepToTheirRows) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  std::set<int> ids;
+  for (const props::SkillRow& r : props::skillprop().rows())
+    if (r.HeroID >= 1 && r.HeroID <= 999) ids.insert(r.HeroID);
+  ASSERT_FALSE(ids.empty());
+  orv::test::inEachLanguage([&] {
+    for (int colour : {10, 40}) {
+      SCOPED_TRACE(colour);
+      close();
+      HeroM->clear();
+      openTab(Json{{"ID", 1}, {"Color", colour}, {"Star", 3}, {"Lvl", 30}, {"Exp", 0}, {"SkillLvl", {1, 1, 1, 1}}});
+      for (int id : ids) {
+        SCOPED_TRACE(id);
+        Json h{{"ID", id}, {"Color", colour}, {"Star", 3}, {"Lvl", 30}, {"Exp", 0}, {"SkillLvl", {1, 1, 1, 1}}};
+        if (!HeroM->getHeroById(id)) HeroM->addHero(h);
+        panel->setSkill(*HeroM->getHeroById(id));
+        for (int slot = 1; slot <= 4; ++slot) {
+          skillView& v = row(slot);
+          SCOPED_TRACE(v.nameLabel().getString());
+          const engine::Rect rowBox = orv::test::worldBox(v);
+          const engine::Rect name = orv::test::worldBox(v.nameLabel());
+          EXPECT_TRUE(orv::test::boxWithin(name, rowBox));
+          if (v.upButton().isVisible()) {
+            EXPECT_LE(name.maxX(), orv::test::worldBox(v.upButton()).minX());
+          }
+          EXPECT_GE(v.nameLabel().getDrawnFontSize(), v.nameLabel().getFontSize() * engine::ui::Text::kShrinkFloor);
+          for (const std::string& l : v.nameLabel().getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+          if (v.isOpen()) continue;
+          EXPECT_FALSE(v.lockText().empty());
+          for (int i = 0; i < 3; ++i) {
+            const engine::ui::Text& part = v.lockLabel(i);
+            if (part.getString().empty()) continue;
+            SCOPED_TRACE(part.getString());
+            EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(part), rowBox));
+            EXPECT_GE(part.getFontSize() * part.getScale(), part.getFontSize() * engine::ui::Text::kShrinkFloor);
+          }
+        }
+      }
+    }
+  });
 }
 
 TEST_F(SkillTab, ReadOnlyChangesNothingButTooltipsOpen) {

@@ -5,6 +5,7 @@
 // Chinese text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/handbook/heroDetail/HeroDetailParts.h"
 #include "app/uitab/heroAttr/heroSkill/introduceimg.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Text.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::hero_test {
 namespace {
@@ -68,6 +72,42 @@ class SkillTextLanguage : public HeroDialogFixture {
     EXPECT_EQ(item->nameLab().getString(), english_ ? std::string() : summon->Name.cn);
   }
 
+  // With the shipped fonts: every hero skill's name, and each unlock line,
+  // stays whole on the catalogue's skill plate.
+  void expectEveryNameAndUnlockLineOnThePlate() {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+    auto item = HeroSkillItem::create();
+    item->setPosition(600, 300);
+    owner->getLayer()->addChild(item);
+    const engine::Rect plate = orv::test::worldBox(*item);
+    int names = 0;
+    for (const props::SkillRow& r : props::skillprop().rows()) {
+      if (r.HeroID < 1 || r.HeroID > 999) continue;
+      SCOPED_TRACE(of(r.Name));
+      item->setData(r);
+      const engine::ui::Text& name = item->nameLab();
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(name), plate));
+      EXPECT_GE(name.getDrawnFontSize(), name.getFontSize() * engine::ui::Text::kShrinkFloor);
+      for (const std::string& l : name.getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+      ++names;
+    }
+    EXPECT_EQ(names, 225);
+    for (int code : {10, 20, 30, 40}) {
+      SCOPED_TRACE(code);
+      item->setInfo(code);
+      int parts = 0;
+      for (const engine::NodePtr& child : item->getChildren()) {
+        auto* t = dynamic_cast<const engine::ui::Text*>(child.get());
+        if (!t || t == &item->nameLab()) continue;
+        SCOPED_TRACE(t->getString());
+        ++parts;
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*t), plate));
+        EXPECT_GE(t->getScale(), engine::ui::Text::kShrinkFloor);
+      }
+      EXPECT_EQ(parts, code == 10 ? 1 : 3);
+    }
+  }
+
   bool english_;
 };
 
@@ -87,6 +127,10 @@ TEST_F(SkillTextsInEnglish, EveryHeroSkillShowsItsEnglishNameDescriptionAndArea)
 TEST_F(SkillTextsInChinese, EveryHeroSkillShowsItsChineseNameDescriptionAndArea) {
   expectEveryHeroRowInTheLanguage();
 }
+
+TEST_F(SkillTextsInEnglish, EveryNameAndUnlockLineStaysOnTheSkillPlate) { expectEveryNameAndUnlockLineOnThePlate(); }
+
+TEST_F(SkillTextsInChinese, EveryNameAndUnlockLineStaysOnTheSkillPlate) { expectEveryNameAndUnlockLineOnThePlate(); }
 
 }  // namespace
 }  // namespace orv::app::hero_test

@@ -200,6 +200,10 @@ std::shared_ptr<HeroSkillItem> HeroSkillItem::create() {
   v->name_ = label("", 24, Color3B::white(), true);
   v->name_->setAnchorPoint({0, 0.5f});
   v->name_->setPosition(110, 60);
+  // A name longer than the plate's room right of the icon (English ones
+  // run to three words) is drawn smaller; the unlock line below leaves no
+  // height for a second line.
+  v->name_->setFitWidth(kWidth - 110 - kTextRight);
   v->addChild(v->name_, 1);
   v->setTouchEnabled(true);
   return v;
@@ -233,7 +237,7 @@ void HeroSkillItem::setInfo(int colourCode) {
     if (colourCode == 40) parts.push_back({getLangTxt("紫色"), {255, 0, 255}});
     parts.push_back({getLangTxt("解锁"), kGrey});
   }
-  constexpr float kInfoX = 110, kInfoRight = 8;
+  constexpr float kInfoX = 110;
   for (const auto& [text, color] : parts) {
     auto t = label(text, 18, color);
     t->setAnchorPoint({0, 0.5f});
@@ -244,7 +248,7 @@ void HeroSkillItem::setInfo(int colourCode) {
   // right of the icon (the English ones) is drawn smaller as a whole.
   float total = 0;
   for (const auto& t : info_) total += t->getContentSize().width;
-  const float room = kWidth - kInfoX - kInfoRight;
+  const float room = kWidth - kInfoX - kTextRight;
   const float scale = total > room ? room / total : 1.0f;
   float x = kInfoX;
   for (const auto& t : info_) {

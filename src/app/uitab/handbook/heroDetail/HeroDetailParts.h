@@ -73,6 +73,8 @@ class HeroChipPanel : public engine::ui::Layout {
 class HeroSkillItem : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 350, kHeight = 90;
+  // Room its texts leave free before the plate's right edge.
+  static constexpr float kTextRight = 8;
   static std::shared_ptr<HeroSkillItem> create();
   const char* typeName() const override { return "HeroSkillItem"; }
   void setData(const props::SkillRow& row);

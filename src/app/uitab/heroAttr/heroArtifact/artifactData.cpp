@@ -53,6 +53,10 @@ void artifactData::build(ui::Widget& root) {
     const float h = line ? line->getContentSize().height : 44;
     row.title = MyLabel::newOutlineOn(row.touch ? row.touch : line, kTitleSize, kRowTitle, {0, 0.5f},
                                       {4, (row.touch ? 15.0f : h / 2)});
+    if (plate) {
+      const float titleX = (row.touch ? row.touch->getPosition().x : 0) + 4;
+      row.titleRoom = std::max(1.0f, plate->getPosition().x - titleX - kPlateMargin);
+    }
     const Size ps = plate ? plate->getContentSize() : Size{100, 36};
     row.value =
         MyLabel::newOutlineOn(plate ? plate : line, kValueSize, kRowWhite, {0.5f, 0.5f}, {ps.width / 2, ps.height / 2});
@@ -100,6 +104,7 @@ void artifactData::setData(Artifact& artifact, int heroLevel) {
     const size_t k = idx(i);
     Row& row = rows_[k];
     row.title->setString(names[k]);
+    fitTitle(row);
     if (d.lvl < lockLv[k]) {
       const std::string lv = std::to_string(lockLv[k]);
       row.value->setString(config().ORVANE_LANGUAGE == "en" ? "Unlock at Lv." + lv
@@ -114,6 +119,18 @@ void artifactData::setData(Artifact& artifact, int heroLevel) {
     const bool rated = heroLevel >= kRateLevel && grids[k].UnlockFlag != 0;
     row.rate->setString(rated ? "+" + rates[k].toString() + "%" : std::string());
   }
+}
+
+// The layout's title column was made for four Chinese characters; an
+// English attribute name ("Physical Crit Resistance") would run under the
+// plate beside it.
+void artifactData::fitTitle(Row& row) {
+  ui::Text& t = *row.title;
+  t.setMaxLineWidth(0);
+  t.setFontSize(kTitleSize);
+  if (row.titleRoom <= 0 || t.getContentSize().width <= row.titleRoom) return;
+  t.setFontSize(kTitleTwoLineSize);
+  t.setMaxLineWidth(row.titleRoom);
 }
 
 void artifactData::pulse(int grid) {

@@ -25,6 +25,9 @@ class artifactData : public std::enable_shared_from_this<artifactData> {
  public:
   static constexpr const char* kPulseEvent = "resonate_artifatct_refine";
   static constexpr float kValueSize = 22, kLockSize = 18, kTitleSize = 20, kRateSize = 20;
+  // A title too long for one line beside its plate takes two at this size,
+  // which the row's height holds.
+  static constexpr float kTitleTwoLineSize = 15;
   // Room kept free at either end of a value plate.
   static constexpr float kPlateMargin = 4;
   // A rate shows from this hero level on.
@@ -49,11 +52,14 @@ class artifactData : public std::enable_shared_from_this<artifactData> {
   struct Row {
     engine::ui::Widget* touch = nullptr;
     std::shared_ptr<engine::ui::Text> title, value, rate;
+    // The title's width before the plate (0: no plate found, no limit).
+    float titleRoom = 0;
   };
   static size_t idx(int row) { return static_cast<size_t>(row < 1 ? 0 : row > 4 ? 3 : row - 1); }
   void build(engine::ui::Widget& root);
   void listen();
   void pulse(int grid);
+  static void fitTitle(Row& row);
   void showTooltip(int row, bool on);
 
   std::weak_ptr<artifactPanel> tab_;

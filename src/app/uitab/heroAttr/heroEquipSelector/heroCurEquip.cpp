@@ -18,6 +18,7 @@
 #include "app/props/gemprop.h"
 #include "app/uitab/common/LayoutParts.h"
 #include "app/uitab/common/goodsIcon/uiBaseGoodsIcon.h"
+#include "app/uitab/common/text/FaceFit.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/heroAttr/UIHeroAttrController.h"
 #include "app/uitab/heroAttr/heroEquipSelector/heroEquipLst.h"
@@ -236,8 +237,12 @@ std::shared_ptr<ui::Button> heroCurEquip::makeThird() {
 }
 
 void heroCurEquip::centreTitle(ui::Button& b) {
-  if (auto* t = b.seekByNameAs<ui::Text>(kCurTitleName))
+  if (auto* t = b.seekByNameAs<ui::Text>(kCurTitleName)) {
     t->setPosition(b.getContentSize().width / 2, b.getContentSize().height / 2);
+    // The buttons were sized for two Chinese characters: a longer word
+    // ("Strengthen") is drawn smaller rather than past the button's edges.
+    fitToFace(*t, b);
+  }
 }
 
 void heroCurEquip::setThreeButtons(bool three) {

@@ -146,6 +146,9 @@ void skillView::build() {
   upBtn_ = ui::Button::create(kAddNormal, kAddPressed, kAddDisabled);
   upBtn_->setContentSize({56, 56});
   upBtn_->setPosition(kWidth - 40, cy);
+  // The name stands beside the raise button: a longer one (English names
+  // run to three words) is drawn smaller rather than under the button.
+  name_->setFitWidth(kWidth - 40 - 56 / 2 - kTextGap - 110);
   addChild(upBtn_, 4);
 
   upAniAbove_ = MyArm::newArm();
@@ -218,10 +221,17 @@ void skillView::setOpenState() {
       locks_[1]->setTextColor(skillViewRgba(c.colour));
     }
   locks_[2]->setString(getLangTxt("解锁"));
+  // The three parts read as one line; one longer than the row's room (the
+  // English ones) is drawn smaller as a whole, the button being hidden.
+  float total = 0;
+  for (const auto& lock : locks_) total += lock->getContentSize().width;
+  const float room = kWidth - 110 - kTextGap;
+  const float scale = total > room ? room / total : 1.0f;
   float x = 110;
   for (auto& lock : locks_) {
+    lock->setScale(scale);
     lock->setPosition(x, lock->getPosition().y);
-    x += lock->getContentSize().width;
+    x += lock->getContentSize().width * scale;
   }
   setView(false);
   name_->setTextColor(skillViewRgba(kLockedName));

@@ -29,6 +29,8 @@ class skillView : public engine::ui::Layout {
   // What a tap on the button of a skill at its hero's level says.
   static constexpr const char* kAtHeroLevel = "技能等级不能超过英雄等级，先提升英雄等级吧";
   static constexpr float kWidth = 365, kHeight = 105, kFirstHeight = 110, kIconSize = 78;
+  // Room the texts leave free before the button or the row's right edge.
+  static constexpr float kTextGap = 8;
   static constexpr double kHoldDelay = 0.05, kUpAniDelay = 0.05;
   static constexpr int kOpenColour[4] = {10, 20, 30, 40};
   static constexpr engine::Color3B kActiveName{255, 184, 80}, kLockedName{195, 195, 195}, kLockGrey{150, 150, 150},
