@@ -75,9 +75,6 @@ std::string wrapEnglish(std::string_view text, float maxWidth, const std::functi
         }
       }
     }
-    // A line ends after a whole character: text in another script (a
-    // player's Chinese) breaks between characters, not inside one.
-    while (end < n && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     out.append(text.substr(lineStart, end - lineStart));
     lineStart = end;
     sum = 0;
