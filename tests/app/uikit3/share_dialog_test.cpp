@@ -13,6 +13,7 @@
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "app/uitab/common/recordPanel/recordBase.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -191,11 +192,21 @@ TEST_F(ShareDialogTest, TheLongestCommentOfWideLettersStaysOnItsPlateInEachLangu
     useLanguage(language);
     auto d = open();
     d->MsgEditBox().attachWithIME();
-    d->MsgEditBox().insertText(std::string(mvSharePlanel::kCommentLimit, 'W'));
-    const auto& label = d->MsgLab();
-    ASSERT_TRUE(label.getParent());
-    const float right = label.getPositionX() + label.getContentSize().width;
-    EXPECT_LE(right, label.getParent()->getContentSize().width) << language;
+    const int limit = language == "en" ? mvSharePlanel::kCommentLimitEn : mvSharePlanel::kCommentLimit;
+    std::string chinese;
+    for (int i = 0; i < limit; ++i) chinese += "测";
+    // The widest Latin letter, and a player's Chinese, at the build's limit.
+    for (const std::string& typed : {std::string(static_cast<size_t>(limit), 'W'), chinese}) {
+      SCOPED_TRACE(language + " " + typed.substr(0, 3));
+      d->MsgEditBox().attachWithIME();
+      d->MsgEditBox().insertText(typed);
+      const auto& label = d->MsgLab();
+      ASSERT_TRUE(label.getParent());
+      const engine::Rect box = orv::test::worldBox(label), plate = orv::test::worldBox(*label.getParent());
+      EXPECT_LE(box.maxX(), plate.maxX());
+      EXPECT_GE(box.minY(), plate.minY()) << "the comment runs below its plate, over the send button";
+      EXPECT_LE(box.maxY(), plate.maxY());
+    }
     d->removeFromParent();
   }
 }

@@ -167,11 +167,25 @@ void mvSharePlanel::initLabel() {
   lp.text = getLangTxt(defaultShareComment(replayInfo_));
   lp.size = 25;
   msgLab_ = specialLabel::create(lp);
-  msgLab_->setMaxLineWidth(kCommentLineWidth);
-  if (config().isEnglish()) msgLab_->setNewline();
   msgLab_->setAnchorPoint({0, 1});
-  msgLab_->setPosition(10, 65);
+  msgLab_->setPosition(10, kCommentRoom);
   bg2_->addChild(msgLab_, 1);
+  showComment(lp.text);
+}
+
+void mvSharePlanel::showComment(const std::string& text) {
+  // The plate holds two lines; a longer comment (the English build's limit
+  // is long, and a player's Chinese in it wraps into many lines) is drawn
+  // smaller, its lines as wide as the plate, until it stands on the plate
+  // instead of over the send button.
+  for (float scale = 1;; scale -= 0.05f) {
+    msgLab_->setScale(1);
+    msgLab_->setString(text);
+    msgLab_->setMaxLineWidth(kCommentLineWidth / scale);
+    if (config().isEnglish()) msgLab_->setNewline();
+    msgLab_->setScale(scale);
+    if (msgLab_->getContentSize().height * scale <= kCommentRoom || scale <= kCommentSmallest) break;
+  }
 }
 
 void mvSharePlanel::limitImputLen(ui::TextField& box, int limit) {
@@ -182,8 +196,7 @@ void mvSharePlanel::limitImputLen(ui::TextField& box, int limit) {
 void mvSharePlanel::onMsgTyped() {
   // The label shows the last text typed; the box itself stays empty.
   limitImputLen(*msgBox_, config().isEnglish() ? kCommentLimitEn : kCommentLimit);
-  msgLab_->setString(msgBox_->getText());
-  if (config().isEnglish()) msgLab_->setNewline();
+  showComment(msgBox_->getText());
   msgBox_->setText("");
 }
 

@@ -25,6 +25,9 @@ class mvSharePlanel : public engine::ui::Layout {
   // much room on the right. A comment is the player's own text, in any
   // script in either build, so both wrap at this width.
   static constexpr float kCommentLineWidth = 615;
+  // The height the comment has on its plate, under its top line, and the
+  // smallest it is drawn at to stand there.
+  static constexpr float kCommentRoom = 65, kCommentSmallest = 0.3f;
   static constexpr const char* kOpenSound = "res/common/sounds/effect/button/panel_2_open.mp3";
   static constexpr const char* kCloseSound = "res/common/sounds/effect/button/panel_2_close.mp3";
   static constexpr const char* kChoiceSound = "res/common/sounds/effect/button/bag_sel_item.mp3";
@@ -62,6 +65,7 @@ class mvSharePlanel : public engine::ui::Layout {
   void initLabel();
   void addChoice(int id, const std::string& text, engine::Vec2 at);
   void onMsgTyped();
+  void showComment(const std::string& text);
   void playSound(const char* file) const;
   void toastOn(const std::optional<ScreenRef>& screen, const std::string& text) const;
   void closeSelf();
