@@ -156,22 +156,18 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
 // ---- the detail card -----------------------------------------------------------------------------
 
 TEST_F(LadderWidgets, TheDetailCardsCaptionsSpeakTheBuildsLanguageAndStayInsideTheCard) {
-  for (const char* lang : {"cn", "en"}) {
-    SCOPED_TRACE(lang);
-    BuildConfig built = config();
-    built.ORVANE_LANGUAGE = lang;
-    ScopedBuildConfig use(built);
+  orv::test::inEachLanguage([&] {
     auto card = ladderCard::playerDetail::create(1);
     for (int i : {0, 1, 3, 4, 5}) {
       engine::ui::Text* cap = card->caption(i);
       ASSERT_NE(cap, nullptr) << i;
       EXPECT_FALSE(cap->getString().empty()) << i;
-      EXPECT_EQ(orv::test::hasChineseText(cap->getString()), !built.isEnglish()) << cap->getString();
+      EXPECT_EQ(orv::test::hasChineseText(cap->getString()), !config().isEnglish()) << cap->getString();
       EXPECT_LT(cap->getPositionX() + cap->getContentSize().width, ladderCard::playerDetail::kWidth)
           << cap->getString();
     }
     EXPECT_EQ(card->caption(2), nullptr);
-  }
+  });
 }
 
 TEST_F(LadderWidgets, TheDetailCardFillsBothSectionsTheGradeLineTheEmblemAndTheHeroesFromTheRight) {
