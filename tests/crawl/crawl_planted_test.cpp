@@ -660,6 +660,31 @@ TEST_F(CrawlPlanted, AFieldIsTriedEmptyLongestAndPastItsLimitAndInChineseAndGive
   EXPECT_EQ(field->getText().find_first_of("W\xE6"), std::string::npos) << field->getText();
 }
 
+TEST_F(CrawlPlanted, ChineseThePlayerTypedIsHisOwnWordsButTheScreensChineseBesideItIsWrong) {
+  // A comment box that moves what is typed onto its plate and empties
+  // itself, as the share dialog's does; the plate's caption is the screen's
+  // own text, and speaks Chinese in the English build.
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto plate = label(root, "", {600, 320});
+    auto caption = label(root, "", {600, 380});
+    std::weak_ptr<engine::ui::Text> weakPlate = plate, weakCaption = caption;
+    auto field = engine::ui::EditBox::create({240, 40});
+    field->setMaxLength(10);
+    field->setName("commentField");
+    field->setPosition({600, 200});
+    field->addEventListener([weakPlate, weakCaption](engine::ui::TextField& f, engine::ui::TextField::EventType e) {
+      if (e != engine::ui::TextField::EventType::Changed || f.getText().empty()) return;
+      if (auto p = weakPlate.lock()) p->setString(f.getText());
+      if (auto c = weakCaption.lock()) c->setString("评论");
+      f.setText("");
+    });
+    root.addChild(field);
+  }));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  EXPECT_NE(listed(r).find("评论"), std::string::npos) << listed(r);
+  EXPECT_EQ(listed(r).find("测"), std::string::npos) << listed(r);
+}
+
 // A field whose own typing lets one character more through than the limit
 // it was given once it is full: a name one letter longer than the server takes.
 class OneTooMany final : public engine::ui::EditBox {

@@ -261,14 +261,36 @@ std::vector<DrawnText> textsNotCovered(const std::vector<DrawnText>& frame, Node
   return out;
 }
 
+namespace {
+
+bool isCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
+}  // namespace
+
 bool hasCjk(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const char32_t c = engine::nextCodePoint(text, i);
-    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-        (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x2FA1F))
-      return true;
-  }
+  for (size_t i = 0; i < text.size();)
+    if (isCjk(engine::nextCodePoint(text, i))) return true;
   return false;
+}
+
+bool chineseIsTyped(std::string_view text, const std::set<std::string>& typed) {
+  auto typedPiece = [&](std::string_view run) {
+    return std::any_of(typed.begin(), typed.end(), [&](const std::string& t) { return t.find(run) != std::string::npos; });
+  };
+  size_t runStart = std::string_view::npos;
+  for (size_t i = 0; i < text.size();) {
+    const size_t at = i;
+    const bool cjk = isCjk(engine::nextCodePoint(text, i));
+    if (cjk && runStart == std::string_view::npos) runStart = at;
+    if (!cjk && runStart != std::string_view::npos) {
+      if (!typedPiece(text.substr(runStart, at - runStart))) return false;
+      runStart = std::string_view::npos;
+    }
+  }
+  return runStart == std::string_view::npos || typedPiece(text.substr(runStart));
 }
 
 bool LanguageIndex::load(const std::string& langDir) {
@@ -295,11 +317,12 @@ bool LanguageIndex::load(const std::string& langDir) {
 }
 
 std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
-                                       const LanguageIndex& index) {
+                                       const LanguageIndex& index, const std::set<std::string>& typed) {
   std::vector<std::string> out;
   std::set<std::string> said;
   for (const auto& t : texts) {
-    const bool wrong = language == "en" ? hasCjk(t.text) : index.englishWithChinese.count(t.text) > 0;
+    const bool wrong = language == "en" ? hasCjk(t.text) && !chineseIsTyped(t.text, typed)
+                                        : index.englishWithChinese.count(t.text) > 0;
     if (wrong && said.insert(t.text).second) out.push_back(describe(t));
   }
   return out;

@@ -37,10 +37,16 @@ struct LanguageIndex {
   bool load(const std::string& langDir);
 };
 
-// Texts in the other language: CJK in the English build; in the Chinese
-// build an English text of the table that has its Chinese form.
+// Whether every run of Chinese characters in `text` is a piece of one of
+// `typed`: what the player typed, shown back (a comment on its plate, a
+// name), is in whatever script the player chose.
+bool chineseIsTyped(std::string_view text, const std::set<std::string>& typed);
+
+// Texts in the other language: CJK in the English build, but for the
+// player's own words (`typed`); in the Chinese build an English text of the
+// table that has its Chinese form.
 std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
-                                       const LanguageIndex& index);
+                                       const LanguageIndex& index, const std::set<std::string>& typed = {});
 
 // Labels whose text leaves their box or the screen, and labels over other
 // labels. Two labels only pass each other, and are not reported, when one of

@@ -350,7 +350,7 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
   auto texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
   // Clocks and countdowns tick between runs: their digits are left out, so
   // that one fault reads the same in every run.
-  for (auto& line : wrongLanguage(texts, report_.language, languages_))
+  for (auto& line : wrongLanguage(texts, report_.language, languages_, typedWords_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
   auto overflows = textOverflows(texts, moving);
   if (!watchFirst && !overflows.empty()) {
@@ -710,6 +710,7 @@ void Explorer::typeIntoField(const Control& c, const std::vector<TapStep>& path,
     journal(typedPath);
     ++report_.taps;
     if (!retype(typed.text)) return;
+    if (!typed.text.empty()) typedWords_.insert(typed.text);
     logInfo("crawl: typed into %s: %s", c.id.c_str(), typed.name.c_str());
     const size_t holds = engine::ui::countCodePoints(field->getText());
     if (limit > 0 && holds > limit)

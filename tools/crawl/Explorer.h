@@ -186,6 +186,7 @@ class Explorer {
   std::set<std::string> pictured_;  // screens with a picture in the report
   std::set<std::string> deadEnds_;  // states already reported as a dead end
   std::set<std::string> fieldsTyped_;  // by view and control
+  std::set<std::string> typedWords_;   // what the crawl typed: the player's own words wherever shown
   // Views are by what a person looks at (the screen on top and its pop-up):
   // a screen reached again from elsewhere is checked and goes on from what
   // its visits so far left untried.
