@@ -4,10 +4,16 @@
 
 namespace orv {
 
+OwnRandom::OwnRandom(std::string_view name) : salt_(2166136261u) {
+  // FNV-1a: the same name gives the same salt in every build and run.
+  for (const char c : name) salt_ = (salt_ ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
 Random& OwnRandom::get() {
   const uint64_t now = runtimeGeneration();
   if (seededUnder_ != now) {
-    random_.seed(rng().raw());
+    Random peek = rng();
+    random_.seed(peek.raw() ^ salt_);
     seededUnder_ = now;
   }
   return random_;

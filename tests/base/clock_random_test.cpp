@@ -79,7 +79,7 @@ TEST(Random, OneDrawPerCallAndNoneForAnEmptyRange) {
 }
 
 TEST(OwnRandom, EachRuntimeSeedsItAfreshAndASeedSetOnItHoldsUntilThen) {
-  OwnRandom own;
+  OwnRandom own("test");
   const auto draws = [&own] {
     std::vector<int64_t> out;
     for (int i = 0; i < 8; ++i) out.push_back(own.get().below(1000));
@@ -112,6 +112,15 @@ TEST(OwnRandom, EachRuntimeSeedsItAfreshAndASeedSetOnItHoldsUntilThen) {
   }
   // Back under the outer runtime: seeded from its source again, not the set seed.
   EXPECT_NE(own.get().below(1000), expected.below(1000));
+}
+
+TEST(OwnRandom, ItsSeedTakesNothingFromTheSharedSequenceAndTwoConsumersDrawApart) {
+  test::VirtualRuntime rt(7);
+  Random shared = rt.random;
+  OwnRandom glow("glow"), tips("tips");
+  const int64_t a = glow.get().below(1000000), b = tips.get().below(1000000);
+  EXPECT_NE(a, b) << "seeded at the same moment, apart by their names";
+  EXPECT_EQ(rt.random.raw(), shared.raw()) << "the shared sequence stays where it was";
 }
 
 TEST(LifeToken, GuardedCallbackDoesNothingAfterOwnerIsGone) {

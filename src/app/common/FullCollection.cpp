@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 
 namespace orv::app {
 namespace {
@@ -42,8 +42,8 @@ void removeReclaimer(ReclaimerId id) {
 }
 
 Random& collectionIntervalRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("collectionIntervals");
+  return r.get();
 }
 
 }  // namespace orv::app

@@ -5,7 +5,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableLoader.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 
 namespace orv::app::props {
 
@@ -69,8 +69,8 @@ std::string getRandom(Random& random, std::string_view language) {
 std::string getRandom() { return getRandom(hintRandom(), config().ORVANE_LANGUAGE); }
 
 Random& hintRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("hints");
+  return r.get();
 }
 
 }  // namespace orv::app::props

@@ -2,13 +2,13 @@
 
 #include "app/common/GlobalHelpers.h"
 #include "app/common/MyArm.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 
 namespace orv::app {
 
 Random& bagEffectsRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("bagEffects");
+  return r.get();
 }
 
 double bagEffectLoadDelay() { return 0.01 * static_cast<double>(randomRangOf(bagEffectsRandom(), 1, 5)); }

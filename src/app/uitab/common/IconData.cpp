@@ -1,8 +1,8 @@
 #include "app/uitab/common/IconData.h"
 
 #include "base/Clock.h"
+#include "base/OwnRandom.h"
 #include "base/Random.h"
-#include "base/Runtime.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
 
@@ -85,8 +85,8 @@ std::string getPlistImg(Random& random) {
 
 std::string getPlistImg() {
   // The faces draw from a sequence of their own, never the battle's.
-  static Random faces(static_cast<uint32_t>(orv::clock().deviceMillis()));
-  return getPlistImg(faces);
+  static OwnRandom faces("faces");
+  return getPlistImg(faces.get());
 }
 
 }  // namespace FaceData

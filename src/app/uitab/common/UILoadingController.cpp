@@ -12,6 +12,7 @@
 #include "app/scenes/SceneResourceOps.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "base/Log.h"
+#include "base/OwnRandom.h"
 #include "base/Runtime.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/ArmatureFile.h"
@@ -34,10 +35,10 @@ bool isCooperativeKind(int pvp) { return pvp == EPVP_DevilInvade || pvp == EPVP_
 }  // namespace
 
 Random& UILoadingController::random() {
-  // A sequence of its own, seeded once from the process's random source,
-  // so that a run on a fixed seed shows the same pictures and tips.
-  static Random r(static_cast<uint32_t>(rng().raw()));
-  return r;
+  // A sequence of its own, seeded from the random source in force, so that
+  // a run on a fixed seed shows the same pictures and tips.
+  static OwnRandom r("loadingScreen");
+  return r.get();
 }
 
 UILoadingController::UILoadingController(std::optional<uint8_t> bgOpacity, bool hidePercent,

@@ -14,7 +14,7 @@ namespace orv::app {
 using namespace engine;
 
 Random& uiBagGoodsIcon::glowRandom() {
-  static OwnRandom glow;
+  static OwnRandom glow("goodsGlow");
   return glow.get();
 }
 

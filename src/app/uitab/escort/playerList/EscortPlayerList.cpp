@@ -10,7 +10,7 @@
 #include "app/uitab/escort/UIEscortController.h"
 #include "app/uitab/escort/playerList/roadClock.h"
 #include "base/Log.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 
 namespace orv::app::escortUi {
 
@@ -305,8 +305,8 @@ void EscortPlayerList::onExit() {
 }
 
 Random& escortRoadRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("escortRoads");
+  return r.get();
 }
 
 }  // namespace orv::app::escortUi

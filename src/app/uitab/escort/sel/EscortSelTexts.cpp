@@ -8,7 +8,7 @@
 #include "app/models/escort/EscortModel.h"
 #include "app/uitab/common/text/BaseLabel.h"
 #include "base/Log.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 #include "engine/ui/ImageView.h"
 
 namespace orv::app::escortUi {
@@ -50,8 +50,8 @@ bool escortLineHasPicture(const CustomListLabel& line, const std::string& path) 
 }
 
 Random& escortSelRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("escortSelection");
+  return r.get();
 }
 
 }  // namespace orv::app::escortUi

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/common/MyArm.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 #include "engine/actions/Actions.h"
 
 namespace orv::app::mineUi {
@@ -71,8 +71,8 @@ void mineDwarves::stop() {
 }
 
 Random& mineDwarfRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("mineDwarves");
+  return r.get();
 }
 
 }  // namespace orv::app::mineUi

@@ -6,6 +6,7 @@
 #include "app/models/Player.h"
 #include "app/props/sysnotemsg.h"
 #include "base/Log.h"
+#include "base/OwnRandom.h"
 #include "base/Random.h"
 #include "platform/JsonFields.h"
 
@@ -89,8 +90,8 @@ privateShopRecordItem::privateShopRecordItem() {
 }
 
 Random& privateShopRecordItem::noteRandom() {
-  static Random random;
-  return random;
+  static OwnRandom random("privateShopNotes");
+  return random.get();
 }
 
 bool privateShopRecordItem::setData(const ShopLogEntry& entry, ShopLogKind kind) {

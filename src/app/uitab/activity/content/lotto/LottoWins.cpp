@@ -7,7 +7,7 @@
 #include "app/models/activity/ActivityFields.h"
 #include "app/uitab/common/text/Utf8Walk.h"
 #include "base/Log.h"
-#include "base/Runtime.h"
+#include "base/OwnRandom.h"
 
 namespace orv::app::activityUi {
 
@@ -68,8 +68,8 @@ std::array<int, kLottoReelCount> lottoDigits(int64_t win) {
 }
 
 Random& lottoReelRandom() {
-  static Random r(static_cast<uint32_t>(clock().deviceMillis()));
-  return r;
+  static OwnRandom r("lottoReels");
+  return r.get();
 }
 
 }  // namespace orv::app::activityUi
