@@ -194,6 +194,19 @@ UIControllerPtr privateShopScreen(const Args& a) {
 
 // ---- the pop-ups ----
 
+// A pop-up's first argument as a goods id; absent when it is not a whole number.
+std::optional<int64_t> firstId(const Args& a) {
+  if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return std::nullopt;
+  return a[0].get<int64_t>();
+}
+
+// The goods the bag holds under `id`, or a fresh one of that id (a dialog may
+// open on goods the player has none of).
+std::shared_ptr<Goods> heldOrNew(int64_t id) {
+  std::shared_ptr<Goods> held = BagM ? BagM->getObjById(id) : nullptr;
+  return held ? held : Bag::newObj(id);
+}
+
 // The coin exchange over the opening screen (the main city without one).
 engine::NodePtr touchGoldPopup(UIControl* parent, const Args&) {
   std::weak_ptr<UIControl> owner;
@@ -203,11 +216,9 @@ engine::NodePtr touchGoldPopup(UIControl* parent, const Args&) {
 
 // The experience-book dialog over a screen: the book's goods id is the first argument.
 engine::NodePtr useGoodsPopup(UIControl* parent, const Args& a) {
-  if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
-  const int64_t id = a[0].get<int64_t>();
-  std::shared_ptr<Goods> book = BagM ? BagM->getObjById(id) : nullptr;
-  if (!book) book = Bag::newObj(id);
-  return useGoods::create(book, std::static_pointer_cast<UIControl>(parent->ptr()));
+  const auto id = firstId(a);
+  if (!parent || !id) return nullptr;
+  return useGoods::create(heldOrNew(*id), std::static_pointer_cast<UIControl>(parent->ptr()));
 }
 
 // The notice that the account left the game: its kind is the first argument.
@@ -220,31 +231,32 @@ engine::NodePtr kickOutPopup(UIControl*, const Args& a) {
 // information takes the opener's sound key second, the ways to obtain the
 // hero a hero shard is wanted for.
 engine::NodePtr goodsInfoPopup(UIControl* parent, const Args& a) {
-  if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+  const auto id = firstId(a);
+  if (!id) return nullptr;
   const std::string sound = a.size() > 1 && a[1].is_string() ? a[1].get<std::string>() : std::string();
-  return UIGoodsInfo::create(a[0].get<int64_t>(), parent, sound);
+  return UIGoodsInfo::create(*id, parent, sound);
 }
 
 engine::NodePtr goodsSourcePopup(UIControl* parent, const Args& a) {
-  if (!a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
+  const auto id = firstId(a);
+  if (!id) return nullptr;
   std::optional<int> hero;
   if (a.size() > 1 && a[1].is_number_integer()) hero = a[1].get<int>();
-  return UIGoodsSource::create(a[0].get<int64_t>(), parent, nullptr, hero);
+  return UIGoodsSource::create(*id, parent, nullptr, hero);
 }
 
 // The bag's compose dialog over a screen: the material's goods id is the first argument.
 engine::NodePtr goodsComposePopup(UIControl* parent, const Args& a) {
-  if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
-  const int64_t id = a[0].get<int64_t>();
-  std::shared_ptr<Goods> material = BagM ? BagM->getObjById(id) : nullptr;
-  if (!material) material = Bag::newObj(id);
-  return compose::create(material, std::static_pointer_cast<UIControl>(parent->ptr()));
+  const auto id = firstId(a);
+  if (!parent || !id) return nullptr;
+  return compose::create(heldOrNew(*id), std::static_pointer_cast<UIControl>(parent->ptr()));
 }
 
 // The compose page of an equipment item over a bag screen: the product's goods id first.
 engine::NodePtr equipComposePopup(UIControl* parent, const Args& a) {
-  if (!parent || !a.is_array() || a.empty() || !a[0].is_number_integer()) return nullptr;
-  return bagForge::openPage(std::static_pointer_cast<UIControl>(parent->ptr()), a[0].get<int64_t>());
+  const auto id = firstId(a);
+  if (!parent || !id) return nullptr;
+  return bagForge::openPage(std::static_pointer_cast<UIControl>(parent->ptr()), *id);
 }
 
 template <class Screen>

@@ -79,6 +79,14 @@ inline std::shared_ptr<engine::ui::Button> button(engine::ui::Widget& root, cons
   return b;
 }
 
+// The screen's own way out, at the bottom right: a tap closes `self`.
+inline std::shared_ptr<engine::ui::Button> closeButton(engine::ui::Widget& root, PlantedScreen& self) {
+  std::weak_ptr<app::UIController> me = self.shared_from_this();
+  return button(root, "closeBtn", "Close", {900, 560}, [me] {
+    if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+  });
+}
+
 inline std::shared_ptr<engine::ui::Text> label(engine::ui::Widget& root, const std::string& text, engine::Vec2 at) {
   auto t = engine::ui::Text::create(text, "", 24);
   t->setPosition(at);

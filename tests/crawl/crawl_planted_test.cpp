@@ -41,10 +41,7 @@ void cleanCity(Widget& root, PlantedScreen&) {
     openScreen("uiTestMail", [](Widget& r, PlantedScreen& self) {
       paint(r);
       label(r, "Mailbox", {568, 600});
-      std::weak_ptr<app::UIController> me = self.shared_from_this();
-      button(r, "closeBtn", "Close", {900, 560}, [me] {
-        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-      });
+      closeButton(r, self);
     });
   });
   auto shown = label(root, "Inbox", {700, 300});
@@ -140,10 +137,7 @@ PlantedScreen::Build cityWithABattle() {
     button(root, "fightBtn", "Fight", {700, 400}, [] {
       openScreen("uiTestBattle", [](Widget& b, PlantedScreen& self) {
         paint(b);
-        std::weak_ptr<app::UIController> me = self.shared_from_this();
-        button(b, "closeBtn", "Close", {900, 560}, [me] {
-          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-        });
+        closeButton(b, self);
       });
     });
   });
@@ -243,10 +237,7 @@ void cityWithShopInMail(Widget& root, PlantedScreen& self) {
   button(root, "postBtn", "Post", {700, 400}, [] {
     openScreen("uiTestPost", [](Widget& r, PlantedScreen& post) {
       paint(r);
-      std::weak_ptr<app::UIController> me = post.shared_from_this();
-      button(r, "closeBtn", "Close", {900, 560}, [me] {
-        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-      });
+      closeButton(r, post);
       button(r, "shopBtn", "Shop", {300, 300}, [] { app::MenuM->makeController("crawlTestShop"); });
     });
   });
@@ -309,10 +300,7 @@ TEST_F(CrawlPlanted, WhatTheLoadingOverlaySkipsAsNotShippedIsAMissingResourceWit
       auto screen = std::make_shared<PreloadingScreen>(
           "res/crawltest/animations/npc_9.xml", "res/crawltest/sounds/quake.mp3", [](Widget& b, PlantedScreen& self) {
             paint(b);
-            std::weak_ptr<app::UIController> me = self.shared_from_this();
-            button(b, "closeBtn", "Close", {900, 560}, [me] {
-              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-            });
+            closeButton(b, self);
           });
       app::ScenesM->addCCSUISync(std::move(screen), kLayout, "uiTestBoss", {});
     });
@@ -387,10 +375,7 @@ PlantedScreen::Build cityWithATimedBoss(CrawlClient& client) {
       }
       openScreen("uiTestBoss", [](Widget& r, PlantedScreen& self) {
         paint(r);
-        std::weak_ptr<app::UIController> me = self.shared_from_this();
-        button(r, "closeBtn", "Close", {900, 560}, [me] {
-          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-        });
+        closeButton(r, self);
       });
     });
   };
@@ -451,10 +436,7 @@ TEST_F(CrawlPlanted, ABattleWhoseResultScreenAnimatesWithoutEndGoesOnOnceTheClie
                                                       engine::CallFunc::create([next] { (*next)(); })));
             };
             (*again)();
-            std::weak_ptr<app::UIController> me = self.shared_from_this();
-            button(b, "closeBtn", "Close", {900, 560}, [me] {
-              if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-            });
+            closeButton(b, self);
           });
         });
       }),
@@ -596,10 +578,7 @@ TEST_F(CrawlPlanted, AScreenThatShowsItsControlsOnceItHasPlayedInIsNoDeadEnd) {
     button(root, "revealBtn", "Reveal", {700, 400}, [] {
       openScreen("uiTestReveal", [](Widget& r, PlantedScreen& self) {
         paint(r);
-        std::weak_ptr<app::UIController> me = self.shared_from_this();
-        auto close = button(r, "closeBtn", "Close", {900, 560}, [me] {
-          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-        });
+        auto close = closeButton(r, self);
         close->setVisible(false);
         std::weak_ptr<Widget> weakClose = close;
         auto played = std::make_shared<double>(0);
@@ -837,10 +816,7 @@ TEST_F(CrawlPlanted, ASlotThatShowsAnotherItemIsAnotherDoorAndIsTriedAgain) {
       if (p && p->getTexture().name == kSword) {
         openScreen("uiTestItem", [](Widget& r, PlantedScreen& self) {
           paint(r);
-          std::weak_ptr<app::UIController> me = self.shared_from_this();
-          button(r, "closeBtn", "Close", {900, 560}, [me] {
-            if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-          });
+          closeButton(r, self);
         });
       } else if (auto t = weakSaid.lock()) {
         t->setString("Nothing worn");
@@ -919,10 +895,7 @@ TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {
     auto stage = button(root, "eliteStage", "Stage", {500, 200}, [] {
       openScreen("uiTestStage", [](Widget& r, PlantedScreen& self) {
         paint(r);
-        std::weak_ptr<app::UIController> me = self.shared_from_this();
-        button(r, "closeBtn", "Close", {900, 560}, [me] {
-          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-        });
+        closeButton(r, self);
       });
     });
     stage->setVisible(false);
@@ -983,10 +956,7 @@ PlantedScreen::Build cityWithAHall(std::string rules, std::string details) {
         button(r, "detailsBtn", "Details", {150, 200}, [weakSaid, details] {
           if (auto t = weakSaid.lock()) t->setString(details);
         });
-        std::weak_ptr<app::UIController> me = self.shared_from_this();
-        button(r, "closeBtn", "Close", {900, 560}, [me] {
-          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-        });
+        closeButton(r, self);
       });
     });
   });
@@ -1057,10 +1027,7 @@ TEST_P(CrawlFindsPlanted, ExactlyThatViolationWithItsTaps) {
 void cityWithADetailThatSkipsTheShop(Widget& root, PlantedScreen& self) {
   cleanCity(root, self);
   auto closeOf = [](Widget& r, PlantedScreen& screen) {
-    std::weak_ptr<app::UIController> me = screen.shared_from_this();
-    button(r, "closeBtn", "Close", {900, 560}, [me] {
-      if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
-    });
+    closeButton(r, screen);
   };
   button(root, "shopBtn", "Shop", {700, 400}, [closeOf] {
     openScreen("uiTestShop", [closeOf](Widget& shop, PlantedScreen& shopScreen) {
