@@ -163,7 +163,7 @@ class CrawlPlanted : public ::testing::Test {
     if (wrapper) app::ScenesM->setMainCityLayer(wrapper->getLayer());
     client.settle();
     CrawlReport report;
-    report.language = "en";
+    report.language = language;
     CrawlBudget budget;
     budget.totalTaps = 60;
     budget.maxDepth = 4;
@@ -216,6 +216,7 @@ class CrawlPlanted : public ::testing::Test {
   // Run once the client's services stand, before the city opens.
   std::function<void()> withServices;
   bool everyFrame = true;                // every frame a tap changes is checked
+  std::string language = "en";           // the build the checks read the screens as
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -662,6 +663,22 @@ TEST_F(CrawlPlanted, ChineseThePlayerTypedIsHisOwnWordsButTheScreensChineseBesid
   ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
   EXPECT_NE(listed(r).find("评论"), std::string::npos) << listed(r);
   EXPECT_EQ(listed(r).find("测"), std::string::npos) << listed(r);
+}
+
+TEST_F(CrawlPlanted, AnEnglishWordInTheChineseBuildIsWrongButANameAndTheGenresLatinTermsAreNot) {
+  language = "cn";
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    label(root, "经验 Exp: +15", {300, 500});
+    label(root, "Cedarfrost28", {300, 440});
+    label(root, "VIP福利", {300, 380});
+    label(root, "世界BOSS战战力: 92610", {300, 320});
+  }));
+  // The planted city's mailbox closes with an English "Close", which the
+  // text table has a Chinese form of: wrong too.
+  std::set<std::string> wrong;
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::WrongLanguage) wrong.insert(v.detail.substr(0, v.detail.find(" (")));
+  EXPECT_EQ(wrong, (std::set<std::string>{"\"经验 Exp: +##\"", "\"Close\""})) << listed(r);
 }
 
 // A field whose own typing lets one character more through than the limit

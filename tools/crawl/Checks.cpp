@@ -276,21 +276,27 @@ bool hasCjk(std::string_view text) {
   return false;
 }
 
+namespace {
+
+// Whether `piece` stands in one of `typed`.
+bool typedPiece(std::string_view piece, const std::set<std::string>& typed) {
+  return std::any_of(typed.begin(), typed.end(), [&](const std::string& t) { return t.find(piece) != std::string::npos; });
+}
+
+}  // namespace
+
 bool chineseIsTyped(std::string_view text, const std::set<std::string>& typed) {
-  auto typedPiece = [&](std::string_view run) {
-    return std::any_of(typed.begin(), typed.end(), [&](const std::string& t) { return t.find(run) != std::string::npos; });
-  };
   size_t runStart = std::string_view::npos;
   for (size_t i = 0; i < text.size();) {
     const size_t at = i;
     const bool cjk = isCjk(engine::nextCodePoint(text, i));
     if (cjk && runStart == std::string_view::npos) runStart = at;
     if (!cjk && runStart != std::string_view::npos) {
-      if (!typedPiece(text.substr(runStart, at - runStart))) return false;
+      if (!typedPiece(text.substr(runStart, at - runStart), typed)) return false;
       runStart = std::string_view::npos;
     }
   }
-  return runStart == std::string_view::npos || typedPiece(text.substr(runStart));
+  return runStart == std::string_view::npos || typedPiece(text.substr(runStart), typed);
 }
 
 bool LanguageIndex::load(const std::string& langDir) {
@@ -316,13 +322,44 @@ bool LanguageIndex::load(const std::string& langDir) {
   return any;
 }
 
+bool holdsEnglishWord(std::string_view text) {
+  // Written in Latin letters in the Chinese build as in the genre's other
+  // games: the rank, the enemy of a raid, the damage per second, a
+  // quantity's bounds and the version line.
+  static const std::set<std::string, std::less<>> kLatinTerms{"VIP", "BOSS", "Boss", "DPS", "MAX", "MIN", "VER"};
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const auto last = text.find_last_not_of(' ');
+  const std::string_view core = text.substr(first, last - first + 1);
+  const bool oneToken = core.find(' ') == std::string_view::npos && !hasCjk(core);
+  if (oneToken) return false;
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  for (size_t i = 0; i < core.size();) {
+    if (!letter(core[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < core.size() && letter(core[end])) ++end;
+    const std::string_view word = core.substr(i, end - i);
+    // Letters run together with digits or an underscore spell a name, an
+    // account or a model ("orvane_tester01", "iphone5"), not a word.
+    auto joins = [](char c) { return (c >= '0' && c <= '9') || c == '_'; };
+    const bool identifier = (i > 0 && joins(core[i - 1])) || (end < core.size() && joins(core[end]));
+    if (word.size() >= 3 && !identifier && !kLatinTerms.count(word)) return true;
+    i = end;
+  }
+  return false;
+}
+
 std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
                                        const LanguageIndex& index, const std::set<std::string>& typed) {
   std::vector<std::string> out;
   std::set<std::string> said;
   for (const auto& t : texts) {
     const bool wrong = language == "en" ? hasCjk(t.text) && !chineseIsTyped(t.text, typed)
-                                        : index.englishWithChinese.count(t.text) > 0;
+                                        : index.englishWithChinese.count(t.text) > 0 ||
+                                              (holdsEnglishWord(t.text) && !typedPiece(t.text, typed));
     if (wrong && said.insert(t.text).second) out.push_back(describe(t));
   }
   return out;

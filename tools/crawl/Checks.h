@@ -42,9 +42,19 @@ struct LanguageIndex {
 // name), is in whatever script the player chose.
 bool chineseIsTyped(std::string_view text, const std::set<std::string>& typed);
 
+// Whether a text of the Chinese build holds an English word: a run of
+// three or more Latin letters that is not one of the Latin terms the genre
+// writes in Chinese too (VIP, BOSS, ...), in a text that is more than one
+// token, and not run together with digits or an underscore. A text of one
+// Latin token alone, blanks aside, is a name, a code or an id (a nickname,
+// an account's number, a union's name): a name is in whatever script its
+// owner chose.
+bool holdsEnglishWord(std::string_view text);
+
 // Texts in the other language: CJK in the English build, but for the
 // player's own words (`typed`); in the Chinese build an English text of the
-// table that has its Chinese form.
+// table that has its Chinese form, or a text holding an English word
+// (`holdsEnglishWord`) that the player did not type.
 std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, const std::string& language,
                                        const LanguageIndex& index, const std::set<std::string>& typed = {});
 

@@ -32,6 +32,7 @@
 #include "app/battlem/ShownScreens.h"
 #include "engine/audio/AudioAccess.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/Toasts.h"
 
 namespace orv::app::battlem_test {
@@ -370,6 +371,25 @@ TEST_F(ChapterSettlement, AHeroBarFillsOncePerLevelAndStopsFullAtThePlayersLimit
   EXPECT_EQ(tile->levelUps(), 0);
   EXPECT_EQ(tile->bar()->label().getString(), getLangTxt("Exp 已满"));
   EXPECT_FLOAT_EQ(tile->bar()->getPercent(), 100);
+}
+
+TEST_F(ChapterSettlement, AHerosBarReadsInTheBuildsLanguageAsItGainsAndWhenItIsFull) {
+  const int need12 = props::heroupgradeprop().getToNextLvlNeedHeroExp(12);
+  test::inEachLanguage([&](const std::string& language) {
+    const bool english = language == "en";
+    auto gaining = HeroUI::create({1, 12, 10, 1, false}, 60);
+    director->getRunningScene()->addChild(gaining);
+    gaining->setExpVisible(12, 0, 15, 0, 1);
+    // The bar puts its own blank before the line.
+    EXPECT_EQ(gaining->bar()->label().getString(), english ? " Exp: +15" : " 经验 +15");
+    auto full = HeroUI::create({1, 12, 10, 1, false}, 12);
+    director->getRunningScene()->addChild(full);
+    full->setExpVisible(12, 0, need12 * 3, 0, 1);
+    runFor(0.2);
+    EXPECT_EQ(full->bar()->label().getString(), english ? "Exp Full" : "经验已满");
+    gaining->removeFromParent();
+    full->removeFromParent();
+  });
 }
 
 TEST_F(ChapterSettlement, AVictoryTitleWithoutStarsMovesAtOnce) {
