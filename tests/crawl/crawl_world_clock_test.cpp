@@ -71,5 +71,28 @@ TEST(CrawlWorldClock, TheWorldStandsWhileTheMachineRunsAndFollowsTheClientsFrame
   client.stop();
 }
 
+TEST(CrawlWorldClock, TheCrawlsMomentIsMondayEveningOrTheNextDaysStart) {
+  for (const bool dayStart : {false, true}) {
+    SCOPED_TRACE(dayStart ? "day start" : "evening");
+    orv::test::TempDir dir;
+    WorldProcess world;
+    WorldLink link;
+    std::string error;
+    ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"),
+                            "en", error, crawlWorldOptions()))
+        << error;
+    ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
+    for (const auto& step : worldClockSteps(dayStart)) {
+      auto a = link.command("clock", {step}, error);
+      ASSERT_TRUE(a && (*a)["ok"] == true) << step << ": " << error;
+    }
+    auto now = link.command("clock", {"+0s"}, error);
+    ASSERT_TRUE(now) << error;
+    const std::string said = now->value("text", std::string());
+    // 2027-01-04 is a Monday.
+    EXPECT_NE(said.find(dayStart ? "2027-01-05 04:00:00" : "2027-01-04 21:06:00"), std::string::npos) << said;
+  }
+}
+
 }  // namespace
 }  // namespace orv::crawl::test

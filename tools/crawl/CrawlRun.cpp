@@ -32,9 +32,19 @@ constexpr int64_t kCrawlEpochMillis = 1799056800000LL;
 // doors first (TimedDoors.h), as a player of the evening goes to the boss;
 // the invasion's entry, which an invasion keeps an hour, comes next.
 constexpr const char* kServerTimeOfDay = "midnight-10440s";
+// The second time a crawl may be set to: the next day's 04:00, twenty hours
+// before its midnight, when the day's counts (free draws, sign-in, tasks)
+// have just started again. A day on, not back: what the fixtures' players
+// did before the crawl's moment stays in their past.
+constexpr const char* kDayStartSteps[] = {"+1d", "midnight-72000s"};
 
 
 }  // namespace
+
+std::vector<std::string> worldClockSteps(bool dayStart) {
+  if (dayStart) return {std::begin(kDayStartSteps), std::end(kDayStartSteps)};
+  return {kServerTimeOfDay};
+}
 
 std::vector<std::string> crawlWorldOptions() {
   // The client's heartbeat comes every ten seconds of the client's clock,
@@ -65,6 +75,7 @@ std::string crawlUsage() {
          gated +
          ")\n"
          "  --back-key                   the device's back key pressed once on every view\n"
+         "  --day-start                  the world's clock at the next day's 04:00 (default: Monday 21:06)\n"
          "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
          std::string(defaults.everyFrame ? "on" : "off") +
          ")\n"
@@ -89,6 +100,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   const double started = machineSeconds();
   report.account = o.account;
   report.language = o.language;
+  report.worldTime = o.dayStart ? "Tuesday 04:00" : "Monday 21:06";
   auto account = accountNamed(o.account);
   if (!account) {
     std::fprintf(stderr, "crawl: no account named %s (new, veteran, full)\n", o.account.c_str());
@@ -109,11 +121,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
     return 2;
   }
   if (o.readyFile.empty()) {
-    auto said = link.command("clock", {kServerTimeOfDay}, error);
-    if (!said || (*said)["ok"] != true) {
-      std::fprintf(stderr, "crawl: the world's clock was not set: %s\n",
-                   said ? said->value("text", std::string()).c_str() : error.c_str());
-      return 2;
+    for (const auto& step : worldClockSteps(o.dayStart)) {
+      auto said = link.command("clock", {step}, error);
+      if (!said || (*said)["ok"] != true) {
+        std::fprintf(stderr, "crawl: the world's clock was not set: %s\n",
+                     said ? said->value("text", std::string()).c_str() : error.c_str());
+        return 2;
+      }
     }
   }
 

@@ -28,6 +28,10 @@ struct RunOptions {
   // right: the crawl gates every kind it reports.
   bool everyFrame = false;
   bool backKey = false;  // the back key pressed once on every view
+  // The world's clock at the next day's start (Tuesday, 04:00 of the
+  // server's day, when the daily counts have just been reset) instead of
+  // Monday at 21:06.
+  bool dayStart = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
@@ -54,6 +58,10 @@ void resetClientGlobals();
 // crawl's date, to be moved along the client's clock, and its sessions kept
 // however long the client's clock stands.
 std::vector<std::string> crawlWorldOptions();
+
+// The clock commands that set a world started with crawlWorldOptions() to
+// the crawl's moment: Monday 21:06, or with `dayStart` Tuesday 04:00.
+std::vector<std::string> worldClockSteps(bool dayStart);
 
 // Runs the crawl; the exit code of the program: 0 when no gated kind was
 // found, 1 when one was, 2 when the crawl could not start or log in.

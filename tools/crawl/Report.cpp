@@ -88,6 +88,7 @@ std::string CrawlReport::toJson() const {
   json j;
   j["account"] = account;
   j["language"] = language;
+  if (!worldTime.empty()) j["worldTime"] = worldTime;
   j["finished"] = finished;
   if (!stopReason.empty()) j["stopReason"] = stopReason;
   j["taps"] = taps;
@@ -136,7 +137,7 @@ std::string CrawlReport::toJson() const {
 
 std::string CrawlReport::toMarkdown() const {
   std::ostringstream md;
-  md << "# Crawl of " << account << " (" << language << ")\n\n";
+  md << "# Crawl of " << account << " (" << language << (worldTime.empty() ? "" : ", " + worldTime) << ")\n\n";
   md << (finished ? "The crawl ran to its end" : "The crawl stopped early: " + stopReason) << ": " << states.size()
      << " states, " << taps << " taps (" << guideTaps << " of them following the tutorial), " << battles
      << " battles, " << static_cast<int>(clientSeconds)

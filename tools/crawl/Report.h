@@ -30,6 +30,7 @@ struct StateRecord {
 
 struct CrawlReport {
   std::string account, language;
+  std::string worldTime;  // when in the world's week the crawl begins ("Monday 21:06")
   std::vector<StateRecord> states;
   std::vector<Violation> violations;
   // Files stood in for: name -> its kind and the first state it showed in.

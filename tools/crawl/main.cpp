@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--back-key") {
       o.backKey = true;
+    } else if (a == "--day-start") {
+      o.dayStart = true;
     } else if (a == "--every-frame" && (v = value()) && (*v == "on" || *v == "off")) {
       o.everyFrame = *v == "on";
     } else if (a == "--echo") {
