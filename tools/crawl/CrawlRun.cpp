@@ -74,7 +74,9 @@ std::string crawlUsage() {
          "  --gate KIND,...              the kinds that fail the run (default " +
          gated +
          ")\n"
-         "  --back-key                   the device's back key pressed once on every view\n"
+         "  --back-key on|off            the device's back key pressed once on every view (default " +
+         std::string(defaults.backKey ? "on" : "off") +
+         ")\n"
          "  --day-start                  the world's clock at the next day's 04:00 (default: Monday 21:06)\n"
          "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
          std::string(defaults.everyFrame ? "on" : "off") +

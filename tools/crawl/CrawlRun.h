@@ -24,10 +24,9 @@ struct RunOptions {
   uint32_t seed = 1;
   bool echoLog = false;
   // The texts and labels of every frame a tap changes are checked, not
-  // only a state's first frame. Off until the screens it still flags read
-  // right: the crawl gates every kind it reports.
-  bool everyFrame = false;
-  bool backKey = false;  // the back key pressed once on every view
+  // only a state's first frame.
+  bool everyFrame = true;
+  bool backKey = true;  // the back key pressed once on every view
   // The world's clock at the next day's start (Tuesday, 04:00 of the
   // server's day, when the daily counts have just been reset) instead of
   // Monday at 21:06.

@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (a == "--back-key") {
-      o.backKey = true;
+      // "on" or "off" after it; alone it means on.
+      const bool said = i + 1 < args.size() && (args[i + 1] == "on" || args[i + 1] == "off");
+      o.backKey = !said || args[++i] == "on";
     } else if (a == "--day-start") {
       o.dayStart = true;
     } else if (a == "--every-frame" && (v = value()) && (*v == "on" || *v == "off")) {
