@@ -4,7 +4,10 @@
 // cards and detail card, and both roles of the matching handshake.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,20 +16,29 @@
 #include "app/common/LangM.h"
 #include "app/config/BuildConfig.h"
 #include "app/battleReadyNew/ReadyTestSupport.h"
+#include "app/devworld/ShotKeeper.h"
 #include "support/ScreenFixture.h"
 #include "app/models/ladder/ladderM.h"
 #include "app/network/MsgID.h"
+#include "app/uitab/common/text/LayoutTexts.h"
 #include "app/props/laddersectiongradeprop.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/ladder/ladderMainScreen.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerPanel.h"
 #include "app/uitab/lineup/pvp/pvpLineupController.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "native/DeviceZone.h"
 #include "native/QzDateTime.h"
+#include "support/DrawnTexts.h"
+#include "support/FramePixels.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::ladder_main_test {
@@ -59,6 +71,8 @@ class MainTestHall : public UIController, public PvpPanelOwner {
   const char* className() const override { return "ladderMainTestHall"; }
   void onEnter() override {
     panel = engine::ui::loadLayout(ladderMainScreen::kLayout);
+    // The layout's captions in the player's language, as the hall shows them.
+    if (panel) lookUpLayoutTexts(*panel);
     uiWidget()->addChild(panel, 1);
     screen = std::make_shared<ladderMainScreen>();
     screen->init(*this);
@@ -133,7 +147,7 @@ Json mainOpening() {
 
 class LadderMainPanel : public models_test::ScreenFixture {
  protected:
-  LadderMainPanel() { connect(); }
+  explicit LadderMainPanel(engine::HeadlessOptions options = {}) : ScreenFixture(options) { connect(); }
 
   ladderMainScreen& open(const Json& reply = mainOpening(), double matchDelay = 0) {
     peer.answer(kOpenReq, kOpenAck, reply.dump());
@@ -464,7 +478,7 @@ TEST_F(LadderMainPanel, ABestPlayerWithoutAModelIdTakesNoTap) {
   EXPECT_TRUE(s.god()->isTouchEnabled());
 }
 
-TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTakesItAway) {
+TEST_F(LadderMainPanel, ATapOnTheOtherCardPutsTheDetailCardAwayAndHisNextTapShowsHisAndATapElsewhereTakesItAway) {
   ladderMainScreen& s = open();
   tapNode(*s.king());
   settle(0.4);
@@ -474,13 +488,15 @@ TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTake
   EXPECT_EQ(s.intro()->player().playerID().getString(), "ID:10002");
   EXPECT_FLOAT_EQ(s.intro()->getScale(), 1.0f);
   EXPECT_TRUE(s.rankLayerOn());
-  auto* kingCard = s.intro();
 
-  // The tap reaches the dismiss layer and the god's card.
+  // The god's card lies under the veil: the tap only puts the card away.
+  tapNode(*s.god());
+  settle(0.4);
+  EXPECT_EQ(s.intro(), nullptr);
+  EXPECT_FALSE(s.rankLayerOn());
   tapNode(*s.god());
   settle(0.05);
   ASSERT_NE(s.intro(), nullptr);
-  EXPECT_NE(s.intro(), kingCard);
   EXPECT_EQ(s.introFor(), ladderMainScreen::Best::God);
   EXPECT_EQ(s.intro()->player().name().getString(), "Corwen");
   EXPECT_TRUE(s.rankLayerOn());
@@ -492,6 +508,65 @@ TEST_F(LadderMainPanel, ATapOnTheOtherCardSwapsTheDetailCardAndATapElsewhereTake
   EXPECT_FALSE(s.rankLayerOn());
   for (const auto& c : layer().getChildren())
     EXPECT_EQ(dynamic_cast<ladderCard::playerDetail*>(c.get()), nullptr) << "the cards shrank away";
+}
+
+TEST_F(LadderMainPanel, WhileTheDetailCardIsUpTheHallUnderItTakesNoTap) {
+  ladderMainScreen& s = open();
+  auto* enter = dynamic_cast<engine::ui::Button*>(hall->panel->seekByName("enter_btn"));
+  ASSERT_NE(enter, nullptr);
+  tapNode(*s.king());
+  settle(0.4);
+  ASSERT_NE(s.intro(), nullptr);
+  // The tap that puts the card away starts no match.
+  tapNode(*enter);
+  settle(0.2);
+  drain();
+  EXPECT_EQ(s.intro(), nullptr);
+  EXPECT_TRUE(bodies(kInviteReq).empty());
+  EXPECT_EQ(s.invite(), nullptr);
+  tapNode(*enter);
+  settle(0.1);
+  drain();
+  EXPECT_EQ(bodies(kInviteReq).size(), 1u) << "the hall takes taps again";
+}
+
+TEST_F(LadderMainPanel, TheBackKeyPutsTheDetailCardAwayAndNoLaterKeyReachesIt) {
+  ladderMainScreen& s = open();
+  tapNode(*s.king());
+  settle(0.4);
+  ASSERT_NE(s.intro(), nullptr);
+  engine::ui::Layout* veil = s.rankLayer();
+  ASSERT_NE(veil, nullptr);
+  javaCallLua4BackKey();
+  settle(0.4);
+  EXPECT_EQ(s.intro(), nullptr);
+  EXPECT_EQ(s.rankLayer(), nullptr);
+  EXPECT_EQ(scene->seekByName(kExitBoxName), nullptr) << "the key answered the card, not the quit question";
+  for (const auto& c : layer().getChildren()) EXPECT_NE(c.get(), veil) << "the veil went with the card";
+
+  // A card that came up again goes with the key as well.
+  tapNode(*s.god());
+  settle(0.4);
+  ASSERT_NE(s.intro(), nullptr);
+  javaCallLua4BackKey();
+  settle(0.4);
+  EXPECT_EQ(s.intro(), nullptr);
+  EXPECT_EQ(scene->seekByName(kExitBoxName), nullptr);
+}
+
+TEST_F(LadderMainPanel, AnInvitationOverTheDetailCardKeepsTheBackKeyFromTheCardUnderIt) {
+  ladderMainScreen& s = open();
+  tapNode(*s.king());
+  settle(0.4);
+  ASSERT_NE(s.intro(), nullptr);
+  push(kInvitation, {{"GuestIf", mainBase(kMorrow, "Morrow")}});
+  ASSERT_NE(s.beInvite(), nullptr);
+  javaCallLua4BackKey();
+  settle(0.4);
+  EXPECT_NE(s.intro(), nullptr) << "the card under the dialog stays";
+  EXPECT_NE(s.beInvite(), nullptr);
+  EXPECT_FALSE(s.beInvite()->closed());
+  EXPECT_EQ(scene->seekByName(kExitBoxName), nullptr);
 }
 
 TEST_F(LadderMainPanel, TheDetailCardHidesTheHallsTextsUnderIt) {
@@ -520,6 +595,74 @@ TEST_F(LadderMainPanel, TheDetailCardHidesTheHallsTextsUnderIt) {
     ASSERT_TRUE(p.has_value());
     EXPECT_GE(static_cast<int>(p->a), 250) << fx << "," << fy;
   }
+}
+
+// Drawn by the software renderer with the shipped fonts.
+class LadderMainShots : public LadderMainPanel {
+ protected:
+  LadderMainShots() : LadderMainPanel(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  // The mean of the brightest channel over the pixels of `box` that lie
+  // outside `hole` (design units), sampled every second pixel; none when
+  // no pixel does.
+  static std::optional<double> brightnessBeside(const engine::Image& shot, const engine::Rect& box,
+                                                const engine::Rect& hole) {
+    double sum = 0;
+    int n = 0;
+    for (float y = box.minY(); y < box.maxY(); y += 2)
+      for (float x = box.minX(); x < box.maxX(); x += 2) {
+        if (hole.contains({x, y})) continue;
+        const engine::Color4B c = orv::test::designPixel(shot, x, y);
+        sum += std::max({c.r, c.g, c.b});
+        ++n;
+      }
+    if (n == 0) return std::nullopt;
+    return sum / n;
+  }
+  ShotKeeper shots{*director, "ladder-main-shots"};
+};
+
+TEST_F(LadderMainShots, TheDetailCardStandsBrightOverTheHallDimmedBehindItInBothLanguages) {
+  orv::test::inEachLanguage([&](const std::string& language) {
+    ladderMainScreen& s = open();
+    settle(0.5);
+    auto plain = director->readLastFrame();
+    ASSERT_TRUE(plain);
+    tapNode(*s.king());
+    settle(0.5);
+    ASSERT_NE(s.intro(), nullptr);
+    auto shown = director->readLastFrame();
+    ASSERT_TRUE(shown);
+    shots.keep(("best-player-card-" + language + ".png").c_str(), {0, 0, 1136, 640});
+    const engine::Rect card = orv::test::worldBox(*s.intro());
+
+    // The hall's texts that the card's edges cut: what shows of them beside
+    // the card is the hall behind a modal card, gone dark.
+    int cut = 0;
+    for (engine::ui::Text* t : orv::test::shownTexts(*hall->panel)) {
+      const engine::Rect box = orv::test::seenBox(*t);
+      if (!orv::test::boxesOverlap(box, card) || orv::test::boxWithin(box, card)) continue;
+      ++cut;
+      SCOPED_TRACE(t->getString());
+      const auto before = brightnessBeside(*plain, box, card), after = brightnessBeside(*shown, box, card);
+      ASSERT_TRUE(before && after);
+      EXPECT_GT(*before, 40) << "the text's place reads at all without the card";
+      EXPECT_LT(*after, *before * 0.5) << "beside the card it still reads as the hall in front";
+    }
+    EXPECT_GT(cut, 0) << "the card's edges cut hall texts where it stands";
+
+    // The card itself stands over the dark: its player's name is drawn white.
+    const engine::Rect name = orv::test::worldBox(s.intro()->player().name());
+    double brightest = 0;
+    for (float y = name.minY(); y < name.maxY(); y += 1)
+      for (float x = name.minX(); x < name.maxX(); x += 1) {
+        const engine::Color4B c = orv::test::designPixel(*shown, x, y);
+        brightest = std::max<double>(brightest, std::min({c.r, c.g, c.b}));
+      }
+    EXPECT_GT(brightest, 220) << "the card's name is drawn under the veil";
+    closeAll();
+  });
 }
 
 TEST_F(LadderMainPanel, ATapOnThePlayerWhoseCardIsUpPutsTheCardAwayAndTheNextTapBringsItBack) {

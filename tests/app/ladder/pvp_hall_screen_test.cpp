@@ -13,6 +13,7 @@
 #include "app/MenuM.h"
 #include "app/ObjNotificationM.h"
 #include "app/ScenesM.h"
+#include "app/ZAR/ZARPlugins.h"
 #include "app/arena/ArenaEntries.h"
 #include "app/battleReadyNew/ReadyTestSupport.h"
 #include "app/common/events/AppEvents.h"
@@ -30,6 +31,7 @@
 #include "app/network/MsgID.h"
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "app/uitab/ladder/UILadderController.h"
+#include "app/uitab/ladder/ladderMainScreen.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/maincity/services/MainCityInvitation.h"
 #include "app/uitab/maincity/services/MainCityServices.h"
@@ -358,6 +360,24 @@ TEST_F(PvpHall, TheTimeAwayComesFromTheForegroundEvent) {
   // A payload without a whole number changes nothing.
   ObjNotificationM->postEvent(APP_ENTER_FOREGROUND_EVENT, EventData{{"backUseTime", "soon"}});
   EXPECT_EQ(h.backUseTime(), 600);
+}
+
+TEST_F(PvpHall, TheBackKeyPutsABestPlayersCardAwayBeforeItLeavesTheHall) {
+  Json reply = ladderReply();
+  reply["King"] = {{"PlayerIf", {{"PlayerID", 10002}, {"MID", 4}, {"Nickname", "Tessaly"}, {"Lvl", 55}}}};
+  UILadderController& h = open(1, reply);
+  ASSERT_NE(h.mainScreen(), nullptr);
+  ASSERT_NE(h.mainScreen()->king(), nullptr);
+  tapNode(*h.mainScreen()->king());
+  settle(0.4);
+  ASSERT_NE(h.mainScreen()->intro(), nullptr);
+  javaCallLua4BackKey();
+  settle(0.4);
+  EXPECT_EQ(h.mainScreen()->intro(), nullptr);
+  EXPECT_FALSE(ScenesM->realNamesOf(UILadderController::kName).empty()) << "the key took the hall with the card";
+  javaCallLua4BackKey();
+  settle(0.4);
+  EXPECT_TRUE(ScenesM->realNamesOf(UILadderController::kName).empty()) << "the next press leaves the hall";
 }
 
 TEST_F(PvpHall, ARefusedOpeningShowsThePromptAndItsConfirmClosesTheHall) {

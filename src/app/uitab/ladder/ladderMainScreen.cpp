@@ -21,7 +21,10 @@
 #include "app/props/ladderlvlgroupprop.h"
 #include "app/props/laddersectiongradeprop.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/BackKeyTakers.h"
+#include "app/uitab/common/BackKeyWayBack.h"
 #include "app/uitab/common/KitStandIns.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/ladder/PvpPanelOwner.h"
 #include "app/uitab/ladder/UIImageMsg.h"
@@ -30,6 +33,7 @@
 #include "app/uitab/lineup/pvp/pvpLineupController.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -230,25 +234,6 @@ void ladderMainScreen::build() {
   };
   king_ = card("bestplayer_bg", Best::King);
   god_ = card("holyshit_bg", Best::God);
-
-  // The dismiss layer: above the panel, transparent, passing every touch on.
-  rankLayer_ = ui::Layout::create();
-  rankLayer_->setContentSize(screenSize());
-  rankLayer_->setSwallowTouches(false);
-  rankLayer_->setTouchEnabled(false);
-  rankLayer_->addTouchEventListener(
-      ui::Widget::TouchEventListener(guarded(alive_, [this](ui::Widget&, TouchEventType type) {
-        // The card up when the touch began is the one the tap takes away,
-        // whichever of the layer and a best player's card hears the release first.
-        if (type == TouchEventType::Began) touchedIntro_ = introSerial_;
-        if (type != TouchEventType::Ended) return;
-        // A release on the player whose card is up is that player's tap: it
-        // closes the card itself, so the layer must not close it first and
-        // leave the tap to open it again.
-        if (onIntroPlayer(rankLayer_->getTouchEndPosition())) return;
-        dismissIntro(touchedIntro_);
-      })));
-  if (auto layer = hall_ ? hall_->panelLayer() : nullptr) layer->addChild(rankLayer_, kRankLayerZ);
 }
 
 void ladderMainScreen::registerHandlers() {
@@ -277,7 +262,6 @@ void ladderMainScreen::exit() {
   intro_.reset();
   introFor_.reset();
   setRankLayer(false);
-  if (rankLayer_) rankLayer_->removeFromParent();
   if (auto ui = uiC_.lock(); ui && NetworkM)
     for (int id : {MsgID::msgid_P_SETMATCH_ACK, MsgID::msgid_P_BT_INVT_ACK, MsgID::msgid_P_NEW_CHLGER_NTF,
                    MsgID::msgid_P_PROC_INVT_NTF, MsgID::msgid_P_BT_INVT_NTF, MsgID::msgid_P_PROC_INVT_ACK})
@@ -677,18 +661,13 @@ void ladderMainScreen::clickBest(Best which) {
   if (!ladderM) return;
   const auto& p = which == Best::King ? ladderM->getKing() : ladderM->getGod();
   if (!p || !p->id || !p->mid) return;
-  // A second tap on the player whose card is up puts the card away.
+  // The player whose card is up asked for again puts the card away (a
+  // finger's tap lands on the veil first, which does the same).
   if (intro_ && introFor_ == which) {
     dismissIntro(introSerial_);
     return;
   }
   initIntro(which);
-}
-
-bool ladderMainScreen::onIntroPlayer(Vec2 world) const {
-  if (!intro_ || !introFor_) return false;
-  const auto& panel = *introFor_ == Best::King ? king_ : god_;
-  return panel && panel->isTouchEnabled() && panel->isVisible() && panel->hitTest(world);
 }
 
 void ladderMainScreen::initIntro(Best which) {
@@ -732,9 +711,37 @@ void ladderMainScreen::dismissIntro(uint64_t serial) {
   shrinkIntro();
 }
 
+void ladderMainScreen::backKeyOnIntro(uint64_t serial) {
+  // A dialog that came in over the card is what the player looks at: the key
+  // is its own, as if no card stood under it.
+  const bool dialogOnTop = (invite_ && !invite_->closed()) || (beInvite_ && !beInvite_->closed());
+  if (!dialogOnTop) {
+    dismissIntro(serial);
+    return;
+  }
+  if (auto* d = Director::current(); d && d->getRunningScene()) pressWayBack(*d->getRunningScene());
+}
+
 void ladderMainScreen::setRankLayer(bool on) {
   rankLayerOn_ = on;
-  if (rankLayer_) rankLayer_->setTouchEnabled(on);
+  if (rankLayer_) rankLayer_->removeFromParent();
+  rankLayer_.reset();
+  auto layer = on && hall_ ? hall_->panelLayer() : nullptr;
+  if (!layer) return;
+  // The card is a modal pop-up: the hall goes dark behind it and takes no
+  // touch, so the hall's texts its edges cut read as the background they are
+  // and no tap meant to put the card away also starts a match. Each card gets
+  // a fresh veil, which takes the back key while it stands.
+  rankLayer_ = ui::Layout::create();
+  veilScreen(*rankLayer_);
+  rankLayer_->setPosition(layer->convertToNodeSpace({0, 0}));
+  const uint64_t serial = introSerial_;
+  rankLayer_->addTouchEventListener(
+      ui::Widget::TouchEventListener(guarded(alive_, [this, serial](ui::Widget&, TouchEventType type) {
+        if (type == TouchEventType::Ended) dismissIntro(serial);
+      })));
+  takeBackKey(rankLayer_, guarded(alive_, [this, serial] { backKeyOnIntro(serial); }));
+  layer->addChild(rankLayer_, kRankLayerZ);
 }
 
 // ---- what the panel shows ----

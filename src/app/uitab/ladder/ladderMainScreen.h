@@ -94,7 +94,7 @@ class ladderMainScreen {
   static constexpr double kToastSecs = 1.0;
   static constexpr double kFadeSecs = 0.3;
   static constexpr float kEmblemScale = 1.3f;
-  // Depths on the hall's layer: the dismiss layer, the detail card above it,
+  // Depths on the hall's layer: the veil under the detail card, the card,
   // the dialogs on top (the newest above the older).
   static constexpr int kRankLayerZ = 100;
   static constexpr int kIntroZ = 101;
@@ -141,9 +141,7 @@ class ladderMainScreen {
   void clickShop();
   // A completed tap on a best player's card.
   void clickBest(Best which);
-  // Whether `world` lies on the best player whose detail card is up.
-  bool onIntroPlayer(engine::Vec2 world) const;
-  // A completed tap on the dismiss layer.
+  // A completed tap on the veil under the detail card.
   void tapRankLayer();
 
   // ---- what the panel shows ----
@@ -160,6 +158,8 @@ class ladderMainScreen {
   // The player the detail card shows.
   std::optional<Best> introFor() const { return introFor_; }
   bool rankLayerOn() const { return rankLayerOn_; }
+  // The veil under the detail card; none while no card is up.
+  engine::ui::Layout* rankLayer() const { return rankLayer_.get(); }
   playerPanel* king() const { return king_.get(); }
   playerPanel* god() const { return god_.get(); }
   // The season panel's title and lines 1 to 5 (index 0 to 5).
@@ -216,6 +216,9 @@ class ladderMainScreen {
   void shrinkIntro();
   // Takes the card away when it is still the one shown as `serial`.
   void dismissIntro(uint64_t serial);
+  // The back key while the card shown as `serial` is up.
+  void backKeyOnIntro(uint64_t serial);
+  // Puts up a fresh veil under the card, or takes it down.
   void setRankLayer(bool on);
   void setText(const std::shared_ptr<engine::ui::Text>& t, const std::string& s);
   void fadeIn(engine::ui::Widget& w);
@@ -244,8 +247,7 @@ class ladderMainScreen {
   std::shared_ptr<playerPanel> king_, god_;
   std::shared_ptr<ladderCard::playerDetail> intro_;
   std::optional<Best> introFor_;
-  uint64_t introSerial_ = 0;   // counts the cards shown
-  uint64_t touchedIntro_ = 0;  // the card shown when the dismiss layer's touch began
+  uint64_t introSerial_ = 0;  // counts the cards shown
   std::shared_ptr<engine::ui::Layout> rankLayer_;
   bool rankLayerOn_ = false;
   std::shared_ptr<MyArm> gradeImg_;
