@@ -1,0 +1,91 @@
+#include "crawl/PictureRoles.h"
+
+#include <array>
+#include <cctype>
+#include <set>
+
+namespace orv::crawl {
+namespace {
+
+std::string_view stemOf(std::string_view path) {
+  if (const size_t slash = path.find_last_of('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  if (const size_t dot = path.rfind('.'); dot != std::string_view::npos) path = path.substr(0, dot);
+  return path;
+}
+
+bool endsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// The badges the client draws over a control to call the player to it: the
+// red disc with its "!" (every screen's and menu's red dot, `kMarker`), the
+// red corner with its star (an item that can be made or put on), and the
+// sparkle of an activity that is new. Each says "look here", never what the
+// control does.
+constexpr std::array<std::string_view, 3> kBadges = {
+    "texture/decorate/marker_2.png", "texture/decorate/marker_1.png", "texture/decorate/new_word.png"};
+
+// Words that name what a picture is drawn on, wherever they stand in its
+// name: a background ("bg", "powerBg", "career_1_bg"), a frame ("frame",
+// "equip_icon_frame", "kuang"), a plate or a board. A button that shows
+// one of these and nothing else shows a shape, not a word or a sign.
+const std::set<std::string, std::less<>> kUnderWords = {"bg", "background", "frame", "kuang", "plate", "board",
+                                                        "border"};
+
+// Words of shape, size, colour and state: a name made of these alone (once
+// digits are left out) says nothing of what the control does ("btn_5",
+// "common_btn_blue", "button_big", "tab_1", "tab_select"); a name with any
+// other word names its icon ("close_btn", "add_1", "tab_hero").
+const std::set<std::string, std::less<>> kPlainWords = {
+    "btn",     "button",   "common", "big",    "small",    "normal", "press",    "pressed", "down",    "disable",
+    "disabled", "dis",     "n",      "s",      "d",        "p",      "h",        "blue",    "green",   "red",
+    "yellow",  "orange",   "purple", "gray",   "grey",     "white",  "long",     "short",   "new",     "com",
+    "ui",      "public",   "base",   "di",     "an",       "niu",    "anniu",    "light",   "dark",    "on",
+    "off",     "sel",      "select", "selected", "img",    "image",  "pic",      "texture", "default", "tab",
+    "tabs",    "page"};
+
+}  // namespace
+
+std::vector<std::string> pictureWords(std::string_view path) {
+  std::vector<std::string> out;
+  std::string word;
+  char before = 0;
+  for (char ch : stemOf(path)) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (!std::isalpha(u)) {
+      if (!word.empty()) out.push_back(std::move(word));
+      word.clear();
+    } else {
+      if (std::isupper(u) && std::islower(static_cast<unsigned char>(before)) && !word.empty()) {
+        out.push_back(std::move(word));
+        word.clear();
+      }
+      word += static_cast<char>(std::tolower(u));
+    }
+    before = ch;
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+PictureRole pictureRole(std::string_view path) {
+  for (std::string_view badge : kBadges)
+    if (endsWith(path, badge)) return PictureRole::Badge;
+  // The kit's backgrounds and its quality frames have folders of their own
+  // ("texture/background/bg_25.png", "icons/color/40.png", "texture/color/
+  // goods/3.png", "icons/item_frame/1.png"): whatever their name, a panel or
+  // an icon stands on them.
+  for (std::string_view folder : {"/background/", "/color/", "/item_frame/"})
+    if (path.find(folder) != std::string_view::npos) return PictureRole::Frame;
+  const auto words = pictureWords(path);
+  // A name of digits alone is a content id: a hero's head, a goods picture.
+  if (words.empty()) return PictureRole::Icon;
+  bool plain = true;
+  for (const auto& w : words) {
+    if (kUnderWords.count(w)) return PictureRole::Frame;
+    plain = plain && kPlainWords.count(w) > 0;
+  }
+  return plain ? PictureRole::Frame : PictureRole::Icon;
+}
+
+}  // namespace orv::crawl
