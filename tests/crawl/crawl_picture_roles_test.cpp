@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "crawl/PictureRoles.h"
+#include "platform/FileSystem.h"
+#include "support/CheckoutPaths.h"
 
 namespace orv::crawl {
 namespace {
@@ -22,6 +24,9 @@ TEST(CrawlPictureRoles, ABadgeAFrameAPlateOrABackgroundIsNoIcon) {
       // Faces of shape and colour alone, a tab's among them.
       {"res/common/texture/button/tab_btn_1.png", PictureRole::Frame},
       {"res/common/texture/button/btn_5_1.png", PictureRole::Frame},
+      {"res/uitab/uiEscort/textures/btn_round.png", PictureRole::Frame},
+      {"res/uitab/uiLineup/texture/btn_ok.png", PictureRole::Frame},
+      {"res/uitab/uiLineup/texture/ok_fight.png", PictureRole::Icon},
       {"res/common/texture/button/btn_chex.png", PictureRole::Icon},
       // What a picture stands on, wherever its name says so.
       {"res/common/texture/powerBg.png", PictureRole::Frame},
@@ -40,6 +45,52 @@ TEST(CrawlPictureRoles, ABadgeAFrameAPlateOrABackgroundIsNoIcon) {
       {"res/uitab/uiMarket/textures/marker_2.png", PictureRole::Icon},
   };
   for (const auto& c : cases) EXPECT_EQ(pictureRole(c.path), c.role) << c.path;
+}
+
+engine::Image shipped(const std::string& path) {
+  const auto bytes = fs::readFile(std::string(orv::test::sourceRoot()) + "/" + path);
+  auto img = bytes ? engine::decodeImage(*bytes) : std::nullopt;
+  EXPECT_TRUE(img) << path;
+  return img ? *img : engine::Image();
+}
+
+bool marked(const engine::Image& img) {
+  return showsAMark(img, engine::Rect(0, 0, static_cast<float>(img.width), static_cast<float>(img.height)), false);
+}
+
+TEST(CrawlPictureRoles, APlainPlateShowsNoMarkWhateverItsNameButAnIconDoes) {
+  // Plates and faces whose names promise more than they draw, the nearest
+  // to a mark among them (a bronze disc with its rim light), and a hollow
+  // frame.
+  for (const char* plate :
+       {"res/uitab/uiEscort/textures/btn_bar.png", "res/uitab/uiEscort/textures/btn_escort.png",
+        "res/common/texture/button/btn_fight_1.png", "res/uitab/uiLadder/textures/hall_tab.png",
+        "res/uitab/uiRankList/textures/key_btn.png", "res/uitab/uiEscort/textures/btn_round.png",
+        "res/common/texture/Button_Small_Open_1.png", "res/common/icons/color/40.png"})
+    EXPECT_FALSE(marked(shipped(plate))) << plate;
+  // Icons, the faintest of them first (a bag, a plus in a disc, the menu's
+  // stone).
+  for (const char* icon :
+       {"res/common/texture/button/bag_btn_1.png", "res/common/texture/button/add_btn2_3.png",
+        "res/uitab/uiMainMenu/textures/stone.png", "res/common/texture/why.png",
+        "res/common/texture/button/close_btn.png", "res/uitab/uiChptSelect/textures/next_btn.png",
+        "res/common/icons/hero/12.png"})
+    EXPECT_TRUE(marked(shipped(icon))) << icon;
+}
+
+TEST(CrawlPictureRoles, APictureStoredTurnedIsReadInItsOwnRows) {
+  // A plate lit from the top (each row one colour): stored turned a quarter
+  // clockwise in an atlas, its rows are the atlas's columns.
+  engine::Image atlas(40, 24);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 24; ++y) {
+      // Beside it, in the atlas, stands a picture of its own.
+      const auto shade = static_cast<uint8_t>(x < 20 ? 255 - 12 * x : (y % 4 < 2 ? 255 : 0));
+      atlas.setPixel(x, y, {shade, shade, shade, 255});
+    }
+  EXPECT_FALSE(showsAMark(atlas, engine::Rect(0, 0, 20, 24), true));
+  EXPECT_TRUE(showsAMark(atlas, engine::Rect(0, 0, 20, 24), false));
+  EXPECT_TRUE(showsAMark(atlas, engine::Rect(20, 0, 20, 24), true));
 }
 
 TEST(CrawlPictureRoles, AFileNameIsReadAsItsWords) {

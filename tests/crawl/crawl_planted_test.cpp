@@ -1058,6 +1058,8 @@ constexpr const char* kRedDot = "res/common/texture/decorate/marker_2.png";
 constexpr const char* kTabFace = "res/common/texture/button/tab_btn_1.png";
 constexpr const char* kBagIcon = "res/common/texture/button/bag_btn_1.png";
 constexpr const char* kPlate = "res/common/texture/career_1_bg.png";
+// A plain plate whose name promises more than it draws.
+constexpr const char* kPlainFace = "res/uitab/uiEscort/textures/btn_escort.png";
 
 std::shared_ptr<engine::ui::ImageView> putOn(engine::ui::Button& b, const char* picture, Vec2 at) {
   auto img = engine::ui::ImageView::create(picture);
@@ -1154,6 +1156,11 @@ const Planted kPlanted[] = {
     {"ButtonWithOnlyATabFrame", ViolationKind::Unlabelled, {"Settings"},
      cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
        button(settings, "musicBtn", "", {300, 300}, flip)->loadTextureNormal(kTabFace);
+     })},
+    // A face named for what the button does that draws only a plain plate.
+    {"ButtonWithOnlyAPlainFace", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       button(settings, "musicBtn", "", {300, 300}, flip)->loadTextureNormal(kPlainFace);
      })},
     // A plate under a red bubble with a count: the count says how many, not
     // what the button does.

@@ -149,34 +149,55 @@ std::string firstTextUnder(const Node& n, int depth) {
   return {};
 }
 
-// The file a node draws as its picture: an image's, a button's normal face,
-// a sprite's; nothing for a node that draws none or draws a stand-in (a
-// file that is not shipped is a fault of its own kind).
-std::string pictureFileOf(const Node& n) {
-  if (auto* iv = dynamic_cast<const ui::ImageView*>(&n))
-    return iv->getTexture().empty() || iv->getTexture().isPlaceholder() ? std::string() : iv->getTexture().name;
-  if (auto* b = dynamic_cast<const ui::Button*>(&n))
-    return b->getNormalTexture().empty() || b->getNormalTexture().isPlaceholder() ? std::string()
-                                                                                   : b->getNormalTexture().name;
-  if (auto* sp = dynamic_cast<const engine::Sprite*>(&n)) return sp->isPlaceholder() ? std::string() : sp->getSourceName();
-  return {};
+// A picture a node draws: its file and where its pixels lie.
+struct DrawnPicture {
+  std::string file;
+  engine::TexturePtr texture;
+  Rect region;
+  bool rotated = false;
+};
+
+// The picture a node draws: an image's, a button's normal face, a sprite's;
+// nothing for a node that draws none or draws a stand-in (a file that is not
+// shipped is a fault of its own kind).
+std::optional<DrawnPicture> pictureOf(const Node& n) {
+  auto fromRef = [](const ui::TextureRef& t) -> std::optional<DrawnPicture> {
+    if (t.empty() || t.isPlaceholder()) return std::nullopt;
+    return DrawnPicture{t.name, t.texture, t.source, t.rotated};
+  };
+  if (auto* iv = dynamic_cast<const ui::ImageView*>(&n)) return fromRef(iv->getTexture());
+  if (auto* b = dynamic_cast<const ui::Button*>(&n)) return fromRef(b->getNormalTexture());
+  if (auto* sp = dynamic_cast<const engine::Sprite*>(&n); sp && !sp->isPlaceholder() && sp->getTexture()) {
+    if (const auto& f = sp->getSpriteFrame()) return DrawnPicture{sp->getSourceName(), f->texture, f->rect, f->rotated};
+    const auto& t = sp->getTexture();
+    return DrawnPicture{sp->getSourceName(), t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())),
+                        false};
+  }
+  return std::nullopt;
 }
 
 bool isBadge(const Node& n) {
-  const std::string file = pictureFileOf(n);
-  return !file.empty() && pictureRole(file) == PictureRole::Badge;
+  const auto pic = pictureOf(n);
+  return pic && pictureRole(pic->file) == PictureRole::Badge;
+}
+
+// An icon of the control's own: its file names a sign or a thing, and it
+// shows one (a plain plate keeps no name's promise).
+bool isOwnIcon(const std::optional<DrawnPicture>& pic) {
+  return pic && pic->texture && pictureRole(pic->file) == PictureRole::Icon &&
+         showsAMark(pic->texture->image(), pic->region, pic->rotated);
 }
 
 // Whether a node under `n` shows the control's own picture: an image or a
-// sprite whose file is an icon (not a badge, a frame, a plate or a
-// background), or an animated figure. What stands on a badge (a count in
+// sprite that is an icon (not a badge, a frame, a plate or a background),
+// or an animated figure. What stands on a badge (a count in
 // its bubble) belongs to the badge.
 bool hasOwnPictureUnder(const Node& n, int depth) {
   if (depth > 6) return false;
   for (const auto& c : n.getChildren()) {
     if (!c->isVisible() || isBadge(*c)) continue;
     if (std::string_view(c->typeName()) == "Armature") return true;
-    if (const std::string file = pictureFileOf(*c); !file.empty() && pictureRole(file) == PictureRole::Icon) return true;
+    if (isOwnIcon(pictureOf(*c))) return true;
     if (hasOwnPictureUnder(*c, depth + 1)) return true;
   }
   return false;
@@ -301,8 +322,7 @@ bool isUnlabelledButton(const Node& n) {
   auto* b = dynamic_cast<const ui::Button*>(&n);
   if (!b) return false;
   if (!b->getTitleText().empty() || !firstTitleUnder(n, 0).empty() || hasOwnPictureUnder(n, 0)) return false;
-  const std::string face = pictureFileOf(n);
-  return face.empty() || pictureRole(face) != PictureRole::Icon;
+  return !isOwnIcon(pictureOf(n));
 }
 
 std::vector<Control> scanControls(Node& scene) {

@@ -1,7 +1,9 @@
 #include "crawl/PictureRoles.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 namespace orv::crawl {
@@ -42,9 +44,42 @@ const std::set<std::string, std::less<>> kPlainWords = {
     "yellow",  "orange",   "purple", "gray",   "grey",     "white",  "long",     "short",   "new",     "com",
     "ui",      "public",   "base",   "di",     "an",       "niu",    "anniu",    "light",   "dark",    "on",
     "off",     "sel",      "select", "selected", "img",    "image",  "pic",      "texture", "default", "tab",
-    "tabs",    "page"};
+    "tabs",    "page",     "round",  "circle", "ok"};
+
+// How far apart two points of one row of a picture's middle must be in
+// brightness (of 255, over black) to show a mark. The shipped plates and
+// plain faces stay under 56 (a bronze disc's rim light), their icons over
+// 70 (a bag, a plus in a disc).
+constexpr double kMarkContrast = 64;
+constexpr int kMarkSamples = 12;
 
 }  // namespace
+
+bool showsAMark(const engine::Image& image, engine::Rect region, bool rotated) {
+  if (image.empty() || region.size.width < 1 || region.size.height < 1) return false;
+  // The picture's own width and height: a frame stored turned lies across.
+  const double w = rotated ? region.size.height : region.size.width;
+  const double h = rotated ? region.size.width : region.size.height;
+  auto brightness = [&](double px, double py) {
+    // A point of the picture, from its top left, in the stored image: turned
+    // a quarter clockwise, the picture's rows are the image's columns.
+    const double sx = rotated ? region.size.width - 1 - py : px, sy = rotated ? px : py;
+    const auto c = image.pixel(static_cast<int>(region.minX() + sx), static_cast<int>(region.minY() + sy));
+    if (!c) return 0.0;
+    return (0.299 * c->r + 0.587 * c->g + 0.114 * c->b) * c->a / 255.0;
+  };
+  for (int j = 0; j < kMarkSamples; ++j) {
+    const double py = std::floor(h * (0.25 + 0.5 * (j + 0.5) / kMarkSamples));
+    double lo = 255, hi = 0;
+    for (int i = 0; i < kMarkSamples; ++i) {
+      const double b = brightness(std::floor(w * (0.25 + 0.5 * (i + 0.5) / kMarkSamples)), py);
+      lo = std::min(lo, b);
+      hi = std::max(hi, b);
+    }
+    if (hi - lo > kMarkContrast) return true;
+  }
+  return false;
+}
 
 std::vector<std::string> pictureWords(std::string_view path) {
   std::vector<std::string> out;
