@@ -37,7 +37,9 @@ const std::set<std::string, std::less<>> kUnderWords = {"bg", "background", "fra
 // Words of shape, size, colour and state: a name made of these alone (once
 // digits are left out) says nothing of what the control does ("btn_5",
 // "common_btn_blue", "button_big", "tab_1", "tab_select"); a name with any
-// other word names its icon ("close_btn", "add_1", "tab_hero").
+// other word names its icon ("close_btn", "add_1", "tab_hero"). "ok" is
+// here too: no shipped picture draws a word, so a face called "btn_ok" is
+// a plain plate that its title makes an OK ("ok_fight" draws the swords).
 const std::set<std::string, std::less<>> kPlainWords = {
     "btn",     "button",   "common", "big",    "small",    "normal", "press",    "pressed", "down",    "disable",
     "disabled", "dis",     "n",      "s",      "d",        "p",      "h",        "blue",    "green",   "red",
