@@ -1061,6 +1061,54 @@ void cityWithADetailThatSkipsTheShop(Widget& root, PlantedScreen& self) {
   });
 }
 
+// Pictures the client ships: its red "!" dot, a tab's plain face, a plate,
+// and an icon of its own (the bag's).
+constexpr const char* kRedDot = "res/common/texture/decorate/marker_2.png";
+constexpr const char* kTabFace = "res/common/texture/button/tab_btn_1.png";
+constexpr const char* kBagIcon = "res/common/texture/button/bag_btn_1.png";
+constexpr const char* kPlate = "res/common/texture/career_1_bg.png";
+// A plain plate whose name promises more than it draws.
+constexpr const char* kPlainFace = "res/uitab/uiEscort/textures/btn_escort.png";
+
+std::shared_ptr<engine::ui::ImageView> putOn(engine::ui::Button& b, const char* picture, Vec2 at) {
+  auto img = engine::ui::ImageView::create(picture);
+  img->setPosition(at);
+  b.addChild(img);
+  return img;
+}
+
+// A settings screen over the city with switches, each dressed by `dress`
+// (its title and pictures), that turn a line of the screen on and off.
+PlantedScreen::Build cityWithSwitches(std::function<void(Widget& settings, const std::function<void()>& flip)> dress) {
+  return cityWith([dress = std::move(dress)](Widget& root) {
+    button(root, "settingsBtn", "Settings", {700, 400}, [dress] {
+      openScreen("uiTestSettings", [dress](Widget& r, PlantedScreen& self) {
+        paint(r);
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+        std::weak_ptr<engine::ui::Text> shown = label(r, "Music off", {700, 200});
+        dress(r, [shown] {
+          if (auto t = shown.lock()) t->setString(t->getString() == "Music off" ? "Music on" : "Music off");
+        });
+      });
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, AButtonWithABadgeBesideItsIconOrItsTitleIsLabelled) {
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    auto icon = button(settings, "bagBtn", "", {300, 300}, flip);
+    icon->loadTextureNormal(kBagIcon);
+    putOn(*icon, kRedDot, {170, 50});
+    auto titled = button(settings, "musicBtn", "Music", {300, 150}, flip);
+    titled->loadTextureNormal(kTabFace);
+    putOn(*titled, kRedDot, {170, 50});
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
 const Planted kPlanted[] = {
     {"BackKeyThatSkipsTheScreenUnder", ViolationKind::DeadEnd, {"Shop", "Detail", "(back key)"},
      cityWithADetailThatSkipsTheShop},
@@ -1107,6 +1155,29 @@ const Planted kPlanted[] = {
        button(root, "toggleBtn", "", {400, 200}, [weak] {
          if (auto t = weak.lock()) t->setString(t->getString() == "Off" ? "On" : "Off");
        });
+     })},
+    // The red "!" calls the player to a button that says nothing of itself.
+    {"ButtonWithOnlyABadge", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       putOn(*button(settings, "musicBtn", "", {300, 300}, flip), kRedDot, {170, 50});
+     })},
+    // A tab's plain face: a shape without a word or a sign on it.
+    {"ButtonWithOnlyATabFrame", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       button(settings, "musicBtn", "", {300, 300}, flip)->loadTextureNormal(kTabFace);
+     })},
+    // A face named for what the button does that draws only a plain plate.
+    {"ButtonWithOnlyAPlainFace", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       button(settings, "musicBtn", "", {300, 300}, flip)->loadTextureNormal(kPlainFace);
+     })},
+    // A plate under a red bubble with a count: the count says how many, not
+    // what the button does.
+    {"ButtonWithAPlateAndACountedBadge", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       auto b = button(settings, "musicBtn", "", {300, 300}, flip);
+       putOn(*b, kPlate, {90, 28});
+       label(*putOn(*b, kRedDot, {170, 50}), "3", {13, 13});
      })},
     {"LabelWiderThanItsBox", ViolationKind::TextOverflow, {}, cityWith([](Widget& root) {
        auto box = engine::ui::Layout::create();

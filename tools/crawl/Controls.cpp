@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "crawl/PictureRoles.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/nodes/Layer.h"
@@ -79,22 +80,6 @@ std::string unspaced(std::string_view s) {
   return out;
 }
 
-// The words of a name: its runs of letters, in lower case.
-std::vector<std::string> wordsOf(std::string_view s) {
-  std::vector<std::string> out;
-  std::string word;
-  for (char ch : s) {
-    if (std::isalpha(static_cast<unsigned char>(ch))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    } else if (!word.empty()) {
-      out.push_back(std::move(word));
-      word.clear();
-    }
-  }
-  if (!word.empty()) out.push_back(std::move(word));
-  return out;
-}
-
 std::string segmentOf(const Node& n) {
   return n.getName().empty() ? std::string(n.typeName()) : stripRunningId(n.getName());
 }
@@ -164,35 +149,72 @@ std::string firstTextUnder(const Node& n, int depth) {
   return {};
 }
 
+// A picture a node draws: its file and where its pixels lie.
+struct DrawnPicture {
+  std::string file;
+  engine::TexturePtr texture;
+  Rect region;
+  bool rotated = false;
+};
+
+// The picture a node draws: an image's, a button's normal face, a sprite's;
+// nothing for a node that draws none or draws a stand-in (a file that is not
+// shipped is a fault of its own kind).
+std::optional<DrawnPicture> pictureOf(const Node& n) {
+  auto fromRef = [](const ui::TextureRef& t) -> std::optional<DrawnPicture> {
+    if (t.empty() || t.isPlaceholder()) return std::nullopt;
+    return DrawnPicture{t.name, t.texture, t.source, t.rotated};
+  };
+  if (auto* iv = dynamic_cast<const ui::ImageView*>(&n)) return fromRef(iv->getTexture());
+  if (auto* b = dynamic_cast<const ui::Button*>(&n)) return fromRef(b->getNormalTexture());
+  if (auto* sp = dynamic_cast<const engine::Sprite*>(&n); sp && !sp->isPlaceholder() && sp->getTexture()) {
+    if (const auto& f = sp->getSpriteFrame()) return DrawnPicture{sp->getSourceName(), f->texture, f->rect, f->rotated};
+    const auto& t = sp->getTexture();
+    return DrawnPicture{sp->getSourceName(), t, Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())),
+                        false};
+  }
+  return std::nullopt;
+}
+
+bool isBadge(const Node& n) {
+  const auto pic = pictureOf(n);
+  return pic && pictureRole(pic->file) == PictureRole::Badge;
+}
+
+// An icon of the control's own: its file names a sign or a thing, and it
+// shows one (a plain plate keeps no name's promise).
+bool isOwnIcon(const std::optional<DrawnPicture>& pic) {
+  return pic && pic->texture && pictureRole(pic->file) == PictureRole::Icon &&
+         showsAMark(pic->texture->image(), pic->region, pic->rotated);
+}
+
+// Whether a node under `n` shows the control's own picture: an image or a
+// sprite that is an icon (not a badge, a frame, a plate or a background),
+// or an animated figure. What stands on a badge (a count in
+// its bubble) belongs to the badge.
 bool hasOwnPictureUnder(const Node& n, int depth) {
   if (depth > 6) return false;
   for (const auto& c : n.getChildren()) {
-    if (!c->isVisible()) continue;
-    if (auto* iv = dynamic_cast<const ui::ImageView*>(c.get()))
-      if (!iv->getTexture().empty() && !iv->getTexture().isPlaceholder()) return true;
-    if (dynamic_cast<const engine::Sprite*>(c.get())) return true;
+    if (!c->isVisible() || isBadge(*c)) continue;
     if (std::string_view(c->typeName()) == "Armature") return true;
+    if (isOwnIcon(pictureOf(*c))) return true;
     if (hasOwnPictureUnder(*c, depth + 1)) return true;
   }
   return false;
 }
 
-// A frame's name says nothing of what the button does when only words of
-// shape and colour remain once "btn" and digits are taken away ("btn_5",
-// "common_btn_blue", "button_big"); "close_btn" and "add_1" are icons.
-bool isPlainFrameName(const std::string& path) {
-  std::string stem = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-  if (auto dot = stem.rfind('.'); dot != std::string::npos) stem = stem.substr(0, dot);
-  static const std::set<std::string> kPlain = {
-      "btn",   "button", "common", "bg",    "big",      "small", "normal", "press",   "pressed", "down",
-      "disable", "disabled", "dis", "n",   "s",        "d",     "p",      "h",       "blue",    "green",
-      "red",   "yellow", "orange", "purple", "gray",    "grey",  "white",  "long",    "short",   "new",
-      "com",   "ui",     "public", "base",  "frame",    "kuang", "di",     "an",      "niu",     "anniu",
-      "light", "dark",   "on",     "off",   "sel",      "select", "selected", "img",  "image",   "pic",
-      "texture", "default"};
-  for (const auto& w : wordsOf(stem))
-    if (!kPlain.count(w)) return false;
-  return true;
+// The first text drawn under a control that is not a badge's (a count in
+// its red bubble says how many, not what the control does).
+std::string firstTitleUnder(const Node& n, int depth) {
+  if (depth > 8) return {};
+  for (const auto& c : n.getChildren()) {
+    if (!c->isVisible() || isBadge(*c)) continue;
+    std::string t = ownText(*c);
+    if (!t.empty()) return t;
+    t = firstTitleUnder(*c, depth + 1);
+    if (!t.empty()) return t;
+  }
+  return {};
 }
 
 }  // namespace
@@ -299,10 +321,8 @@ std::string pictureFace(const Node& node) {
 bool isUnlabelledButton(const Node& n) {
   auto* b = dynamic_cast<const ui::Button*>(&n);
   if (!b) return false;
-  if (!b->getTitleText().empty() || !firstTextUnder(n, 0).empty() || hasOwnPictureUnder(n, 0)) return false;
-  const ui::TextureRef& pic = b->getNormalTexture();
-  if (pic.empty() || pic.isPlaceholder()) return true;
-  return isPlainFrameName(pic.name);
+  if (!b->getTitleText().empty() || !firstTitleUnder(n, 0).empty() || hasOwnPictureUnder(n, 0)) return false;
+  return !isOwnIcon(pictureOf(n));
 }
 
 std::vector<Control> scanControls(Node& scene) {

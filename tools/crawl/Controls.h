@@ -101,8 +101,9 @@ std::string pictureFace(const engine::Node& node);
 // when it reads nothing.
 inline std::string doorKey(const Control& c) { return c.face.empty() ? c.id : c.id + " [" + c.face + "]"; }
 
-// Whether a button shows no title and no icon of its own: its text comes
-// from nothing and its picture is a plain frame or is missing.
+// Whether a button shows no title and no icon of its own: no text but a
+// badge's, and no picture but a badge, a frame, a plate or a background
+// (`PictureRoles.h`), or a missing one.
 bool isUnlabelledButton(const engine::Node& button);
 
 }  // namespace orv::crawl
