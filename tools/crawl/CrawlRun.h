@@ -28,9 +28,9 @@ struct RunOptions {
   // right: the crawl gates every kind it reports.
   bool everyFrame = false;
   bool backKey = false;  // the back key pressed once on every view
-  // A text the engine ended in an ellipsis is reported as an overflow. Off
-  // until the screens it still flags show their texts whole.
-  bool cutText = false;
+  // A text the engine ended in an ellipsis is reported as an overflow
+  // (`--cut-text off` leaves it unread).
+  bool cutText = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

@@ -210,7 +210,7 @@ class Explorer {
   // Whether the last tap changed what is drawn (a tab, a page, a selection).
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
-  bool cutText_ = false;
+  bool cutText_ = true;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };
