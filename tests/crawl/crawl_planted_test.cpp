@@ -175,6 +175,7 @@ class CrawlPlanted : public ::testing::Test {
     if (noticesListed) explorer.expectNotices(*noticesListed);
     explorer.pressBackKeys(true);
     explorer.checkEveryFrame(everyFrame);
+    explorer.reportCutTexts(cutText);
     explorer.run();
     return report;
   }
@@ -217,6 +218,7 @@ class CrawlPlanted : public ::testing::Test {
   std::function<void()> withServices;
   bool everyFrame = true;                // every frame a tap changes is checked
   std::string language = "en";           // the build the checks read the screens as
+  bool cutText = true;                   // a text ended in "..." is an overflow
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1016,6 +1018,77 @@ TEST_F(CrawlPlanted, WithoutEveryFrameOnlyAStatesFirstFrameIsRead) {
   // The crawl's option off: the hall's tabs go unread, as before it had one.
   everyFrame = false;
   const CrawlReport r = crawl(cityWithAHall("规则说明", "A description far too long for its box"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// A records hall: a caption one width holds only cut ("Defence Record" in
+// 90 points ends in "..." even at the smallest size), one that holds by
+// drawing smaller, and a tab whose page puts a long text in a narrow one.
+PlantedScreen::Build cityWithRecords(const std::string& caption, const std::string& page) {
+  return cityWith([caption, page](Widget& root) {
+    button(root, "hallBtn", "Hall", {700, 400}, [caption, page] {
+      openScreen("uiTestRecords", [caption, page](Widget& r, PlantedScreen& self) {
+        paint(r);
+        label(r, caption, {300, 300})->setFitWidth(90);
+        label(r, "Defence", {568, 300})->setFitWidth(70);  // 24 points wants more: drawn smaller, whole
+        auto shown = label(r, "Week", {800, 300});
+        shown->setFitWidth(80);
+        std::weak_ptr<engine::ui::Text> weakShown = shown;
+        button(r, "pageTab", "Records", {150, 500}, [weakShown, page] {
+          if (auto t = weakShown.lock()) t->setString(page);
+        });
+        std::weak_ptr<app::UIController> me = self.shared_from_this();
+        button(r, "closeBtn", "Close", {900, 560}, [me] {
+          if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+        });
+      });
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, ATextCutWithAnEllipsisIsReportedWithTheWholeTextOnEveryFrameRead) {
+  const CrawlReport r = crawl(cityWithRecords("Defence Record", "Weekly defence rewards"));
+  ASSERT_EQ(r.count(ViolationKind::TextOverflow), 2u) << listed(r);
+  std::vector<std::vector<std::string>> paths;
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(v.kind, ViolationKind::TextOverflow) << v.detail;
+    EXPECT_NE(v.screen.find("uiTestRecords"), std::string::npos) << v.detail;
+    paths.push_back(labels(v));
+    if (labels(v).size() == 1) {
+      EXPECT_EQ(v.detail.rfind("\"Defence Record\" (", 0), 0u) << v.detail;
+      EXPECT_NE(v.detail.find(") is cut to \"Def"), std::string::npos) << v.detail;
+    } else {
+      EXPECT_EQ(v.detail.rfind("\"Weekly defence rewards\" (", 0), 0u) << v.detail;
+    }
+    EXPECT_EQ(v.detail.substr(v.detail.size() - 4), "...\"") << v.detail;
+  }
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::vector<std::string>>{{"Hall"}, {"Hall", "Records"}})) << listed(r);
+}
+
+TEST_F(CrawlPlanted, TextsThatFitOrOnlyDrawSmallerAreNotCut) {
+  const CrawlReport r = crawl(cityWithRecords("Defence", "Weekly"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, AButtonTitleCutWithAnEllipsisIsReported) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    auto shown = label(root, "Closed", {700, 200});
+    std::weak_ptr<engine::ui::Text> weak = shown;
+    button(root, "claimBtn", "Claim every reward of the season at once", {400, 200}, [weak] {
+      if (auto t = weak.lock()) t->setString(t->getString() == "Closed" ? "Claimed" : "Closed");
+    });
+  }));
+  ASSERT_EQ(r.count(ViolationKind::TextOverflow), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(v.detail.rfind("\"Claim every reward of the season at once\" (", 0), 0u) << v.detail;
+    EXPECT_TRUE(labels(v).empty()) << v.detail;
+  }
+}
+
+TEST_F(CrawlPlanted, WithoutTheCutTextOptionAnEllipsisIsNotRead) {
+  cutText = false;
+  const CrawlReport r = crawl(cityWithRecords("Defence Record", "Weekly defence rewards"));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
@@ -405,6 +406,37 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
         continue;
       out.push_back(describe(*seen[i].first) + " is drawn over " + describe(*seen[j].first));
     }
+  }
+  return out;
+}
+
+namespace {
+
+// The text widget that laid out a drawn line: the label itself, or the
+// title of the button that reports its title's lines as its own.
+const engine::ui::Text* layoutOf(const Node& label) {
+  if (const auto* t = dynamic_cast<const engine::ui::Text*>(&label)) return t;
+  if (const auto* b = dynamic_cast<const engine::ui::Button*>(&label)) return b->getTitleRenderer();
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> cutTexts(const std::vector<DrawnText>& texts) {
+  std::vector<std::string> out;
+  std::set<std::pair<const Node*, std::string>> said;
+  for (const auto& t : texts) {
+    if (areaOf(seenBox(t)) <= 0) continue;
+    auto n = t.label.lock();
+    if (!n) continue;
+    const auto* layout = layoutOf(*n);
+    if (!layout || !layout->isCut()) continue;
+    // A cut text's other lines, and dots the text carries itself
+    // ("Loading..."), stand in the whole text as drawn.
+    const std::string& whole = layout->getString();
+    if (whole.find(t.text) != std::string::npos) continue;
+    if (!said.emplace(n.get(), t.text).second) continue;
+    out.push_back("\"" + whole + "\" (" + nodePath(*n) + ") is cut to \"" + t.text + "\"");
   }
   return out;
 }

@@ -65,6 +65,12 @@ std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, cons
 std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
                                        const std::set<const engine::Node*>& moving = {});
 
+// Lines the engine ended in an ellipsis because the whole text did not fit
+// its width even at the smallest size it draws: "Defence Reco..." where the
+// text is "Defence Record". A person never reads the rest. Each line drawn
+// cut once, with the whole text.
+std::vector<std::string> cutTexts(const std::vector<DrawnText>& texts);
+
 // Buttons a finger reaches that carry neither a title nor an icon.
 std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls);
 

@@ -81,6 +81,9 @@ std::string crawlUsage() {
          "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
          std::string(defaults.everyFrame ? "on" : "off") +
          ")\n"
+         "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
+         std::string(defaults.cutText ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -195,6 +198,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.tryFirst(timedCityDoors());
   explorer.pressBackKeys(o.backKey);
   explorer.checkEveryFrame(o.everyFrame);
+  explorer.reportCutTexts(o.cutText);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -31,6 +31,9 @@ struct RunOptions {
   // server's day, when the daily counts have just been reset) instead of
   // Monday at 21:06.
   bool dayStart = false;
+  // A text the engine ended in an ellipsis is reported as an overflow
+  // (`--cut-text off` leaves it unread).
+  bool cutText = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

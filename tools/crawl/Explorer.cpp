@@ -361,8 +361,12 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
     texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
     overflows = textOverflows(texts, moving);
   }
+  // A cut lasts as long as its text and width do: read on this frame,
+  // nothing to wait out.
+  const auto cut = cutText_ ? cutTexts(texts) : std::vector<std::string>{};
   for (auto& line : lastingOverflows(std::move(overflows), scene))
     violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  for (auto& line : cut) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
 }
 
 void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {

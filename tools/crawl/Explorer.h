@@ -85,6 +85,8 @@ class Explorer {
   void checkFrame(const ScreenState& s, const std::vector<TapStep>& path);
   // Whether every frame a tap changes is checked, not only a state's first.
   void checkEveryFrame(bool on) { everyFrame_ = on; }
+  // Whether a text cut short with an ellipsis counts as an overflow.
+  void reportCutTexts(bool on) { cutText_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -209,6 +211,7 @@ class Explorer {
   // Whether the last tap changed what is drawn (a tab, a page, a selection).
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
+  bool cutText_ = true;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

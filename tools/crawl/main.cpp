@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
       o.dayStart = true;
     } else if (a == "--every-frame" && (v = value()) && (*v == "on" || *v == "off")) {
       o.everyFrame = *v == "on";
+    } else if (a == "--cut-text" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.cutText = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {

@@ -156,6 +156,7 @@ void Text::shrinkToFit(float room) {
       cut += kEllipsis;
     } while (keep > 0 && measure(cut) > room);
     l = cut;
+    cut_ = true;
   }
 }
 
@@ -163,6 +164,7 @@ void Text::relayout() {
   inRelayout_ = true;
   laidOut_ = true;
   drawnSize_ = size_;
+  cut_ = false;
   if (const float room = oneLineRoom(); room > 0) {
     shrinkToFit(room);
   } else {

@@ -64,6 +64,9 @@ class Text : public Widget {
   static constexpr float kShrinkFloor = 0.6f;
   // The size the lines are drawn at: the font size, or less to fit.
   float getDrawnFontSize() const { return drawnSize_; }
+  // Whether a line drawn was still too wide at the floor and ends in the
+  // ellipsis in place of its end: the reader never sees the whole text.
+  bool isCut() const { return cut_; }
   void setTextHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
   TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
   void setTextVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
@@ -104,6 +107,7 @@ class Text : public Widget {
   std::string font_;
   float size_ = 20;
   float drawnSize_ = 20;
+  bool cut_ = false;
   float fitWidth_ = 0;
   Color4B color_{255, 255, 255, 255};
   float outlineSize_ = 0;

@@ -18,7 +18,10 @@
 #include "app/props/inschapterstarboxprop.h"
 #include "app/screens/ScreenFixture.h"
 #include "app/uitab/ChptSelect/uiStarBoxController.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "support/CampaignProgress.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::models_test {
 namespace {
@@ -88,6 +91,42 @@ TEST_F(StarBox, AChapterShortOfAStarShowsItsCountAndOnlyInforms) {
   pump();
   EXPECT_EQ(boxes->dialog(), nullptr);
   EXPECT_TRUE(peer.framesNamed("msgid_P_OPEN_CHAPTER_STAR_BOX_REQ").empty());
+}
+
+TEST_F(StarBox, TheTitleIsReadWholeBetweenItsOrnamentsOnItsPlateInEachLanguage) {
+  // The shipped fonts: the English title is three times as wide as the
+  // plate's picture.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  ASSERT_NO_FATAL_FAILURE(connect());
+  setCampaign(7, 0, 0, {{3, 2}});
+  boxes->gotoChapter(1, "nor");
+  orv::test::inEachLanguage([&] {
+    ASSERT_NO_FATAL_FAILURE(tapBox());
+    StarBoxOpenDialog* d = boxes->dialog();
+    ASSERT_NE(d, nullptr);
+    runFor(1);  // the panel's zoom in
+    const engine::ui::Text& title = *d->titleLabel();
+    EXPECT_FALSE(title.isCut()) << title.getLines().front();
+    EXPECT_EQ(title.getLines().size(), 1u);
+    const engine::Rect plate = orv::test::worldBox(*d->titleImg());
+    const engine::Rect text = orv::test::worldBox(title);
+    // The plate stands on the panel's top edge, within its sides.
+    const engine::Rect panel = orv::test::worldBox(*d->mainPanel());
+    EXPECT_GE(plate.minX(), panel.minX());
+    EXPECT_LE(plate.maxX(), panel.maxX());
+    EXPECT_NEAR(orv::test::boxCentre(plate).x, orv::test::boxCentre(panel).x, 1);
+    for (int side : {0, 1}) {
+      const engine::Rect o = orv::test::worldBox(*d->ornament(side));
+      EXPECT_TRUE(orv::test::boxWithin(o, plate)) << side;
+      EXPECT_FALSE(orv::test::boxesOverlap(o, text)) << side;
+    }
+    ASSERT_NE(d->closeBtn(), nullptr);
+    EXPECT_FALSE(orv::test::boxesOverlap(plate, orv::test::worldBox(*d->closeBtn())));
+    d->close();
+    runFor(0.5);
+    pump();
+    EXPECT_EQ(boxes->dialog(), nullptr);
+  });
 }
 
 TEST_F(StarBox, EliteChapterTwoClaimsBoxTenThousandAndTwoWithItsOwnRow) {

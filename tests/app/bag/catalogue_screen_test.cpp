@@ -423,6 +423,33 @@ TEST_F(CatalogueScreen, TheHintStaysInsideItsFrameAndClearOfTheTabs) {
   });
 }
 
+// Each key of the gear's and the gems' tabs is titled in one line its width
+// holds whole, drawn smaller where it must: a title cut to "Physical Armour
+// B..." never says which key it is.
+TEST_F(CatalogueScreen, EveryKeyTitleReadsWholeInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    openCatalogue();
+    runFor(0.3);
+    for (int menu : {1, 2}) {
+      for (int tab = 1; tab <= 3; ++tab) {
+        B().mainMenu()->select(menu);
+        if (tab > static_cast<int>(B().subList()->btnArr().size())) continue;
+        B().subList()->onSelectBtn(tab);
+        SCOPED_TRACE(testing::Message() << "menu " << menu << ", tab " << tab);
+        ASSERT_GT(B().keyList()->shownKeys(), 0);
+        for (int key = 1; key <= B().keyList()->shownKeys(); ++key) {
+          ASSERT_TRUE(B().keyList()->button(key));
+          const engine::ui::Text& title = *B().keyList()->button(key)->outlineLab();
+          EXPECT_FALSE(title.isCut()) << title.getString() << " drawn as " << title.getLines().front();
+        }
+      }
+    }
+    closeCatalogue();
+    runFor(0.1);
+  });
+}
+
 // Each tab's title, item or hero, reads whole on its own tab, chosen or
 // not, clear of the tabs beside it and of the hint, in real letters of both
 // languages.

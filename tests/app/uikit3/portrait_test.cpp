@@ -2,6 +2,8 @@
 // selection, and the pictures of summons and monsters.
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/TtfTextService.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "app/uitab/common/PortraitSkin.h"
 #include "app/uitab/common/actorIcon/ColorFrame.h"
 #include "app/uitab/common/actorIcon/superActorIcon.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/core/Director.h"
 #include "engine/resources/TextureCache.h"
 #include "support/DrawnTexts.h"
@@ -216,6 +219,8 @@ TEST_F(PortraitTest, SelectionKeepsTheLineUpPlaceAndHidesTheBars) {
 // in either language it keeps within the portrait and off the level and the
 // fallen mark. The English word, drawn whole, stood past the edge over both.
 TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
+  // The shipped fonts: whether the word is read whole depends on its letters.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
   // The upright box the slanted word covers on the screen.
   auto slantedBox = [](const engine::Node& n) {
     const engine::Size s = n.getContentSize();
@@ -241,6 +246,7 @@ TEST_F(PortraitTest, TheRecommendedWordKeepsToTheCornerOfAFallenPortrait) {
     icon->setCommended();
     ASSERT_TRUE(icon->uiMap().commended && icon->deadLabel() && icon->uiMap().lvl);
     const engine::ui::Text& word = icon->uiMap().commended->label();
+    EXPECT_FALSE(word.isCut()) << word.getString() << " drawn as " << word.getLines().front();
     const engine::Rect portrait = orv::test::worldBox(*icon), box = slantedBox(word);
     EXPECT_GE(box.minX(), portrait.minX()) << word.getString();
     EXPECT_LE(box.maxX(), portrait.maxX()) << word.getString();

@@ -217,16 +217,20 @@ TEST_F(TextLayoutTest, AOneLineTextShrinksToItsWidthThenEndsInAnEllipsis) {
     float room;
     float drawnSize;
     std::vector<std::string> lines;
+    bool cut;
   };
   const Case cases[] = {
-      {"Intelligence", 120, 20, {"Intelligence"}},   // fits exactly: untouched
-      {"Intelligence", 119, 19.5f, {"Intelligence"}},  // a point short: a half point smaller
-      {"Intelligence", 80, 13, {"Intelligence"}},
-      {"Intelligence", 73, 12, {"Intelligence"}},      // 72 at the floor (12) still fits
-      {"Intelligence", 60, 12, {"Intelli..."}},        // at the floor: cut, the dots fit too
-      {"Quests  Altar", 56, 12, {"Quests..."}},        // no blank left before the dots
-      {"你好你好", 60, 15, {"你好你好"}},
-      {"one\ntwo words", 50, 12, {"one", "two w..."}},  // line feeds stay; each line is fitted
+      {"Intelligence", 120, 20, {"Intelligence"}, false},   // fits exactly: untouched
+      {"Intelligence", 119, 19.5f, {"Intelligence"}, false},  // a point short: a half point smaller
+      {"Intelligence", 80, 13, {"Intelligence"}, false},
+      {"Intelligence", 73, 12, {"Intelligence"}, false},      // 72 at the floor (12) still fits
+      {"Intelligence", 72, 12, {"Intelligence"}, false},      // exactly its width at the floor: whole
+      {"Intelligence", 71, 12, {"Intellig..."}, true},       // a point under it: cut
+      {"Intelligence", 60, 12, {"Intelli..."}, true},         // at the floor: cut, the dots fit too
+      {"Quests  Altar", 56, 12, {"Quests..."}, true},         // no blank left before the dots
+      {"你好你好", 60, 15, {"你好你好"}, false},
+      {"one\ntwo words", 50, 12, {"one", "two w..."}, true},  // line feeds stay; each line is fitted
+      {"Loading...", 60, 12, {"Loading..."}, false},          // dots of its own are no cut
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.room));
@@ -235,6 +239,7 @@ TEST_F(TextLayoutTest, AOneLineTextShrinksToItsWidthThenEndsInAnEllipsis) {
     EXPECT_EQ(t->getFontSize(), 20);
     EXPECT_EQ(t->getDrawnFontSize(), c.drawnSize);
     EXPECT_EQ(t->getLines(), c.lines);
+    EXPECT_EQ(t->isCut(), c.cut);
     EXPECT_LE(t->getTextWidth(), c.room);
     EXPECT_EQ(t->getContentSize().height, c.drawnSize * static_cast<float>(c.lines.size()));
   }
@@ -248,6 +253,15 @@ TEST_F(TextLayoutTest, AOneLineTextShrinksToItsWidthThenEndsInAnEllipsis) {
   t->setFitWidth(0);
   EXPECT_EQ(t->getDrawnFontSize(), 20);
   EXPECT_EQ(t->getTextWidth(), 120);
+  // So does the cut: a text cut once and then given room, or a shorter
+  // text, is drawn whole and says so.
+  t->setFitWidth(60);
+  EXPECT_TRUE(t->isCut());
+  t->setFitWidth(120);
+  EXPECT_FALSE(t->isCut());
+  t->setFitWidth(60);
+  t->setString("Int");
+  EXPECT_FALSE(t->isCut());
 }
 
 TEST_F(TextLayoutTest, AFixedBoxOfOneLineShrinksAndATallerOneWraps) {

@@ -5,6 +5,7 @@
 #include "app/common/ClientConstants.h"
 #include "app/common/LangM.h"
 #include "app/uitab/common/text/MyLabel.h"
+#include "app/uitab/common/uiBaseSuper/NineSliceParams.h"
 #include "platform/JsonFields.h"
 
 namespace orv::app {
@@ -36,22 +37,35 @@ void StarBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
 void StarBoxOpenDialog::createTitle() {
   auto* plate = titleImg();
   if (!plate) return;
-  const Size p = plate->getContentSize();
   LabelParams lp;
   lp.text = getLangTxt("章节完美通关奖励");
   lp.size = kTitleSize;
   title_ = MyLabel::newOutline(lp);
-  title_->setPosition(p.width / 2, p.height / 2);
-  plate->addChild(title_, 1);
   left_ = ui::ImageView::create(kOrnament);
   right_ = ui::ImageView::create(kOrnament);
   left_->setFlippedX(true);
   const float w = left_->getContentSize().width * kOrnamentScale;
-  // The title and its two ornaments stay on the plate: a longer title (the
-  // English one) is drawn smaller.
-  title_->setFitWidth(std::max(1.0f, p.width - 2 * (w + kOrnamentGap) - 8));
+  const float beside = 2 * (w + kOrnamentGap) + 8;
+  // The plate's picture holds a few characters between the ornaments: it
+  // is stretched to the title at its size, up to the panel's width less the
+  // close button's corner, so that the title is read whole; a title longer
+  // than that is drawn smaller.
+  const float widest = mainPanel() ? mainPanel()->getContentSize().width - 2 * kPlateMargin : 0;
+  const float wanted = title_->getContentSize().width + beside;
+  const Size picture = plate->getContentSize();
+  if (widest > picture.width) {
+    plate->setScale9Enabled(true);
+    plate->setCapInsets(nineSliceCentre(plate->getTexture().size, kPlateInset, 1));
+    plate->ignoreContentAdaptWithSize(false);
+    plate->setContentSize({std::clamp(wanted, picture.width, widest), picture.height});
+  }
+  const Size p = plate->getContentSize();
+  title_->setPosition(p.width / 2, p.height / 2);
+  plate->addChild(title_, 1);
+  title_->setFitWidth(std::max(1.0f, p.width - beside));
   const float half = title_->getContentSize().width / 2;
   for (const auto& o : {left_, right_}) {
+    o->setAnchorPoint({0.5f, 0.5f});  // set by its centre, beside the title
     o->setScale(kOrnamentScale);
     plate->addChild(o, 1);
   }

@@ -16,6 +16,9 @@ class StarBoxOpenDialog : public LiveBoxOpenDialog {
   static constexpr float kTitleSize = 22;
   static constexpr const char* kOrnament = "res/common/texture/flower_2.png";
   static constexpr float kOrnamentScale = 0.7f, kOrnamentGap = 10;
+  // The title plate's rounded ends, kept as drawn when it is stretched, and
+  // the room it leaves on each side of the panel (the close button's corner).
+  static constexpr float kPlateInset = 15, kPlateMargin = 50;
 
   // `encIf`: the box row's rewards {EncNum, EncInfo}; `uiC` the chapter map.
   StarBoxOpenDialog(nlohmann::json encIf, std::weak_ptr<UIControl> uiC);

@@ -65,6 +65,8 @@ void LiveBoxOpenDialog::doInit(Action onSure, Action onClose, int state) {
   mainPanel_ = panel;
 
   titleImg_ = ui::ImageView::create(kTitlePlate);
+  // Centred on the panel's top edge, whatever width a title stretches it to.
+  titleImg_->setAnchorPoint({0.5f, 0});
   titleImg_->setPosition(w / 2, h - 10);
   panel->addChild(titleImg_, 1);
 

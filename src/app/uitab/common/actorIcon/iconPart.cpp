@@ -75,7 +75,9 @@ commended::commended(float) {
   disc->setScale(0.8f);
   addChild(disc);
   LabelParams p;
-  p.text = getLangTxt("推荐");
+  // The badge's own entry: the word the zone list shows for a recommended
+  // server ("Recommended") is longer than the corner holds.
+  p.text = getLangTxt("推荐角标");
   p.size = 18;
   p.color = Color3B{255, 255, 255};
   label_ = MyLabel::create(p);
