@@ -1,0 +1,101 @@
+// The equipment screen's words as a person reads them, drawn with the real
+// fonts in both languages: the strengthening view shows its own panel on the
+// right, no list tab under its title.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/devworld/ShotKeeper.h"
+#include "app/heroEquip/EquipScreenFixture.h"
+#include "app/models/Player.h"
+#include "app/models/goods/Goods.h"
+#include "app/uitab/common/button/CustomButton.h"
+#include "app/uitab/heroEquip/EquipStrenPanel.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/probe/DrawProbe.h"
+#include "support/DrawnTexts.h"
+#include "support/InEachLanguage.h"
+#include "support/TextOverlap.h"
+#include "support/WorldBox.h"
+
+namespace orv::app::equip_screen_test {
+namespace {
+
+class EquipScreenTexts : public EquipScreenFixture {
+ protected:
+  EquipScreenTexts() : EquipScreenFixture(engine::HeadlessOptions{true, 1136, 640}) {
+    director->setTextService(std::make_unique<engine::TtfTextService>());
+  }
+  // Crude plate at +5 with a gem, worn in armour slot 5 of a level-20 hero
+  // who holds stones and coin enough to strengthen it.
+  EquipDressController& openOnPlate() {
+    Player->setCoin(100'000);
+    return openScreen(20, Json::array({worn(501, 5, 5, {10013, 0, 0, 0})}), {{26001, 10}}, 5);
+  }
+  // Every pair of lines the next frame draws inside `area` (by their centres)
+  // that a reader sees one over the other, button titles too, which the tree
+  // does not hold.
+  std::vector<std::string> linesOverLines(const engine::Node& area) {
+    struct Lines : engine::DrawProbe {
+      std::vector<std::pair<std::string, engine::Rect>> drawn;
+      void textLine(const engine::Node&, std::string_view line, const engine::Rect& box,
+                    const std::optional<engine::Rect>&) override {
+        drawn.emplace_back(std::string(line), box);
+      }
+    } lines;
+    engine::DrawProbe* before = engine::setDrawProbe(&lines);
+    frame();
+    engine::setDrawProbe(before);
+    const engine::Rect within = orv::test::worldBox(area);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.drawn.size(); ++i)
+      for (size_t k = i + 1; k < lines.drawn.size(); ++k) {
+        const auto& [a, boxA] = lines.drawn[i];
+        const auto& [b, boxB] = lines.drawn[k];
+        if (within.contains(orv::test::boxCentre(boxA)) && within.contains(orv::test::boxCentre(boxB)) &&
+            orv::test::drawnOver(boxA, boxB))
+          out.push_back("\"" + a + "\" over \"" + b + "\"");
+      }
+    return out;
+  }
+};
+
+TEST_F(EquipScreenTexts, TheStrengtheningStandsInPlaceOfTheListAndTheListComesBackAfter) {
+  ShotKeeper shots(*director, "equip-screen-text-shots");
+  orv::test::inEachLanguage([&](const std::string& language) {
+    EquipDressController& c = openOnPlate();
+    ASSERT_EQ(c.getState(), 0);
+    c.pressFeature(EquipDressController::kStren);
+    ASSERT_EQ(c.getState(), 8);
+    ASSERT_NE(c.strenPanel(), nullptr);
+    runFor(0.5);
+    frame();
+    EXPECT_EQ(linesOverLines(*c.right()), std::vector<std::string>{});
+    EXPECT_FALSE(c.listPanel()->isVisible());
+    const std::vector<engine::ui::Text*> shown = orv::test::shownTexts(*c.right());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](engine::ui::Text* t) {
+      return t->getString() == Goods(501).getName();
+    })) << "the item's name heads the panel";
+    // The right side keeps a framed plate: its right border is drawn, not the
+    // screen's black showing through.
+    const engine::Rect border{c.right()->getPositionX() + EquipDressController::kRightW - 16, 100, 16, 300};
+    EXPECT_GT(shots.keep(("strengthening-" + language + ".png").c_str(), border), 3u);
+
+    tap(c.returnButton());
+    runFor(0.5);
+    EXPECT_EQ(c.getState(), 0);
+    EXPECT_EQ(c.strenPanel(), nullptr);
+    ASSERT_TRUE(c.listPanel()->isVisible());
+    EXPECT_TRUE(c.listPanel()->isEnabled());
+    for (int page = 1; page <= 3; ++page) EXPECT_TRUE(c.listPanel()->tab(page)->isVisible()) << page;
+    closeScreen();
+  });
+}
+
+}  // namespace
+}  // namespace orv::app::equip_screen_test
