@@ -1,6 +1,7 @@
 // The equipment screen's words as a person reads them, drawn with the real
 // fonts in both languages: the strengthening view shows its own panel on the
-// right, no list tab under its title.
+// right (no list tab under its title) and the take-off sheet keeps each line
+// inside the box the sheet's layout gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/heroEquip/EquipScreenFixture.h"
 #include "app/models/Player.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/button/CustomButton.h"
+#include "app/uitab/common/equip/EquipMaterialMsg.h"
 #include "app/uitab/heroEquip/EquipStrenPanel.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/probe/DrawProbe.h"
@@ -63,6 +66,17 @@ class EquipScreenTexts : public EquipScreenFixture {
       }
     return out;
   }
+  // Every line of the sheet that leaves the layout's box it is put in.
+  static std::vector<std::string> linesOutOfTheirBoxes(EquipMaterialMsg& sheet) {
+    std::vector<std::string> out;
+    for (engine::ui::Text* t : orv::test::shownTexts(*sheet.root())) {
+      const engine::Node* box = t->getParent();
+      if (!box || box->getName().rfind("Panel_pbi_", 0) != 0) continue;
+      if (!orv::test::boxWithin(orv::test::worldBox(*t), orv::test::worldBox(*box)))
+        out.push_back(box->getName() + ": \"" + t->getString() + "\"");
+    }
+    return out;
+  }
 };
 
 TEST_F(EquipScreenTexts, TheStrengtheningStandsInPlaceOfTheListAndTheListComesBackAfter) {
@@ -94,6 +108,34 @@ TEST_F(EquipScreenTexts, TheStrengtheningStandsInPlaceOfTheListAndTheListComesBa
     EXPECT_TRUE(c.listPanel()->isEnabled());
     for (int page = 1; page <= 3; ++page) EXPECT_TRUE(c.listPanel()->tab(page)->isVisible()) << page;
     closeScreen();
+  });
+}
+
+TEST_F(EquipScreenTexts, TheTakeOffSheetsLinesStayInTheirBoxes) {
+  orv::test::inEachLanguage([&] {
+    EquipDressController& c = openOnPlate();
+    tap(cardButton(*c.infoPanel(), 0));
+    ASSERT_NE(c.msg(), nullptr);
+    runFor(0.5);
+    EXPECT_EQ(linesOutOfTheirBoxes(*c.msg()), std::vector<std::string>{});
+    closeScreen();
+  });
+}
+
+// Each heading the screens give the sheet's materials line, in the sheet's
+// own layout: the longest English ones came out past their box.
+TEST_F(EquipScreenTexts, EveryMaterialsHeadingOfTheSheetFitsItsBox) {
+  orv::test::inEachLanguage([&] {
+    for (const char* heading :
+         {"返还全部宝石和强化材料", "镶嵌孔变化，多余宝石返还", "可镶嵌数量变化返还的宝石", "强化花费材料"}) {
+      SCOPED_TRACE(heading);
+      MaterialTexts texts;
+      texts.title_1 = getLangTxt("解除装备绑定");
+      texts.title_2 = getLangTxt(heading);
+      texts.title_3 = getLangTxt("返还全部金币");
+      auto sheet = EquipMaterialMsg::create(texts, {{10013, 1}}, {}, nullptr, std::nullopt);
+      EXPECT_EQ(linesOutOfTheirBoxes(*sheet), std::vector<std::string>{});
+    }
   });
 }
 
