@@ -100,21 +100,35 @@ void checkEquipRecs(const HeroFitTables& t, const std::string& file, std::vector
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const HeroRecommdEquipRow& row = rows[r];
     const HeroRow* hero = t.heroes.getProp(row.HeroID);
-    if (!hero || (hero->MPType != kPhysicalLine && hero->MPType != kSpellLine)) continue;
+    if (!hero) continue;
+    const std::string key = "HeroID " + std::to_string(row.HeroID) + ", BeginLvl " + std::to_string(row.BeginLvl) +
+                            ", EndLvl " + std::to_string(row.EndLvl);
+    const std::string heroName = "hero " + std::to_string(hero->ID);
     const auto ids = row.itemIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (ids[i] == 0) continue;
+      const std::string column = "ItemID" + std::to_string(i + 1);
       const EquipRow* item = t.equips.getProp(ids[i]);
-      if (!item) continue;
+      if (!item) {
+        // The recommended page and the selector skip such an item: the
+        // player is recommended less than the table meant.
+        faults.push_back(LoadError{file, static_cast<int>(r + 1), key, column,
+                                   "item " + std::to_string(ids[i]) + " has no equipprop row"});
+        continue;
+      }
       const int line = item->EpCareerID;
-      if (line < 1 || line > 3 || line == hero->MPType) continue;
-      faults.push_back(LoadError{file, static_cast<int>(r + 1),
-                                 "HeroID " + std::to_string(row.HeroID) + ", BeginLvl " + std::to_string(row.BeginLvl) +
-                                     ", EndLvl " + std::to_string(row.EndLvl),
-                                 "ItemID" + std::to_string(i + 1),
-                                 "item " + std::to_string(item->ID) + " is " + equipLineName(line) +
-                                     " equipment (EpCareerID " + std::to_string(line) + "), which hero " +
-                                     std::to_string(hero->ID) + " (MPType " + std::to_string(hero->MPType) +
-                                     ") cannot wear"});
+      if ((hero->MPType == kPhysicalLine || hero->MPType == kSpellLine) && line >= 1 && line <= 3 &&
+          line != hero->MPType)
+        faults.push_back(LoadError{file, static_cast<int>(r + 1), key, column,
+                                   "item " + std::to_string(item->ID) + " is " + equipLineName(line) +
+                                       " equipment (EpCareerID " + std::to_string(line) + "), which " + heroName +
+                                       " (MPType " + std::to_string(hero->MPType) + ") cannot wear"});
+      // The server dresses a hero only in what its career kind may wear.
+      if (!fitsCareerKind(item->FitHeroCareerKind, hero->CareerKind))
+        faults.push_back(LoadError{file, static_cast<int>(r + 1), key, column,
+                                   "item " + std::to_string(item->ID) + " fits career kinds \"" +
+                                       item->FitHeroCareerKind + "\", which " + heroName + " (CareerKind " +
+                                       std::to_string(hero->CareerKind) + ") cannot wear"});
     }
   }
 }
