@@ -14,11 +14,13 @@
 #include "app/common/LangM.h"
 #include "app/devworld/ShotKeeper.h"
 #include "app/heroEquip/EquipScreenFixture.h"
+#include "app/models/EquipSelectorVO.h"
 #include "app/models/Player.h"
 #include "app/models/goods/Goods.h"
 #include "app/uitab/common/button/CustomButton.h"
 #include "app/uitab/common/equip/EquipMaterialMsg.h"
 #include "app/uitab/heroEquip/EquipStrenPanel.h"
+#include "app/uitab/heroEquip/heroEquipProp.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/probe/DrawProbe.h"
 #include "support/DrawnTexts.h"
@@ -33,6 +35,11 @@ class EquipScreenTexts : public EquipScreenFixture {
  protected:
   EquipScreenTexts() : EquipScreenFixture(engine::HeadlessOptions{true, 1136, 640}) {
     director->setTextService(std::make_unique<engine::TtfTextService>());
+    // The constant records keep the language of their first load: they are
+    // loaded in the build's language before a test switches it, as a build
+    // that never switches loads them.
+    heroEquipProp::constants();
+    EquipSelectorVO::subKindName(1);
   }
   // Crude plate at +5 with a gem, worn in armour slot 5 of a level-20 hero
   // who holds stones and coin enough to strengthen it.
@@ -135,6 +142,41 @@ TEST_F(EquipScreenTexts, EveryMaterialsHeadingOfTheSheetFitsItsBox) {
       texts.title_3 = getLangTxt("返还全部金币");
       auto sheet = EquipMaterialMsg::create(texts, {{10013, 1}}, {}, nullptr, std::nullopt);
       EXPECT_EQ(linesOutOfTheirBoxes(*sheet), std::vector<std::string>{});
+    }
+  });
+}
+
+// The recommended page of each sub-kind's slot: each row's level, kind and
+// power lines end inside the row's text block, before its buttons, with the
+// kind's words apart in English.
+TEST_F(EquipScreenTexts, TheRecommendedRowsLinesEndBeforeTheirButtons) {
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (int slot : {1, 3, 5}) {
+      SCOPED_TRACE("slot " + std::to_string(slot));
+      EquipDressController& c = openScreen(20, Json::array(), {}, slot);
+      c.listPanel()->setState(3);
+      runFor(0.5);
+      const std::string kind =
+          getLangTxt("推荐") + (language == "en" ? " " : "") + EquipSelectorVO::subKindName((slot + 1) / 2);
+      ASSERT_FALSE(c.listPanel()->recommendLst().empty());
+      for (const EquipRecommendRow& row : c.listPanel()->recommendLst()) {
+        const engine::Rect block = orv::test::worldBox(*row.textArea);
+        const auto lines = orv::test::shownTexts(*row.textArea);
+        EXPECT_EQ(lines.size(), 4u);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](engine::ui::Text* t) {
+          return t->getString() == kind;
+        })) << kind;
+        for (engine::ui::Text* t : lines)
+          EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*t), block)) << t->getString();
+        for (CustomButton* b : {row.dress.get(), row.details.get()}) {
+          if (!b->isVisible()) continue;
+          for (engine::ui::Text* t : lines) {
+            EXPECT_FALSE(orv::test::drawnOver(orv::test::worldBox(*t), orv::test::worldBox(*b->getTarget())))
+                << t->getString();
+          }
+        }
+      }
+      closeScreen();
     }
   });
 }
