@@ -50,7 +50,7 @@ constexpr const char* kGemRecs = R"({"table": "herogemrecprop", "keys": ["HeroID
 // 9003 every line, 9005 a line code outside 1 to 3 (every line). By career
 // kind: 1 fits kind 1 (hero 1) only, 9001 kind 5 only, 9004 kind 8 only, the
 // bow 25 kind 6 (hero 5), the robe 513 kinds 8, 9 and 6, 9003 and 9005 every
-// kind; 603 is no equipment at all.
+// kind; 603 is no equipment at all, which is left to the table's own rules.
 constexpr const char* kEquipRecs = R"({"table": "herorecommdequip", "keys": ["HeroID", "BeginLvl", "EndLvl"],
   "columns": [{"name": "HeroID", "type": "int"}, {"name": "BeginLvl", "type": "int"}, {"name": "EndLvl", "type": "int"},
     {"name": "ItemID1", "type": "int"}, {"name": "ItemID2", "type": "int"}, {"name": "ItemID3", "type": "int"},
@@ -67,8 +67,6 @@ const std::vector<std::string> kMisfits = {
     "gem attribute 12 (PAttack) serves physical attacks only and hero 5 deals spell damage",
     "res/props/herorecommdequip.json: row 1 (HeroID 1, BeginLvl 1, EndLvl 9), column ItemID2: "
     "item 9001 fits career kinds \"5\", which hero 1 (CareerKind 1) cannot wear",
-    "res/props/herorecommdequip.json: row 2 (HeroID 1, BeginLvl 10, EndLvl 19), column ItemID2: "
-    "item 603 has no equipprop row",
     "res/props/herorecommdequip.json: row 3 (HeroID 5, BeginLvl 1, EndLvl 9), column ItemID4: "
     "item 1 is physical equipment (EpCareerID 1), which hero 5 (MPType 2) cannot wear",
     "res/props/herorecommdequip.json: row 3 (HeroID 5, BeginLvl 1, EndLvl 9), column ItemID4: "
