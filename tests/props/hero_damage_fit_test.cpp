@@ -47,13 +47,17 @@ constexpr const char* kGemRecs = R"({"table": "herogemrecprop", "keys": ["HeroID
            [2, 2, 12, 13, 72, 55, 56, 51, 52, 0, 0, 0]]})";
 
 // Items of the shipped equipment table: 1 and 9001 physical, 9004 spell,
-// 9003 every line, 9005 a line code outside 1 to 3 (every line).
+// 9003 every line, 9005 a line code outside 1 to 3 (every line). By career
+// kind: 1 fits kind 1 (hero 1) only, 9001 kind 5 only, 9004 kind 8 only, the
+// bow 25 kind 6 (hero 5), the robe 513 kinds 8, 9 and 6, 9003 and 9005 every
+// kind; 603 is no equipment at all, which is left to the table's own rules.
 constexpr const char* kEquipRecs = R"({"table": "herorecommdequip", "keys": ["HeroID", "BeginLvl", "EndLvl"],
   "columns": [{"name": "HeroID", "type": "int"}, {"name": "BeginLvl", "type": "int"}, {"name": "EndLvl", "type": "int"},
     {"name": "ItemID1", "type": "int"}, {"name": "ItemID2", "type": "int"}, {"name": "ItemID3", "type": "int"},
     {"name": "ItemID4", "type": "int"}, {"name": "ItemID5", "type": "int"}, {"name": "ItemID6", "type": "int"}],
   "rows": [[1, 1, 9, 1, 9001, 9003, 0, 0, 0],
-           [5, 1, 9, 9004, 9005, 9003, 1, 0, 0],
+           [1, 10, 19, 1, 603, 0, 0, 0, 0],
+           [5, 1, 9, 25, 9005, 9003, 1, 513, 0],
            [2, 1, 9, 9004, 9003, 0, 0, 0, 0]]})";
 
 const std::vector<std::string> kMisfits = {
@@ -61,8 +65,14 @@ const std::vector<std::string> kMisfits = {
     "emblem 24022 serves spell attacks only (MCrit) and hero 1 deals physical damage",
     "res/props/herogemrecprop.json: row 3 (HeroID 5, EKind 2), column GemAttrID3: "
     "gem attribute 12 (PAttack) serves physical attacks only and hero 5 deals spell damage",
-    "res/props/herorecommdequip.json: row 2 (HeroID 5, BeginLvl 1, EndLvl 9), column ItemID4: "
+    "res/props/herorecommdequip.json: row 1 (HeroID 1, BeginLvl 1, EndLvl 9), column ItemID2: "
+    "item 9001 fits career kinds \"5\", which hero 1 (CareerKind 1) cannot wear",
+    "res/props/herorecommdequip.json: row 3 (HeroID 5, BeginLvl 1, EndLvl 9), column ItemID4: "
     "item 1 is physical equipment (EpCareerID 1), which hero 5 (MPType 2) cannot wear",
+    "res/props/herorecommdequip.json: row 3 (HeroID 5, BeginLvl 1, EndLvl 9), column ItemID4: "
+    "item 1 fits career kinds \"1\", which hero 5 (CareerKind 6) cannot wear",
+    "res/props/herorecommdequip.json: row 4 (HeroID 2, BeginLvl 1, EndLvl 9), column ItemID1: "
+    "item 9004 fits career kinds \"8\", which hero 2 (CareerKind 3) cannot wear",
 };
 
 std::vector<std::string> described(const std::vector<LoadError>& faults) {

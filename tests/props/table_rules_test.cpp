@@ -12,6 +12,7 @@
 #include "app/props/herocolorprop.h"
 #include "app/props/herogemrecprop.h"
 #include "app/props/heroprop.h"
+#include "app/props/equipprop.h"
 #include "app/props/herorecommdequip.h"
 #include "app/props/herostarprop.h"
 #include "app/props/herotoherochipprop.h"
@@ -210,7 +211,11 @@ TEST(RecommendationRules, GemListsAndEquipmentBands) {
     for (const auto& [begin, band] : bands) {
       ranges.emplace_back(begin, band.EndLvl);
       EXPECT_FALSE(band.Items.empty());
-      for (int item : band.Items) EXPECT_TRUE(item >= 1 && item <= 10000) << item;
+      for (int item : band.Items) {
+        EXPECT_TRUE(item >= 1 && item <= 10000) << item;
+        // The pages skip an id without an equipment row.
+        EXPECT_NE(equipprop().getProp(item), nullptr) << item;
+      }
     }
     EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{1, 9}, {10, 19}, {20, 29}, {30, 39}, {40, 49},
                                                         {50, 59}, {60, 69}, {70, 79}, {80, 89}, {90, 90}}));

@@ -100,21 +100,30 @@ void checkEquipRecs(const HeroFitTables& t, const std::string& file, std::vector
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const HeroRecommdEquipRow& row = rows[r];
     const HeroRow* hero = t.heroes.getProp(row.HeroID);
-    if (!hero || (hero->MPType != kPhysicalLine && hero->MPType != kSpellLine)) continue;
+    if (!hero) continue;
+    const std::string key = "HeroID " + std::to_string(row.HeroID) + ", BeginLvl " + std::to_string(row.BeginLvl) +
+                            ", EndLvl " + std::to_string(row.EndLvl);
+    const std::string heroName = "hero " + std::to_string(hero->ID);
     const auto ids = row.itemIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
+      const std::string column = "ItemID" + std::to_string(i + 1);
       const EquipRow* item = t.equips.getProp(ids[i]);
+      // An item without a row is skipped by the pages (and stood in after
+      // a reload that dropped it); the shipped table's rules name it.
       if (!item) continue;
       const int line = item->EpCareerID;
-      if (line < 1 || line > 3 || line == hero->MPType) continue;
-      faults.push_back(LoadError{file, static_cast<int>(r + 1),
-                                 "HeroID " + std::to_string(row.HeroID) + ", BeginLvl " + std::to_string(row.BeginLvl) +
-                                     ", EndLvl " + std::to_string(row.EndLvl),
-                                 "ItemID" + std::to_string(i + 1),
-                                 "item " + std::to_string(item->ID) + " is " + equipLineName(line) +
-                                     " equipment (EpCareerID " + std::to_string(line) + "), which hero " +
-                                     std::to_string(hero->ID) + " (MPType " + std::to_string(hero->MPType) +
-                                     ") cannot wear"});
+      if ((hero->MPType == kPhysicalLine || hero->MPType == kSpellLine) && line >= 1 && line <= 3 &&
+          line != hero->MPType)
+        faults.push_back(LoadError{file, static_cast<int>(r + 1), key, column,
+                                   "item " + std::to_string(item->ID) + " is " + equipLineName(line) +
+                                       " equipment (EpCareerID " + std::to_string(line) + "), which " + heroName +
+                                       " (MPType " + std::to_string(hero->MPType) + ") cannot wear"});
+      // The server dresses a hero only in what its career kind may wear.
+      if (!fitsCareerKind(item->FitHeroCareerKind, hero->CareerKind))
+        faults.push_back(LoadError{file, static_cast<int>(r + 1), key, column,
+                                   "item " + std::to_string(item->ID) + " fits career kinds \"" +
+                                       item->FitHeroCareerKind + "\", which " + heroName + " (CareerKind " +
+                                       std::to_string(hero->CareerKind) + ") cannot wear"});
     }
   }
 }

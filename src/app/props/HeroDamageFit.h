@@ -4,8 +4,9 @@
 // nor a spell hero from their physical twins, so neither may be given an
 // emblem or recommended a gem attribute of the other line only; the two-attack
 // holy career deals the mean of both attacks, so both lines serve it. An item
-// is recommended only when the hero's fit check lets it be worn: its
-// `EpCareerID` is 0 (or a code outside 1 to 3) or the hero's `MPType`.
+// is recommended only when the hero can be dressed in it: its `EpCareerID` is
+// 0 (or a code outside 1 to 3) or the hero's `MPType`, and its
+// `FitHeroCareerKind` admits the hero's career kind.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,10 @@ struct HeroFitTables {
   const EquipProp& equips;
 };
 
-// Every row that gives a hero something of the other line, one fault per
-// cell, named by the file `source` reads the table from, the row, its keys and
-// the column. A row whose hero, emblem or item has no row is left to the
-// rules of its own table.
+// Every row that gives a hero something of the other line, or recommends an
+// item it cannot wear, one fault per cell and rule, named by the file
+// `source` reads the table from, the row, its keys and the column. A row whose
+// hero, emblem or item has no row is left to the rules of its own table.
 std::vector<LoadError> checkHeroDamageFit(const HeroFitTables& tables, const TableSource& source);
 
 // The same over the tables of a set.

@@ -6,6 +6,21 @@
 
 namespace orv::app::props {
 
+bool fitsCareerKind(const std::string& fitText, int careerKind) {
+  if (fitText == "0") return true;
+  const std::string want = std::to_string(careerKind);
+  std::string_view rest = fitText;
+  while (true) {
+    size_t comma = rest.find(',');
+    std::string_view part = rest.substr(0, comma);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part == want) return true;
+    if (comma == std::string_view::npos) return false;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
 AttrAmounts EquipRow::baseAttr() const {
   AttrAmounts out;
   const std::pair<int, double> slots[] = {{AttrID1, AttrVal1}, {AttrID2, AttrVal2}, {AttrID3, AttrVal3}, {AttrID4, AttrVal4}};

@@ -32,6 +32,11 @@ struct EquipRow {
   AttrAmounts strenAttr(int level, int maxLevel) const;
 };
 
+// Whether a FitHeroCareerKind text admits the career kind: "0" admits every
+// kind, else one of its comma-separated parts (blanks about it aside) is the
+// kind's number.
+bool fitsCareerKind(const std::string& fitText, int careerKind);
+
 class EquipProp : public KeyedTable<EquipRow, 1> {
  public:
   static constexpr std::string_view kName = "equipprop";

@@ -327,7 +327,9 @@ TEST_F(EquipPanels, TheAllItemsPageOfASlotTheBagHasNothingForSaysSo) {
 // A hero the recommendation table names nothing for says so on the
 // recommended page.
 TEST_F(EquipPanels, TheRecommendedPageOfAHeroWithoutRecommendationsSaysSo) {
-  constexpr int kHeroWithoutRecommendations = 3;
+  // A healer: no weapon of the equipment table fits its career, so none of
+  // its bands recommends one for the weapon slot.
+  constexpr int kHeroWithoutRecommendations = 9;
   openOn(35, Json::array(), {}, false, kHeroWithoutRecommendations);
   heroEquipSelector& t = pick(3);
   t.lists()->selMode(2);

@@ -60,10 +60,12 @@ TEST(GemFit, WarningNamesKindAndCareer) {
       {2, getLangTxt("法术系或全系")}, {3, heroEquipProp::equipCareerConfig(3)->name_cn + getLangTxt("系或全系")},
       {4, getLangTxt("全系")},         {-1, getLangTxt("全系")},
   };
+  // The kind's name is the display record's, which keeps the language of its
+  // first load (an earlier test may have loaded it in the other language).
   for (const auto& c : cases) {
     EXPECT_EQ(gemFit::careerName(c.career), c.words) << c.career;
     EXPECT_EQ(gemFit::misfitWarning(2, c.career),
-              getLangTxt("只可镶嵌") + getLangTxt("武器") + getLangTxt("类型") + c.words + getLangTxt("宝石"))
+              getLangTxt("只可镶嵌") + *heroEquipProp::equipType(2) + getLangTxt("类型") + c.words + getLangTxt("宝石"))
         << c.career;
   }
   // A sub-kind without a name leaves the gap empty rather than showing a number.

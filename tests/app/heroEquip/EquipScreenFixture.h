@@ -35,21 +35,22 @@ class EquipScreenFixture : public equip_tab_test::EquipTabFixture {
   explicit EquipScreenFixture(engine::HeadlessOptions options = {}) : EquipTabFixture(options) {}
   ~EquipScreenFixture() override { closeScreen(); }
 
-  // Hero 1 at `heroLvl` wearing `wornItems`, the bag holding `held`; the
-  // equipment screen opens on `slot`, over the hero screen unless `alone`.
-  EquipDressController& openScreen(int heroLvl, Json wornItems, const Held& held, int slot, bool alone = false) {
+  // Hero `heroId` at `heroLvl` wearing `wornItems`, the bag holding `held`;
+  // the equipment screen opens on `slot`, over the hero screen unless `alone`.
+  EquipDressController& openScreen(int heroLvl, Json wornItems, const Held& held, int slot, bool alone = false,
+                                   int heroId = 1) {
     if (alone) {
-      Json h = hero_screen_test::heroRecord(1, 21, 3, heroLvl);
+      Json h = hero_screen_test::heroRecord(heroId, 21, 3, heroLvl);
       h["EquipIf"] = std::move(wornItems);
       BagM->clear();
       BagM->init({{"Num", 0}, {"GoodsLst", Json::array()}});
       for (auto [id, n] : held) BagM->setGoodsNumByID(id, n, false);
       own({h});
     } else {
-      openOn(heroLvl, std::move(wornItems), held);
+      openOn(heroLvl, std::move(wornItems), held, false, heroId);
     }
     sounds();
-    screen = MenuM->heroEquip(Json{{"HeroID", 1}, {"Pos", slot}});
+    screen = MenuM->heroEquip(Json{{"HeroID", heroId}, {"Pos", slot}});
     EXPECT_TRUE(screen);
     if (screen) screenName = screen->getRealName();
     runFor(0.1);

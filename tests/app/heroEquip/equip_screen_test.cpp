@@ -23,6 +23,8 @@
 #include "app/host/DevEquip.h"
 #include "app/models/HeroEquip.h"
 #include "app/models/Player.h"
+#include "app/models/goods/Equip.h"
+#include "app/props/heroprop.h"
 #include "app/props/herorecommdequip.h"
 #include "app/props/strensubitemprop.h"
 #include "app/uitab/common/button/CustomButton.h"
@@ -330,6 +332,40 @@ TEST_F(EquipScreen, AnEmptySlotRatedOneShowsTheFirstRecommendedItemOnTheCard) {
   EXPECT_EQ(c.selectID(), c.listPanel()->recommendLst().front().pick.ID);
   EXPECT_EQ(c.infoPanel()->id(), c.selectID());
   EXPECT_EQ(titles(*c.infoPanel()), std::vector<std::string>{getLangTxt("穿戴")});
+}
+
+// A hero of each career kind (both kinds of holy hero) with an empty slot
+// of each sub-kind: the recommended page lists every item its band names for
+// the slot, each one the hero can be dressed in, and skips none.
+TEST_F(EquipScreen, EachCareersRecommendedPageListsWhatItsBandNamesAndTheHeroCanWear) {
+  orv::test::LogCapture log;
+  for (int heroId : {1, 4, 2, 23, 3, 7, 5, 26, 8, 6, 9}) {
+    const int career = props::heroprop().getProp(heroId)->CareerKind;
+    size_t rows = 0;
+    for (int lvl : {20, 60}) {
+      for (int slot : {1, 3, 5}) {
+        SCOPED_TRACE("hero " + std::to_string(heroId) + " level " + std::to_string(lvl) + " slot " +
+                     std::to_string(slot));
+        EquipDressController& c = openScreen(lvl, Json::array(), {}, slot, false, heroId);
+        c.listPanel()->setState(3);
+        // An id that is no equipment is named for every slot: no page may skip it.
+        std::vector<int64_t> named;
+        for (int id : props::herorecommdequip().getRecommendEquipLst(heroId, c.listPanel()->data().Lvl))
+          if (const props::EquipRow* row = props::equipprop().getProp(id); !row || row->SubKind == (slot + 1) / 2)
+            named.push_back(id);
+        std::vector<int64_t> listed;
+        for (const EquipRecommendRow& r : c.listPanel()->recommendLst()) {
+          listed.push_back(r.pick.ID);
+          EXPECT_TRUE(Equip(r.pick.ID).checkFitCareerID(career)) << r.pick.ID;
+        }
+        EXPECT_EQ(listed, named);
+        rows += listed.size();
+        closeScreen();
+      }
+    }
+    EXPECT_GT(rows, 0u) << "hero " << heroId << " is recommended nothing";
+  }
+  for (const std::string& e : log.errors()) EXPECT_EQ(e.find("recommended item"), std::string::npos) << e;
 }
 
 TEST_F(EquipScreen, TakingOffAtLevelFiveListsTheStonesAndGemsAndCancelSendsNothing) {

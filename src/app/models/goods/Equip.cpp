@@ -17,21 +17,6 @@ int64_t floorPower(double p) { return static_cast<int64_t>(std::floor(p + 1e-9))
 
 }  // namespace
 
-bool fitsCareerKind(const std::string& fitText, int careerKind) {
-  if (fitText == "0") return true;
-  const std::string want = std::to_string(careerKind);
-  std::string_view rest = fitText;
-  while (true) {
-    size_t comma = rest.find(',');
-    std::string_view part = rest.substr(0, comma);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    if (part == want) return true;
-    if (comma == std::string_view::npos) return false;
-    rest.remove_prefix(comma + 1);
-  }
-}
-
 Equip::Equip(int64_t itemId) : ownChipGoods(itemId) {
   if (idInRange(itemId, EQUIP_MIN_ID, EQUIP_MAX_ID))
     if (const props::EquipRow* row = props::equipprop().getProp(static_cast<int>(itemId))) prop_ = *row;

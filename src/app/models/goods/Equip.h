@@ -65,7 +65,7 @@ class Equip : public ownChipGoods {
   double basePower_ = 0;
 };
 
-// The career fit of a FitHeroCareerKind text.
-bool fitsCareerKind(const std::string& fitText, int careerKind);
+// The career fit of a FitHeroCareerKind text, as the equipment table reads it.
+using props::fitsCareerKind;
 
 }  // namespace orv::app

@@ -1,6 +1,6 @@
 // The equipment screen's strengthening state: a second card with the next
-// level's growth over the card, the strengthening panel over the list, and
-// the request with its one-shot listeners keyed by the screen.
+// level's growth over the card, the strengthening panel in place of the list,
+// and the request with its one-shot listeners keyed by the screen.
 #include "app/ObjNotificationM.h"
 #include "app/common/LangM.h"
 #include "app/common/events/EquipEvents.h"
@@ -8,6 +8,8 @@
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/heroEquip/EquipDressController.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
+#include "app/uitab/heroEquip/EquipListPanel.h"
+#include "app/uitab/heroEquip/PanelFrame.h"
 #include "base/Log.h"
 
 namespace orv::app {
@@ -51,14 +53,22 @@ void EquipDressController::strenControl() {
     HeroEquip* item = me ? me->wornItem() : nullptr;
     if (item && me->strenInfo_) me->strenInfo_->strenAttrInfo(*item);
   });
+  // The panel draws no frame of its own and its title stands where the
+  // list's tabs are: the list is hidden while it shows, and the panel gets
+  // the list's frame so that the right side looks the same.
+  addPanelFrame(*strenPanel_, BaseListPanel::kBackground, kRightW, kAreaH);
   strenPanel_->setPosition(0, 0);
   right_->addChild(strenPanel_, 5);
+  listPanel_->setVisible(false);
+  listPanel_->setEnabled(false);
 }
 
 void EquipDressController::strenBack() {
   setReturnLabel("退出");
   state_ = kWorn;
   removeStren();
+  listPanel_->setVisible(true);
+  listPanel_->setEnabled(true);
   returnFunc_ = [w = weak()] {
     if (auto me = w.lock()) me->returnFunc1();
   };

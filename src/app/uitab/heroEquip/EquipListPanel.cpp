@@ -309,8 +309,15 @@ EquipRecommendRow EquipListPanel::buildRecommendItem(const EquipRecommendPick& p
   name->setPosition(0, h * 0.78f);
   auto lvl = listRowText(*r.textArea, std::to_string(pick.Lvl) + getLangTxt("级"), 18, kRowRed, false);
   lvl->setPosition(0, h * 0.5f);
-  auto kind = listRowText(*r.textArea, getLangTxt("推荐") + data_.KindName, 18, kRowWhite, false);
-  kind->setPosition(lvl->getContentSize().width + 8, h * 0.5f);
+  // English words take a space between them, Chinese ones none.
+  const std::string gap = config().isEnglish() ? " " : "";
+  auto kind = listRowText(*r.textArea, getLangTxt("推荐") + gap + data_.KindName, 18, kRowWhite, false);
+  const float kindX = lvl->getContentSize().width + 8;
+  kind->setPosition(kindX, h * 0.5f);
+  // The longer English kinds are drawn smaller until they end before the
+  // buttons beside the text block.
+  const float room = r.textArea->getContentSize().width - kindX, kindW = kind->getContentSize().width;
+  if (kindW > room && kindW > 0) kind->setScale(room / kindW);
   auto power = listRowText(*r.textArea, getLangTxt("基本战力") + ":" + std::to_string(item.getBasePower()), 18,
                            kRowOrange, false);
   power->setPosition(0, h * 0.22f);
