@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -51,6 +52,8 @@ class DamageSink final : public b::BattleSink {
     if (const auto* n = std::get_if<b::NBeHurt>(&notice)) {
       if (n->PID != side2_ || n->APID != side1_ || !(n->Value > 0)) return;
       sideMaxHit = std::max(sideMaxHit, n->Value);
+      double& ofSkill = skillMaxHit[n->SID];
+      ofSkill = std::max(ofSkill, n->Value);
       if (auto it = listed_.find(n->AID); it != listed_.end()) {
         direct[it->second] += n->Value;
         maxHit[it->second] = std::max(maxHit[it->second], n->Value);
@@ -67,6 +70,7 @@ class DamageSink final : public b::BattleSink {
 
   std::vector<double> direct, maxHit;
   double unlisted = 0, sideMaxHit = 0;
+  std::map<int, double> skillMaxHit;
 
  private:
   int64_t side1_, side2_;
@@ -86,8 +90,10 @@ json Capacity::toJson() const {
   for (const Unit& u : units) list.push_back(json::array({u.maxHit, u.rate}));
   json enemies = json::array();
   for (const auto& [idx, hp] : enemyStart) enemies.push_back(json::array({idx, hp}));
-  return {{"Secs", seconds}, {"Units", std::move(list)}, {"Rest", unlistedRate}, {"MaxHit", sideMaxHit},
-          {"Enemies", std::move(enemies)}};
+  json skills = json::array();
+  for (const auto& [skill, hit] : skillMaxHit) skills.push_back(json::array({skill, hit}));
+  return {{"Secs", seconds},     {"Units", std::move(list)},       {"Rest", unlistedRate},
+          {"MaxHit", sideMaxHit}, {"Enemies", std::move(enemies)}, {"Skills", std::move(skills)}};
 }
 
 std::optional<Capacity> Capacity::fromJson(const json& j) {
@@ -112,6 +118,19 @@ std::optional<Capacity> Capacity::fromJson(const json& j) {
     auto hit = number(u[0]), rate = number(u[1]);
     if (!hit || !rate) return std::nullopt;
     c.units.push_back({*hit, *rate});
+  }
+  // A record written before skills were kept has none: every hit is then
+  // held as a skill the fights did not see.
+  if (j.contains("Skills")) {
+    if (!j["Skills"].is_array()) return std::nullopt;
+    for (const json& k : j["Skills"]) {
+      if (!k.is_array() || k.size() != 2 || !k[0].is_number_integer()) return std::nullopt;
+      const int64_t skill = k[0].get<int64_t>();
+      auto hit = number(k[1]);
+      if (!hit || skill < std::numeric_limits<int>::min() || skill > std::numeric_limits<int>::max())
+        return std::nullopt;
+      c.skillMaxHit[static_cast<int>(skill)] = *hit;
+    }
   }
   for (const json& e : j["Enemies"]) {
     if (!e.is_array() || e.size() != 2 || !e[0].is_number_integer()) return std::nullopt;
@@ -190,6 +209,7 @@ std::optional<Capacity> measure(const b::BattleSetup& base, uint64_t seed) {
     }
     c.unlistedRate = std::max(c.unlistedRate, sink.unlisted / secs);
     c.sideMaxHit = std::max(c.sideMaxHit, sink.sideMaxHit);
+    for (const auto& [skill, hit] : sink.skillMaxHit) c.skillMaxHit[skill] = std::max(c.skillMaxHit[skill], hit);
   }
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
   say("the server fought battle " + std::to_string(base.params.insID.ID) + " of player " + std::to_string(side1) +
@@ -203,11 +223,18 @@ std::optional<std::string> impossibleHit(const Capacity& c, const std::vector<b:
   // The side's largest, not the unit's own: a unit the server's fights saw
   // fall at once may have lived long in the client's.
   for (const b::EvidenceUnit& u : mine)
-    for (const b::EvidenceHit& h : u.ALst)
-      if (h.A > kHitMargin * c.sideMaxHit)
+    for (const b::EvidenceHit& h : u.ALst) {
+      const auto seen = c.skillMaxHit.find(h.S);
+      const double most = seen != c.skillMaxHit.end() ? kHitMargin * std::max(c.sideMaxHit, seen->second)
+                                                      : kUnseenSkillMargin * c.sideMaxHit;
+      if (h.A > most)
         return "the challenger's unit at place " + std::to_string(u.FIdx) + " names a hit of " +
-               std::to_string(static_cast<int64_t>(h.A)) + " damage; the largest of his side in the server's fights was " +
-               std::to_string(static_cast<int64_t>(c.sideMaxHit));
+               std::to_string(static_cast<int64_t>(h.A)) + " damage with skill " + std::to_string(h.S) +
+               "; the largest of his side in the server's fights was " +
+               std::to_string(static_cast<int64_t>(c.sideMaxHit)) +
+               (seen != c.skillMaxHit.end() ? ", of that skill " + std::to_string(static_cast<int64_t>(seen->second))
+                                            : ", and they never saw that skill cast");
+    }
   return std::nullopt;
 }
 

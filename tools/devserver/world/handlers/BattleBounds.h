@@ -14,7 +14,11 @@
 // that with a margin for the luck of the rolls and the player's own play:
 //  - no hit above kHitMargin times the largest any unit of the side dealt
 //    (a unit the server's fights saw fall at once may live long in the
-//    client's);
+//    client's), or for a skill those fights saw cast, times the largest
+//    hit of that skill where that is larger; a skill they never saw cast (a
+//    unit that fell before its energy filled) is held to kUnseenSkillMargin
+//    times the side's largest hit: an energy skill deals several times a
+//    plain blow, most on a target of little armour (a boss's summons);
 //  - no more damage to the other side than the side could deal: a unit
 //    whose evidence lists fewer than ten hits made only those (the evidence
 //    keeps a unit's first ten); once any unit lists ten, the side's units
@@ -25,6 +29,7 @@
 //    side's hit points at the start; a carried end (a mine's defenders, the
 //    world boss) what it took of them.
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -38,6 +43,7 @@ namespace orv::devserver::world::battle_bound {
 
 // The margins over what the server's own fights dealt.
 inline constexpr double kHitMargin = 3;
+inline constexpr double kUnseenSkillMargin = 8;
 inline constexpr double kRateMargin = 3;
 // The server's fights of one battle.
 inline constexpr int kRuns = 2;
@@ -51,6 +57,7 @@ struct Capacity {
   std::vector<Unit> units;  // the challenger's evidence units, in order
   double unlistedRate = 0;  // the damage a second of the rest of his side
   double sideMaxHit = 0;    // the largest hit of any unit of his side
+  std::map<int, double> skillMaxHit;  // by skill id: the largest hit of it any unit of his side dealt
   // The other side's units (their battle index) with their hit points at the start.
   std::vector<std::pair<int64_t, double>> enemyStart;
 
