@@ -22,7 +22,9 @@ b::EvidenceUnit hitter(double damage, int skill) {
 TEST(BattleBounds, AHitIsHeldToItsSkillsLargestWhereTheFightsSawItAndToMoreWhereTheyDidNot) {
   Capacity c;
   c.sideMaxHit = 1043;          // the side's plain blows
-  c.skillMaxHit = {{0, 1043}, {7, 2000}};  // skill 0 a plain blow, skill 7 an energy skill seen cast
+  // The unit at place 9: skill 0 its plain blow, skill 7 an energy skill
+  // seen cast; skill 1 seen cast only by the unit at place 2.
+  c.skillMaxHit = {{{9, 0}, 1043}, {{9, 7}, 2000}, {{2, 1}, 810}};
   struct Case {
     double damage;
     int skill;
@@ -33,7 +35,7 @@ TEST(BattleBounds, AHitIsHeldToItsSkillsLargestWhereTheFightsSawItAndToMoreWhere
       {3130, 0, true},
       {6000, 7, false},  // three times the seen skill's largest
       {6001, 7, true},
-      {4545, 1, false},  // a skill the fights never saw: a boss's summon hit by an energy skill
+      {4545, 1, false},  // a skill the fights never saw it cast: a boss's summon hit by an energy skill
       {8344, 1, false},
       {8345, 1, true},
       {1e9, 1, true},
@@ -48,7 +50,7 @@ TEST(BattleBounds, TheSkillsLargestHitsSurviveTheRecordAndABrokenListIsRefused) 
   Capacity c;
   c.seconds = 90;
   c.sideMaxHit = 1043;
-  c.skillMaxHit = {{0, 1043}, {7, 2000}};
+  c.skillMaxHit = {{{9, 0}, 1043}, {{9, 7}, 2000}};
   auto back = Capacity::fromJson(c.toJson());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->skillMaxHit, c.skillMaxHit);
@@ -56,9 +58,9 @@ TEST(BattleBounds, TheSkillsLargestHitsSurviveTheRecordAndABrokenListIsRefused) 
   older.erase("Skills");
   ASSERT_TRUE(Capacity::fromJson(older));
   EXPECT_TRUE(Capacity::fromJson(older)->skillMaxHit.empty());
-  for (const nlohmann::json& bad : {nlohmann::json("x"), nlohmann::json::array({nlohmann::json::array({7})}),
-                                    nlohmann::json::array({nlohmann::json::array({int64_t{1} << 40, 5.0})}),
-                                    nlohmann::json::array({nlohmann::json::array({7, -1.0})})}) {
+  for (const nlohmann::json& bad : {nlohmann::json("x"), nlohmann::json::array({nlohmann::json::array({9, 7})}),
+                                    nlohmann::json::array({nlohmann::json::array({9, int64_t{1} << 40, 5.0})}),
+                                    nlohmann::json::array({nlohmann::json::array({9, 7, -1.0})})}) {
     nlohmann::json j = c.toJson();
     j["Skills"] = bad;
     EXPECT_FALSE(Capacity::fromJson(j)) << bad;

@@ -52,9 +52,9 @@ class DamageSink final : public b::BattleSink {
     if (const auto* n = std::get_if<b::NBeHurt>(&notice)) {
       if (n->PID != side2_ || n->APID != side1_ || !(n->Value > 0)) return;
       sideMaxHit = std::max(sideMaxHit, n->Value);
-      double& ofSkill = skillMaxHit[n->SID];
-      ofSkill = std::max(ofSkill, n->Value);
       if (auto it = listed_.find(n->AID); it != listed_.end()) {
+        double& ofSkill = skillMaxHit[{n->AID, n->SID}];
+        ofSkill = std::max(ofSkill, n->Value);
         direct[it->second] += n->Value;
         maxHit[it->second] = std::max(maxHit[it->second], n->Value);
       } else {
@@ -70,7 +70,7 @@ class DamageSink final : public b::BattleSink {
 
   std::vector<double> direct, maxHit;
   double unlisted = 0, sideMaxHit = 0;
-  std::map<int, double> skillMaxHit;
+  std::map<std::pair<int, int>, double> skillMaxHit;
 
  private:
   int64_t side1_, side2_;
@@ -91,7 +91,7 @@ json Capacity::toJson() const {
   json enemies = json::array();
   for (const auto& [idx, hp] : enemyStart) enemies.push_back(json::array({idx, hp}));
   json skills = json::array();
-  for (const auto& [skill, hit] : skillMaxHit) skills.push_back(json::array({skill, hit}));
+  for (const auto& [key, hit] : skillMaxHit) skills.push_back(json::array({key.first, key.second, hit}));
   return {{"Secs", seconds},     {"Units", std::move(list)},       {"Rest", unlistedRate},
           {"MaxHit", sideMaxHit}, {"Enemies", std::move(enemies)}, {"Skills", std::move(skills)}};
 }
@@ -124,12 +124,15 @@ std::optional<Capacity> Capacity::fromJson(const json& j) {
   if (j.contains("Skills")) {
     if (!j["Skills"].is_array()) return std::nullopt;
     for (const json& k : j["Skills"]) {
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number_integer()) return std::nullopt;
-      const int64_t skill = k[0].get<int64_t>();
-      auto hit = number(k[1]);
-      if (!hit || skill < std::numeric_limits<int>::min() || skill > std::numeric_limits<int>::max())
+      if (!k.is_array() || k.size() != 3 || !k[0].is_number_integer() || !k[1].is_number_integer())
         return std::nullopt;
-      c.skillMaxHit[static_cast<int>(skill)] = *hit;
+      auto small = [](const json& v) {
+        const int64_t n = v.get<int64_t>();
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+      };
+      auto hit = number(k[2]);
+      if (!hit || !small(k[0]) || !small(k[1])) return std::nullopt;
+      c.skillMaxHit[{k[0].get<int>(), k[1].get<int>()}] = *hit;
     }
   }
   for (const json& e : j["Enemies"]) {
@@ -224,7 +227,7 @@ std::optional<std::string> impossibleHit(const Capacity& c, const std::vector<b:
   // fall at once may have lived long in the client's.
   for (const b::EvidenceUnit& u : mine)
     for (const b::EvidenceHit& h : u.ALst) {
-      const auto seen = c.skillMaxHit.find(h.S);
+      const auto seen = c.skillMaxHit.find({u.FIdx, h.S});
       const double most = seen != c.skillMaxHit.end() ? kHitMargin * std::max(c.sideMaxHit, seen->second)
                                                       : kUnseenSkillMargin * c.sideMaxHit;
       if (h.A > most)
@@ -232,8 +235,8 @@ std::optional<std::string> impossibleHit(const Capacity& c, const std::vector<b:
                std::to_string(static_cast<int64_t>(h.A)) + " damage with skill " + std::to_string(h.S) +
                "; the largest of his side in the server's fights was " +
                std::to_string(static_cast<int64_t>(c.sideMaxHit)) +
-               (seen != c.skillMaxHit.end() ? ", of that skill " + std::to_string(static_cast<int64_t>(seen->second))
-                                            : ", and they never saw that skill cast");
+               (seen != c.skillMaxHit.end() ? ", its own of that skill " + std::to_string(static_cast<int64_t>(seen->second))
+                                            : ", and they never saw it cast that skill");
     }
   return std::nullopt;
 }

@@ -14,9 +14,9 @@
 // that with a margin for the luck of the rolls and the player's own play:
 //  - no hit above kHitMargin times the largest any unit of the side dealt
 //    (a unit the server's fights saw fall at once may live long in the
-//    client's), or for a skill those fights saw cast, times the largest
-//    hit of that skill where that is larger; a skill they never saw cast (a
-//    unit that fell before its energy filled) is held to kUnseenSkillMargin
+//    client's), or for a skill those fights saw the unit cast, times the
+//    largest hit it dealt with it where that is larger; a skill they never
+//    saw it cast (a unit that fell before its energy filled) is held to kUnseenSkillMargin
 //    times the side's largest hit: an energy skill deals several times a
 //    plain blow, most on a target of little armour (a boss's summons);
 //  - no more damage to the other side than the side could deal: a unit
@@ -57,7 +57,8 @@ struct Capacity {
   std::vector<Unit> units;  // the challenger's evidence units, in order
   double unlistedRate = 0;  // the damage a second of the rest of his side
   double sideMaxHit = 0;    // the largest hit of any unit of his side
-  std::map<int, double> skillMaxHit;  // by skill id: the largest hit of it any unit of his side dealt
+  // By unit (its place) and skill: the largest hit the unit dealt with it.
+  std::map<std::pair<int, int>, double> skillMaxHit;
   // The other side's units (their battle index) with their hit points at the start.
   std::vector<std::pair<int64_t, double>> enemyStart;
 
