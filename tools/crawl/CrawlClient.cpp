@@ -146,7 +146,8 @@ void CrawlClient::frame(double dt) {
   director_->stepFrame(dt);
   ++frames_;
   // A frame of client time may not outrun a server on machine time.
-  if (app::NetworkM && settings_.lockstep) {
+  const bool serverClock = followsServerClock();
+  if (app::NetworkM && settings_.lockstep && !serverClock) {
     constexpr double kLockstepSeconds = 5;
     const double until = machineSeconds() + kLockstepSeconds;
     while (app::NetworkM->awaitsPeer() && machineSeconds() < until) {
@@ -159,7 +160,7 @@ void CrawlClient::frame(double dt) {
   // Run ahead of such a server, the client would give up on a duel's start
   // its timer still owes, or count a streamed battle as stuck long before
   // the server has fought it.
-  if (followsServerClock()) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+  if (serverClock) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
 }
 
 bool CrawlClient::followsServerClock() {

@@ -45,9 +45,10 @@ struct ClientSettings {
   // Every frame waits (up to a few seconds of the machine's time) for what
   // the game server owes and takes it in that frame, so that an answer
   // reaches the client in the frame after its request however long the
-  // machine took: a run of its own (the journey) plays alike each time. Off,
-  // a frame waits at most its own length, as a client following a server's
-  // clock must.
+  // machine took: a run of its own (the journey, the crawl) plays alike
+  // each time. Off, and in any frame that follows a server's clock (a
+  // duel's loading, a duel or a streamed battle), a frame waits at most its
+  // own length, as a client following a server's clock must.
   bool lockstep = false;
 };
 

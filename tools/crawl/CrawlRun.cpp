@@ -146,6 +146,12 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   // client seeds from it (the loading pictures' sequence) repeats too.
   settings.startMillis = kCrawlEpochMillis;
   settings.logFile = o.outDir + "/client.log";
+  // An answer reaches the client in the frame after its request however
+  // busy the machine: without it a loaded machine lets more client time
+  // pass before each answer, and what walks or counts down on the client's
+  // clock (the city's strolling partners, a timer) stands elsewhere at the
+  // next tap.
+  settings.lockstep = true;
   resetClientGlobals();
   auto client = std::make_unique<CrawlClient>(settings);
   client->observer().setEcho(o.echoLog);
