@@ -1321,7 +1321,7 @@ struct DropCase {
   bool prompts;  // the client shows its reconnect prompt
   AfterReconnect after;
   std::optional<ViolationKind> kind;  // what the crawl reports, if anything
-  std::string detail;                 // a part of what it says
+  std::string detail;                 // words its line must hold
   std::vector<std::string> taps;      // the taps it gives
 };
 void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
