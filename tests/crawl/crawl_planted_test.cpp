@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "app/MenuM.h"
+#include "app/common/GlobalDefine.h"
+#include "app/common/LangM.h"
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
 #include "app/common/HttpM.h"
 #include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/BackKeyTakers.h"
+#include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
@@ -176,6 +181,7 @@ class CrawlPlanted : public ::testing::Test {
     explorer.pressBackKeys(true);
     explorer.checkEveryFrame(everyFrame);
     explorer.reportCutTexts(cutText);
+    if (sessionDrop) explorer.dropSessionOnce(*sessionDrop);
     explorer.run();
     return report;
   }
@@ -219,6 +225,7 @@ class CrawlPlanted : public ::testing::Test {
   bool everyFrame = true;                // every frame a tap changes is checked
   std::string language = "en";           // the build the checks read the screens as
   bool cutText = true;                   // a text ended in "..." is an overflow
+  std::optional<SessionDrop> sessionDrop;  // the world drops the session once
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1287,6 +1294,105 @@ const Planted kPlanted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CrawlFindsPlanted, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A desk two screens deep: the city's post office, and its desk.
+void cityWithADesk(Widget& root, PlantedScreen& self) {
+  cleanCity(root, self);
+  button(root, "postBtn", "Post", {700, 400}, [] {
+    openScreen("uiTestPost", [](Widget& r, PlantedScreen& post) {
+      paint(r);
+      closeButton(r, post);
+      button(r, "deskBtn", "Desk", {300, 300}, [] {
+        openScreen("uiTestDesk", [](Widget& d, PlantedScreen& desk) {
+          paint(d);
+          closeButton(d, desk);
+        });
+      });
+    });
+  });
+}
+
+// A world that drops the session and what the client then does: its
+// prompt, and what the prompt's Reconnect leads to.
+enum class AfterReconnect { SameView, TheCity, TheLogin, Nothing };
+struct DropCase {
+  const char* name;
+  bool prompts;  // the client shows its reconnect prompt
+  AfterReconnect after;
+  std::optional<ViolationKind> kind;  // what the crawl reports, if anything
+  std::string detail;                 // words its line must hold
+  std::vector<std::string> taps;      // the taps it gives
+};
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class CrawlSessionDrop : public CrawlPlanted, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(CrawlSessionDrop, TheClientMustComeBackToTheViewItWasOnWithTheCityUnderIt) {
+  const DropCase& c = GetParam();
+  auto back = std::make_shared<bool>(false);
+  int drops = 0;
+  SessionDrop d;
+  d.promptSeconds = 0.2;
+  d.backSeconds = 0.5;
+  d.promptClientSeconds = 2;
+  d.drop = [&c, back, &drops](std::string&) {
+    ++drops;
+    if (!c.prompts) return true;
+    std::vector<app::PromptButton> buttons = {{app::getLangTxt(" 重连网络 "), [&c, back] {
+                                                 if (c.after == AfterReconnect::Nothing) return;
+                                                 *back = true;
+                                                 if (c.after == AfterReconnect::TheCity) app::ScenesM->back2MainCity();
+                                                 if (c.after == AfterReconnect::TheLogin)
+                                                   openScreen(app::Menu::kLoginName, [](Widget& r, PlantedScreen& login) {
+                                                     paint(r);
+                                                     closeButton(r, login);
+                                                   });
+                                               }}};
+    app::KitConnectionPrompts().openBox(app::getLangTxt("网络连接断开"), std::move(buttons), app::MAXPRIORITY);
+    return true;
+  };
+  d.back = [back] { return *back; };
+  sessionDrop = d;
+  const CrawlReport r = crawl(cityWithADesk);
+  EXPECT_EQ(drops, 1);
+  ASSERT_TRUE(r.sessionDrop);
+  EXPECT_NE(r.sessionDrop->state.find("uiTestDesk"), std::string::npos) << r.sessionDrop->state;
+  EXPECT_EQ(r.sessionDrop->cameBack, !c.kind) << r.sessionDrop->outcome;
+  EXPECT_EQ(nlohmann::json::parse(r.toJson())["sessionDrop"]["cameBack"], !c.kind);
+  EXPECT_NE(r.toMarkdown().find(c.kind ? "The client did not come back on" : "The client came back on"),
+            std::string::npos);
+  // The prompt draws with the kit's font and sounds, which this small scene
+  // does not ship: those are the only other things said of it.
+  size_t said = 0;
+  for (ViolationKind k : kAllViolationKinds)
+    if (k != ViolationKind::MissingResource) said += r.count(k);
+  if (!c.kind) {
+    EXPECT_EQ(said, 0u) << listed(r);
+    EXPECT_EQ(r.sessionDrop->path.size(), 3u);
+    return;
+  }
+  EXPECT_EQ(said, 1u) << listed(r);
+  ASSERT_EQ(r.count(*c.kind), 1u) << listed(r);
+  for (const auto& v : r.violations)
+    if (v.kind == *c.kind) {
+      EXPECT_NE(v.detail.find(c.detail), std::string::npos) << v.detail;
+      EXPECT_EQ(labels(v), c.taps);
+    }
+}
+
+const DropCase kDropCases[] = {
+    {"ComesBack", true, AfterReconnect::SameView, std::nullopt, "", {}},
+    {"ShowsNoPrompt", false, AfterReconnect::SameView, ViolationKind::Stuck, "no reconnect prompt showed",
+     {"Post", "Desk"}},
+    {"ComesBackToTheCity", true, AfterReconnect::TheCity, ViolationKind::DeadEnd,
+     std::string("came back to ") + app::Menu::kMainCityName + ", not uiTestDesk", {"Post", "Desk", "Reconnect"}},
+    {"ComesBackToAnotherScreen", true, AfterReconnect::TheLogin, ViolationKind::DeadEnd,
+     std::string("came back to ") + app::Menu::kLoginName + ", not uiTestDesk", {"Post", "Desk", "Reconnect"}},
+    {"NeverComesBack", true, AfterReconnect::Nothing, ViolationKind::Stuck, "the world holds no session of it again",
+     {"Post", "Desk", "Reconnect"}},
+};
+INSTANTIATE_TEST_SUITE_P(Kick, CrawlSessionDrop, ::testing::ValuesIn(kDropCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

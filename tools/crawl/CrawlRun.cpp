@@ -1,13 +1,17 @@
 #include "crawl/CrawlRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/MenuM.h"
 #include "app/ScreenGlobals.h"
 #include "app/common/GlobalDefine.h"
+#include "app/NetworkM.h"
 #include "app/network/LoginReqCache.h"
+#include "app/network/MsgID.h"
 #include "app/uitab/common/UiKitState.h"
 #include "base/Log.h"
 #include "crawl/MachineClock.h"
@@ -38,6 +42,13 @@ constexpr const char* kServerTimeOfDay = "midnight-10440s";
 // did before the crawl's moment stays in their past.
 constexpr const char* kDayStartSteps[] = {"+1d", "midnight-72000s"};
 
+// How many times the world's log says it let a player into the game.
+size_t entriesInLog(const std::string& log) {
+  static constexpr std::string_view kEntered = "enter game -> ErrCode 0 (player";
+  size_t n = 0;
+  for (size_t at = log.find(kEntered); at != std::string::npos; at = log.find(kEntered, at + 1)) ++n;
+  return n;
+}
 
 }  // namespace
 
@@ -84,8 +95,51 @@ std::string crawlUsage() {
          "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
          std::string(defaults.cutText ? "on" : "off") +
          ")\n"
+         "  --kick on|off                the world drops the session once mid-crawl, and the client must come back (default " +
+         std::string(defaults.kick ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
+}
+
+SessionDrop worldSessionDrop(worldlink::WorldLink& link, std::function<std::string()> worldLog, std::string account) {
+  struct Watch {
+    size_t entriesBefore = 0;
+    double nextRead = 0;
+    bool entered = false, asked = false;
+    std::shared_ptr<bool> answered = std::make_shared<bool>(false);
+  };
+  auto watch = std::make_shared<Watch>();
+  SessionDrop d;
+  d.drop = [&link, worldLog, account, watch](std::string& why) {
+    watch->entriesBefore = entriesInLog(worldLog());
+    auto said = link.command("kick", {account}, why);
+    if (!said) return false;
+    if ((*said)["ok"] != true) {
+      why = said->value("text", std::string("the world refused"));
+      return false;
+    }
+    return true;
+  };
+  d.back = [worldLog, watch] {
+    if (!watch->entered) {
+      // The log is read a few times a second, not at every poll.
+      if (machineSeconds() < watch->nextRead) return false;
+      watch->nextRead = machineSeconds() + 0.1;
+      watch->entered = entriesInLog(worldLog()) > watch->entriesBefore;
+      if (!watch->entered) return false;
+    }
+    if (!watch->asked && app::NetworkM) {
+      // The session entered again answers a request of the client's.
+      watch->asked = true;
+      app::NetworkM->regExtCB(app::MsgID::msgid_P_HEARTBEAT_ACK, [answered = watch->answered](app::MsgData&) {
+        *answered = true;
+      });
+      app::NetworkM->sendMsg(app::MsgID::msgid_P_HEARTBEAT_REQ, std::string(R"({"Ext":0})"));
+    }
+    return *watch->answered;
+  };
+  return d;
 }
 
 void resetClientGlobals() {
@@ -205,6 +259,8 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.pressBackKeys(o.backKey);
   explorer.checkEveryFrame(o.everyFrame);
   explorer.reportCutTexts(o.cutText);
+  if (o.kick && o.readyFile.empty())
+    explorer.dropSessionOnce(worldSessionDrop(link, [&world] { return world.log(); }, who.user));
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -2,6 +2,7 @@
 // One crawl: a world, a client in this process logged in as one account in
 // one language, the exploration, and its report on disk.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,11 @@
 #include "crawl/Explorer.h"
 #include "crawl/LoginRoad.h"
 #include "crawl/Report.h"
+#include "crawl/SessionDrop.h"
+
+namespace orv::worldlink {
+class WorldLink;
+}
 
 namespace orv::crawl {
 
@@ -34,6 +40,10 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // The world drops the client's session once, mid-crawl, and the crawl
+  // reconnects as a player does (SessionDrop.h); only in a world the crawl
+  // started itself.
+  bool kick = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
@@ -64,6 +74,11 @@ std::vector<std::string> crawlWorldOptions();
 // The clock commands that set a world started with crawlWorldOptions() to
 // the crawl's moment: Monday 21:06, or with `dayStart` Tuesday 04:00.
 std::vector<std::string> worldClockSteps(bool dayStart);
+
+// The drop of `account`'s session by the world behind `link`, whose log is
+// `worldLog`: it is back once the world has let the player enter the game
+// again and answered a request of the client's since.
+SessionDrop worldSessionDrop(worldlink::WorldLink& link, std::function<std::string()> worldLog, std::string account);
 
 // Runs the crawl; the exit code of the program: 0 when no gated kind was
 // found, 1 when one was, 2 when the crawl could not start or log in.

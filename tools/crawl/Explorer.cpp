@@ -776,6 +776,7 @@ void Explorer::run() {
 
 void Explorer::explore(const ScreenState& s, const std::vector<TapStep>& path, int depth) {
   if (depth > 0) checkSettled(s, path, true);
+  if (drop_ && dropsIn(s, depth) && !inBattle() && !guideMask() && state().samePlace(s)) playSessionDrop(s, path);
   visit(s, path, depth);
 }
 

@@ -19,6 +19,7 @@
 #include "crawl/CrawlClient.h"
 #include "crawl/Report.h"
 #include "crawl/ScreenState.h"
+#include "crawl/SessionDrop.h"
 
 namespace orv::crawl {
 
@@ -124,6 +125,10 @@ class Explorer {
   // Whether the device's back key is pressed once on every view (off: the
   // views it newly reaches still hold faults of their own).
   void pressBackKeys(bool on) { backKeys_ = on; }
+  // The world drops the client's session once, in the first state that
+  // `dropsIn` names, and the crawl reconnects as a player does
+  // (SessionDrop.h); without a call, no session is dropped.
+  void dropSessionOnce(SessionDrop drop) { drop_ = std::move(drop); }
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -155,6 +160,8 @@ class Explorer {
   // when none has a drag left. The drag joins `here`, the steps to this view.
   bool dragForMore(const ScreenState& s, const std::vector<Control>& controls, std::vector<TapStep>& here,
                    std::map<std::string, int>& drags);
+  // The drop in `s`, reached by `path`, and the way back from it.
+  void playSessionDrop(const ScreenState& s, const std::vector<TapStep>& path);
   SettleResult settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck);
   // A field that took the keyboard, tried once in its view with the texts of
   // FieldTyping.h: it must keep at most its limit and show what it holds in
@@ -182,6 +189,7 @@ class Explorer {
   std::vector<std::string> first_;
   bool backKeys_ = false;
   BattleFinder battles_;
+  std::optional<SessionDrop> drop_;  // still to come
   LanguageIndex languages_;
   std::set<std::string> errorTexts_;
   std::set<std::string> noticesListed_;

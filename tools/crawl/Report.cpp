@@ -102,6 +102,11 @@ std::string CrawlReport::toJson() const {
   json failingCounts = json::object();
   for (ViolationKind k : kAllViolationKinds) failingCounts[kindName(k)] = failing(k);
   j["failing"] = failingCounts;
+  if (sessionDrop)
+    j["sessionDrop"] = {{"state", sessionDrop->state},
+                        {"path", pathJson(sessionDrop->path)},
+                        {"cameBack", sessionDrop->cameBack},
+                        {"outcome", sessionDrop->outcome}};
   json states = json::array();
   for (const auto& s : this->states)
     states.push_back({{"state", s.key}, {"screen", s.top}, {"screenshot", s.screenshot}, {"taps", s.taps},
@@ -156,6 +161,14 @@ std::string CrawlReport::toMarkdown() const {
       first = false;
     }
     md << " |\n";
+  }
+  md << "\n## The dropped session\n\n";
+  if (!sessionDrop) {
+    md << "The world dropped no session in this run.\n";
+  } else {
+    md << (sessionDrop->cameBack ? "The client came back" : "The client did not come back") << " on `"
+       << mdEscape(sessionDrop->state) << "`: " << mdEscape(sessionDrop->outcome) << "  \n  taps: "
+       << mdEscape(pathText(sessionDrop->path)) << "\n";
   }
   md << "\n## Each violation\n\n";
   for (const auto& v : violations) {

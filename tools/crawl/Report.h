@@ -28,6 +28,14 @@ struct StateRecord {
   std::vector<std::string> controls;
 };
 
+// The session the world dropped once in the run, and what the client did.
+struct SessionDropRecord {
+  std::string state;           // the state the drop came in
+  std::vector<TapStep> path;   // the taps to it, then the prompt's "Reconnect"
+  bool cameBack = false;       // the same view, the city under it, the session whole
+  std::string outcome;         // what a person saw, in a line
+};
+
 struct CrawlReport {
   std::string account, language;
   std::string worldTime;  // when in the world's week the crawl begins ("Monday 21:06")
@@ -47,6 +55,8 @@ struct CrawlReport {
   int battles = 0;
   double clientSeconds = 0;
   double machineSeconds = 0;
+  // None when the run played no drop (`--kick off`, or no state for it).
+  std::optional<SessionDropRecord> sessionDrop;
   bool finished = false;  // the crawl ran to its end (not cut by a fault)
   std::string stopReason;
 

@@ -46,6 +46,13 @@ bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
           const std::string detail = v.contains("detail") && v["detail"].is_string() ? v["detail"].get<std::string>() : "?";
           notices += std::string("      ") + (listed ? "listed: " : "NOT LISTED: ") + detail + "\n";
         }
+    // The session the world dropped, and whether the client came back.
+    if (j.contains("sessionDrop") && j["sessionDrop"].is_object()) {
+      const auto& d = j["sessionDrop"];
+      const bool back = d.contains("cameBack") && d["cameBack"] == true;
+      const std::string outcome = d.contains("outcome") && d["outcome"].is_string() ? d["outcome"].get<std::string>() : "?";
+      notices += std::string("      dropped session: ") + (back ? "" : "NOT BACK: ") + outcome + "\n";
+    }
     std::snprintf(line, sizeof line, "  %6zu %4d\n", j.value("states", nlohmann::json::array()).size(), j.value("taps", 0));
     out << line << notices;
     const auto& cov = j["coverage"];
