@@ -81,7 +81,7 @@ std::string crawlUsage() {
          "  --taps N                     taps in all (default 3000)\n"
          "  --taps-per-state N           taps in one state (default 60)\n"
          "  --depth N                    states deep (default 8)\n"
-         "  --seconds N                  machine seconds the crawl may take (default 480)\n"
+         "  --seconds N                  machine seconds the crawl may take (default 1200)\n"
          "  --gate KIND,...              the kinds that fail the run (default " +
          gated +
          ")\n"

@@ -53,7 +53,12 @@ struct CrawlBudget {
   int totalTaps = 3000;
   int maxDepth = 8;
   double battleSeconds = 400;   // client time a battle may take
-  double machineSeconds = 480;  // the whole crawl, on the machine's clock
+  // The whole crawl, on the machine's clock: a guard against a run that
+  // hangs, not the run's measure (the taps are). A quiet machine crawls the
+  // longest account in about 240 s, one loaded three times over in about
+  // 850 s; a run its time cuts short sees less than the same commit sees
+  // elsewhere.
+  double machineSeconds = 1200;
 };
 
 class Explorer {
