@@ -84,6 +84,9 @@ std::string crawlUsage() {
          "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
          std::string(defaults.cutText ? "on" : "off") +
          ")\n"
+         "  --empty-view on|off          report a list that shows no row and no line saying why (default " +
+         std::string(defaults.emptyView ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -199,6 +202,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.pressBackKeys(o.backKey);
   explorer.checkEveryFrame(o.everyFrame);
   explorer.reportCutTexts(o.cutText);
+  explorer.reportEmptyViews(o.emptyView);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -34,6 +34,9 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // A list on screen that shows no row and no line saying why is reported
+  // (`--empty-view off` leaves lists unread).
+  bool emptyView = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
@@ -41,7 +44,7 @@ struct RunOptions {
                                    ViolationKind::SilentDoor,      ViolationKind::MissingResource,
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
                                    ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt,
-                                   ViolationKind::Notice};
+                                   ViolationKind::Notice,          ViolationKind::EmptyView};
 };
 
 // The program's usage text; the kinds that fail a run by default are read
