@@ -18,6 +18,7 @@
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/common/KitConnectionPrompts.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
@@ -182,6 +183,7 @@ class CrawlPlanted : public ::testing::Test {
     explorer.checkEveryFrame(everyFrame);
     explorer.reportCutTexts(cutText);
     if (sessionDrop) explorer.dropSessionOnce(*sessionDrop);
+    explorer.reportEmptyViews(emptyView);
     explorer.run();
     return report;
   }
@@ -226,6 +228,7 @@ class CrawlPlanted : public ::testing::Test {
   std::string language = "en";           // the build the checks read the screens as
   bool cutText = true;                   // a text ended in "..." is an overflow
   std::optional<SessionDrop> sessionDrop;  // the world drops the session once
+  bool emptyView = true;                 // a list with no row and no line saying why is reported
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1096,6 +1099,132 @@ TEST_F(CrawlPlanted, AButtonTitleCutWithAnEllipsisIsReported) {
 TEST_F(CrawlPlanted, WithoutTheCutTextOptionAnEllipsisIsNotRead) {
   cutText = false;
   const CrawlReport r = crawl(cityWithRecords("Defence Record", "Weekly defence rewards"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// A friends screen over the city with a list of rows (each a plate with a
+// name), a tab that shows another set of rows under its own heading, and
+// what `dress` adds.
+using Rows = std::vector<std::string>;
+struct FriendsList {
+  std::shared_ptr<engine::ui::ListView> list;
+  std::shared_ptr<app::EmptyListNote> note;  // none: the list says nothing when empty
+};
+void fill(FriendsList& f, const Rows& rows) {
+  f.list->removeAllItems();
+  for (const auto& name : rows) {
+    auto row = engine::ui::Layout::create();
+    row->setContentSize({480, 50});
+    label(*row, name, {240, 25});
+    f.list->pushBackCustomItem(row);
+  }
+  if (f.note) f.note->update(*f.list);
+}
+PlantedScreen::Build cityWithFriends(Rows first, Rows onTab, bool noted,
+                                     std::function<void(Widget& screen, engine::ui::ListView& list)> dress = nullptr) {
+  return cityWith([=](Widget& root) {
+    button(root, "friendsBtn", "Friends", {700, 400}, [=] {
+      openScreen("uiTestFriends", [=](Widget& r, PlantedScreen& self) {
+        paint(r);
+        closeButton(r, self);
+        auto f = std::make_shared<FriendsList>();
+        f->list = engine::ui::ListView::create();
+        f->list->setName("friendList");
+        f->list->setContentSize({500, 300});
+        f->list->setPosition(300, 150);
+        r.addChild(f->list);
+        if (noted) f->note = std::make_shared<app::EmptyListNote>("No friends yet");
+        fill(*f, first);
+        // The tab holds the list's data: the screen's root holds both, and
+        // the list holds nothing back.
+        std::weak_ptr<engine::ui::Text> heading = label(r, "All", {568, 600});
+        button(r, "blockedTab", "Blocked", {150, 500}, [f, onTab, first, heading] {
+          const bool toTab = f->list->getItems().size() == first.size();
+          fill(*f, toTab ? onTab : first);
+          if (auto h = heading.lock()) h->setString(h->getString() == "All" ? "Blocked" : "All");
+        });
+        if (dress) dress(r, *f->list);
+      });
+    });
+  });
+}
+
+struct EmptyCase {
+  const char* name;
+  PlantedScreen::Build city;
+  std::vector<std::vector<std::string>> paths;  // the taps of each empty list reported
+};
+void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
+
+class CrawlEmptyView : public CrawlPlanted, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(CrawlEmptyView, AListShowingNoRowAndNoLineSayingWhyIsReportedWithItsTaps) {
+  const CrawlReport r = crawl(GetParam().city);
+  std::vector<std::vector<std::string>> paths;
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(v.kind, ViolationKind::EmptyView) << v.detail;
+    if (v.kind != ViolationKind::EmptyView) continue;
+    EXPECT_NE(v.screen.find("uiTestFriends"), std::string::npos) << v.detail;
+    EXPECT_NE(v.detail.find("/friendList shows no row"), std::string::npos) << v.detail;
+    EXPECT_FALSE(v.screenshot.empty()) << v.detail;
+    paths.push_back(labels(v));
+  }
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, GetParam().paths) << listed(r);
+}
+
+const Rows kTwo = {"Ada", "Bo"};
+const Rows kOne = {"Cy"};
+const Rows kNone = {};
+// A solid panel over the whole list, as a card drawn in front of it.
+void coverIt(Widget& r, engine::ui::ListView&) {
+  auto card = engine::ui::Layout::create();
+  card->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
+  card->setBackGroundColor({200, 200, 190});
+  card->setContentSize({540, 340});
+  card->setPosition(280, 130);
+  r.addChild(card);
+  label(*card, "Card", {270, 170});
+}
+
+const EmptyCase kEmptyCases[] = {
+    {"OpenedEmpty", cityWithFriends(kNone, kOne, false), {{"Friends"}}},
+    {"EmptiedByATab", cityWithFriends(kTwo, kNone, false), {{"Friends", "Blocked"}}},
+    {"WithRowsOnEveryTab", cityWithFriends(kTwo, kOne, false), {}},
+    {"EmptyWithItsNote", cityWithFriends(kNone, kOne, true), {}},
+    {"EmptiedByATabWithItsNote", cityWithFriends(kTwo, kNone, true), {}},
+    // A line of the screen's own standing in the list's box says why too.
+    {"EmptyWithALineOfTheScreenInItsBox", cityWithFriends(kNone, kOne, false,
+                                                          [](Widget& r, engine::ui::ListView&) {
+                                                            label(r, "Add a friend from the chat", {550, 300});
+                                                          }),
+     {}},
+    {"EmptyButHidden", cityWithFriends(kNone, kNone, false,
+                                       [](Widget&, engine::ui::ListView& l) { l.setVisible(false); }),
+     {}},
+    {"EmptyOfNoSize", cityWithFriends(kNone, kOne, false,
+                                      [](Widget&, engine::ui::ListView& l) { l.setContentSize({500, 0}); }),
+     {}},
+    {"EmptyOffTheScreen", cityWithFriends(kNone, kNone, false,
+                                          [](Widget&, engine::ui::ListView& l) { l.setPosition(1200, 150); }),
+     {}},
+    {"EmptyUnderASolidCard", cityWithFriends(kNone, kOne, false, coverIt), {}},
+    // Rows that are only bare holders draw nothing: the list is empty.
+    {"HoldingOnlyBareHolders", cityWithFriends(kNone, kOne, false,
+                                               [](Widget&, engine::ui::ListView& l) {
+                                                 auto holder = engine::ui::Layout::create();
+                                                 holder->setContentSize({480, 50});
+                                                 l.pushBackCustomItem(holder);
+                                               }),
+     {{"Friends"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, CrawlEmptyView, ::testing::ValuesIn(kEmptyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CrawlPlanted, WithoutTheEmptyViewOptionListsAreNotRead) {
+  emptyView = false;
+  const CrawlReport r = crawl(cityWithFriends(kNone, kOne, false));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
 

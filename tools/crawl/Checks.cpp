@@ -154,10 +154,6 @@ std::optional<std::string> blankFrame(const engine::Image& frame, double share) 
   return std::string(line);
 }
 
-namespace {
-
-// Each node's place in drawing order: its children below zero, the node,
-// then the rest.
 std::unordered_map<const Node*, size_t> drawRanks(const Node& scene) {
   std::unordered_map<const Node*, size_t> rank;
   size_t next = 0;
@@ -178,20 +174,28 @@ bool shownInTree(const Node& n) {
   return true;
 }
 
-}  // namespace
-
-std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
+size_t firstRankOnTop(Node& scene, const std::unordered_map<const Node*, size_t>& rank) {
   Node* blocker = topBlocker(scene);
-  if (!blocker) return frame;
-  // The blocker's part and whatever is drawn after it lie over it.
-  auto rank = drawRanks(scene);
+  if (!blocker) return 0;
   // The first node drawn of the blocker's part is its lowest descendant.
-  size_t from = rank[blocker];
+  auto at = [&](const Node& n) {
+    auto it = rank.find(&n);
+    return it == rank.end() ? size_t{0} : it->second;
+  };
+  size_t from = at(*blocker);
   auto lowest = [&](auto&& self, const Node& n) -> void {
-    from = std::min(from, rank[&n]);
+    from = std::min(from, at(n));
     for (const auto& c : n.getChildren()) self(self, *c);
   };
   lowest(lowest, *blocker);
+  return from;
+}
+
+std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
+  if (!topBlocker(scene)) return frame;
+  // The blocker's part and whatever is drawn after it lie over it.
+  const auto rank = drawRanks(scene);
+  const size_t from = firstRankOnTop(scene, rank);
   std::vector<DrawnText> out;
   for (const auto& t : frame) {
     auto n = t.label.lock();
@@ -217,8 +221,8 @@ bool solidPicture(const engine::ui::TextureRef& t) {
   return true;
 }
 
-// Whether `n` paints its whole box opaque: a solid picture, or a panel with
-// a solid background colour or picture, itself drawn without fading.
+}  // namespace
+
 bool paintsSolid(const Node& n) {
   if (n.getDisplayedOpacity() < 250) return false;
   if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(&n)) return solidPicture(iv->getTexture());
@@ -231,32 +235,35 @@ bool paintsSolid(const Node& n) {
   return false;
 }
 
-}  // namespace
+bool coveredAfter(const Node& n, const Rect& seen, size_t drawnAt, const std::vector<std::pair<size_t, const Node*>>& solids) {
+  for (const auto& [r, node] : solids) {
+    if (r <= drawnAt || node->isAncestorOf(&n)) continue;
+    const Rect box = worldBox(*node);
+    if (box.minX() <= seen.minX() + 1 && box.maxX() >= seen.maxX() - 1 && box.minY() <= seen.minY() + 1 &&
+        box.maxY() >= seen.maxY() - 1)
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::pair<size_t, const Node*>> solidsInDrawOrder(const std::unordered_map<const Node*, size_t>& rank) {
+  std::vector<std::pair<size_t, const Node*>> solids;
+  for (const auto& [node, r] : rank)
+    if (node->getParent() && shownInTree(*node) && paintsSolid(*node)) solids.emplace_back(r, node);
+  return solids;
+}
 
 std::vector<DrawnText> textsNotCovered(const std::vector<DrawnText>& frame, Node& scene) {
   // Draw order as textsOnTop counts it, and the solid boxes shown in it.
   const auto rank = drawRanks(scene);
-  std::vector<std::pair<size_t, const Node*>> solids;
-  for (const auto& [node, r] : rank)
-    if (node->getParent() && shownInTree(*node) && paintsSolid(*node)) solids.emplace_back(r, node);
+  const auto solids = solidsInDrawOrder(rank);
   std::vector<DrawnText> out;
   for (const auto& t : frame) {
     auto label = t.label.lock();
     if (!label) continue;
     auto it = rank.find(label.get());
     const Rect seen = seenBox(t);
-    bool covered = false;
-    if (it != rank.end() && areaOf(seen) > 0) {
-      for (const auto& [r, node] : solids) {
-        if (r <= it->second || node->isAncestorOf(label.get())) continue;
-        const Rect box = worldBox(*node);
-        if (box.minX() <= seen.minX() + 1 && box.maxX() >= seen.maxX() - 1 && box.minY() <= seen.minY() + 1 &&
-            box.maxY() >= seen.maxY() - 1) {
-          covered = true;
-          break;
-        }
-      }
-    }
+    const bool covered = it != rank.end() && areaOf(seen) > 0 && coveredAfter(*label, seen, it->second, solids);
     if (!covered) out.push_back(t);
   }
   return out;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "crawl/Controls.h"
@@ -16,6 +18,32 @@ namespace orv::crawl {
 
 // One colour over at least `share` of the pixels: the colour and its share.
 std::optional<std::string> blankFrame(const engine::Image& frame, double share = 0.98);
+
+// Each node's place in drawing order: its children below zero, the node,
+// then the rest.
+std::unordered_map<const engine::Node*, size_t> drawRanks(const engine::Node& scene);
+
+// Whether a node and every node above it are shown.
+bool shownInTree(const engine::Node& n);
+
+// The first place in drawing order (`drawRanks`) of what lies over the
+// topmost node that takes every touch: its own part and what is drawn after
+// it. 0 without one: everything is seen.
+size_t firstRankOnTop(engine::Node& scene, const std::unordered_map<const engine::Node*, size_t>& rank);
+
+// Whether `n` paints its whole box opaque: a solid picture, or a panel with
+// a solid background colour or picture, itself drawn without fading.
+bool paintsSolid(const engine::Node& n);
+
+// The shown nodes that paint their box solid, with their places in drawing order.
+std::vector<std::pair<size_t, const engine::Node*>> solidsInDrawOrder(
+    const std::unordered_map<const engine::Node*, size_t>& rank);
+
+// Whether `seen`, the part of `n` a person could see (it is drawn at
+// `drawnAt`), lies wholly under one of `solids` drawn after it and not
+// part of it.
+bool coveredAfter(const engine::Node& n, const engine::Rect& seen, size_t drawnAt,
+                  const std::vector<std::pair<size_t, const engine::Node*>>& solids);
 
 // The texts above the topmost node that takes every touch (a person sees
 // nothing of what lies under a dialog's veil); all of them without one.

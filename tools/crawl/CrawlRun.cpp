@@ -97,6 +97,8 @@ std::string crawlUsage() {
          ")\n"
          "  --kick on|off                the world drops the session once mid-crawl, and the client must come back (default " +
          std::string(defaults.kick ? "on" : "off") +
+         "  --empty-view on|off          report a list that shows no row and no line saying why (default " +
+         std::string(defaults.emptyView ? "on" : "off") +
          ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
@@ -261,6 +263,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.reportCutTexts(o.cutText);
   if (o.kick && o.readyFile.empty())
     explorer.dropSessionOnce(worldSessionDrop(link, [&world] { return world.log(); }, who.user));
+  explorer.reportEmptyViews(o.emptyView);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

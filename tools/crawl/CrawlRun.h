@@ -44,6 +44,9 @@ struct RunOptions {
   // reconnects as a player does (SessionDrop.h); only in a world the crawl
   // started itself.
   bool kick = true;
+  // A list on screen that shows no row and no line saying why is reported
+  // (`--empty-view off` leaves lists unread).
+  bool emptyView = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
@@ -51,7 +54,7 @@ struct RunOptions {
                                    ViolationKind::SilentDoor,      ViolationKind::MissingResource,
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
                                    ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt,
-                                   ViolationKind::Notice};
+                                   ViolationKind::Notice,          ViolationKind::EmptyView};
 };
 
 // The program's usage text; the kinds that fail a run by default are read

@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "crawl/ChosenRows.h"
 #include "crawl/Coverage.h"
+#include "crawl/EmptyViews.h"
 #include "crawl/FieldTyping.h"
 #include "crawl/MachineClock.h"
 #include "crawl/NoticeList.h"
@@ -367,6 +368,10 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
   for (auto& line : lastingOverflows(std::move(overflows), scene))
     violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
   for (auto& line : cut) violation(ViolationKind::TextOverflow, s, maskDigits(line), path);
+  // What a list shows is read with the texts: the same frame, the same
+  // lines a person reads on it.
+  if (emptyView_)
+    for (auto& line : emptyViews(scene, texts)) violation(ViolationKind::EmptyView, s, line, path, true);
 }
 
 void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {

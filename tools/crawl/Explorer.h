@@ -93,6 +93,8 @@ class Explorer {
   void checkEveryFrame(bool on) { everyFrame_ = on; }
   // Whether a text cut short with an ellipsis counts as an overflow.
   void reportCutTexts(bool on) { cutText_ = on; }
+  // Whether a list that shows no row and no line saying why is reported.
+  void reportEmptyViews(bool on) { emptyView_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -225,6 +227,7 @@ class Explorer {
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
   bool cutText_ = true;
+  bool emptyView_ = true;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

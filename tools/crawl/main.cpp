@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
       o.cutText = *v == "on";
     } else if (a == "--kick" && (v = value()) && (*v == "on" || *v == "off")) {
       o.kick = *v == "on";
+    } else if (a == "--empty-view" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.emptyView = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {

@@ -14,6 +14,7 @@
 #include "app/MenuM.h"
 #include "app/activity/ActivityPanelFixture.h"
 #include "app/devworld/ShotKeeper.h"
+#include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/activity/ActivityClassProp.h"
 #include "app/models/activity/ActivityObjBase.h"
@@ -24,10 +25,13 @@
 #include "app/uitab/activity/content/common/ContentCommon.h"
 #include "app/uitab/activity/content/common/DiscountPrompt.h"
 #include "app/uitab/common/text/FittedLabel.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "platform/Device.h"
 #include "platform/PhoneBridge.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/Toasts.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::activity_common_panels_test {
 namespace {
@@ -133,6 +137,33 @@ TEST_F(ActivityCommonPanels, SecondDescriptionBecomesALinkOnlyWhenItIsAnAddress)
     }
     panel->removeFromParent();
   }
+}
+
+TEST_F(ActivityCommonPanels, ATipsBoxWithoutDescriptionsSaysSoInsideItsBox) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    struct Case {
+      const char* desc1;
+      const char* desc2;
+      bool note;
+    };
+    for (const Case& c : {Case{"", "", true}, Case{"Read on.", "", false}, Case{"", "https://survey.example/q", false}}) {
+      SCOPED_TRACE(std::string(c.desc1) + "|" + c.desc2);
+      auto obj = activity(55, c.desc1, c.desc2);
+      auto panel = panelOn<ContentCommon>(obj.get());
+      ASSERT_NE(panel->labList(), nullptr);
+      EXPECT_EQ(panel->noTipsNote().shown(), c.note);
+      if (c.note) {
+        const engine::ui::Text* line = panel->noTipsNote().line();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getString(), getLangTxt(ContentCommon::kNoTipsText));
+        const engine::Rect box = orv::test::worldBox(*panel->labList());
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), box)) << line->getString();
+        for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+      }
+      panel->removeFromParent();
+    }
+  });
 }
 
 TEST_F(ActivityCommonPanels, LinkRowAndButtonOpenTheAddress) {

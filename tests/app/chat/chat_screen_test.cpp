@@ -1,7 +1,8 @@
 // The chat screen and its private panel over a loopback game server: the
 // tab gates and the send rules in their order, the input limits, the
-// partner list's order, markers and jumps, blacklisting the only partner,
-// and the channel lists kept between openings until the next login.
+// partner list's order, markers and jumps, the partner list's line while it
+// is empty, blacklisting the only partner, and the channel lists kept
+// between openings until the next login.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,10 @@
 #include "app/uitab/chatPanel/privateChat/PrivateChatMain.h"
 #include "app/uitab/chatPanel/privateChat/PrivateFriendLst.h"
 #include "app/uitab/common/button/PanelBackButton.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -235,6 +239,30 @@ TEST_F(ChatScreenTest, PartnersComeNewestFirstAndANewMessageRisesWithItsMarker) 
   lst->onItemClick(*lst->row(14), true);
   EXPECT_EQ(s.privatePanel()->getSelectedFriendID(), 14);
   EXPECT_EQ(lst->order().front(), 13);
+}
+
+TEST_F(ChatScreenTest, ThePartnerListSaysWhyItIsEmptyInsideItsBoxUntilAPartnerComes) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& s = open(json{{"chatType", "private"}});
+    auto* lst = s.privatePanel()->friendLst();
+    ASSERT_NE(lst, nullptr);
+    ASSERT_NE(lst->listView(), nullptr);
+    const EmptyListNote& note = lst->emptyNote();
+    ASSERT_TRUE(note.shown());
+    ASSERT_NE(note.line(), nullptr);
+    EXPECT_EQ(note.line()->getString(), L(PrivateFriendLst::kEmptyText));
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*note.line()), orv::test::worldBox(*lst->listView())))
+        << note.line()->getString();
+    for (const std::string& l : note.line()->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+
+    addPartner(11, "A", luaDefine::FRIEND_FLAG, 30, 1767225600 + 36000);
+    lst->doPriFriRefrush();
+    EXPECT_EQ(lst->getItemsNum(), 1u);
+    EXPECT_FALSE(lst->emptyNote().shown());
+    close();
+    pri().clear();  // the next language's pass opens on no partner again
+  });
 }
 
 TEST_F(ChatScreenTest, APrivateChatStartedFromACardSwitchesTabAndSelectsThePartnerAtTheTop) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TimeEventM.h"
+#include "app/common/LangM.h"
 #include "support/ModelsFixture.h"
 #include "app/uitab/common/text/CustomLabel.h"
 #include "app/uitab/ladder/ladderRecordScreen.h"
@@ -133,6 +134,30 @@ TEST_F(DuelLog, AShorterReplyHidesTheRowsItNoLongerLists) {
   EXPECT_EQ(shown(), range(7, 2));
   log.resMsg(Json{{"Num", 0}, {"LogLst", Json::array()}});
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(DuelLog, AnEmptyLogSaysWhyInsideItsListUntilADuelComesAndAgainWhenARefillListsNone) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    LogOwner other;
+    ladderRecordScreen fresh;
+    fresh.init(other);
+    // Before its reply the log is asking: it says nothing yet.
+    EXPECT_FALSE(fresh.noDuelNote().shown());
+    fresh.resMsg(Json{{"Num", 0}, {"LogLst", Json::array()}});
+    ASSERT_TRUE(fresh.noDuelNote().shown());
+    const engine::ui::Text* line = fresh.noDuelNote().line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), getLangTxt(ladderRecordScreen::kNoDuelText));
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), orv::test::worldBox(*fresh.lst())))
+        << line->getString();
+    for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+    fresh.resMsg(replyOf(1, 3));
+    EXPECT_FALSE(fresh.noDuelNote().shown());
+    // Rows kept but hidden show no duel: the log says why again.
+    fresh.resMsg(Json{{"Num", 0}, {"LogLst", Json::array()}});
+    EXPECT_TRUE(fresh.noDuelNote().shown());
+  });
 }
 
 TEST_F(DuelLog, RowsShowTheWinOrLossLookOfTheirChange) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ScenesM.h"
+#include "app/common/LangM.h"
 #include "app/common/ClientConstants.h"
 #include "app/common/events/MailEvents.h"
 #include "app/mail/MailFixture.h"
@@ -100,12 +101,12 @@ const ScreenCase kScreenCases[] = {
        auto& s = f.open();
        EXPECT_TRUE(MailM->loaded());
        EXPECT_TRUE(s.emptyShown());
-       // The picture stands in the middle of the list's place.
+       // The mailbox's own picture stands in the middle of the list's width.
        ASSERT_TRUE(s.emptyPicture() && s.emptyPicture()->getParent());
+       EXPECT_EQ(s.emptyPicture()->getTexture().name, UIMailController::kEmptyPicture);
        const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*s.emptyPicture()));
        const engine::Vec2 middle = orv::test::boxCentre(orv::test::worldBox(*s.emptyPicture()->getParent()));
        EXPECT_NEAR(at.x, middle.x, 0.5f);
-       EXPECT_NEAR(at.y, middle.y, 0.5f);
        EXPECT_FALSE(s.markerShown(1));
        EXPECT_FALSE(s.markerShown(2));
        EXPECT_FALSE(s.oneKeyShown());
@@ -344,6 +345,39 @@ TEST_F(MailScreen, ItsTabsAndCollectAllStandInsideItsWindowBesideTheListInBothLa
     EXPECT_FALSE(orv::test::boxesOverlap(collect, orv::test::worldBox(*s.tabButton(2))));
     ScenesM->destroyCCSUI(ui->getRealName());
     ui = nullptr;
+  });
+}
+
+TEST_F(MailScreen, AnEmptyTabSaysWhichMailItHasNoneOfInsideItsListInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  struct Case {
+    int emptyTab;  // the other tab holds the one mail
+    const char* words;
+  };
+  orv::test::inEachLanguage([&] {
+    for (const Case c : {Case{1, UIMailController::kNoRewardsText}, Case{2, UIMailController::kNoNoticesText}}) {
+      SCOPED_TRACE(c.emptyTab);
+      const int other = 3 - c.emptyTab;
+      MailM->clear();  // the case before left its mail
+      MailM->init(Json::array({c.emptyTab == 1 ? notice(1, 100, 0) : rewardEnvelope(2, MAIL_ARENA_RANK_ENC_TYPE, 100, 0)}));
+      auto& s = open();
+      s.changeMailType(other);
+      EXPECT_FALSE(s.emptyShown());
+      s.changeMailType(c.emptyTab);
+      EXPECT_TRUE(s.emptyShown());
+      const engine::ui::Text* line = s.emptyNote().line();
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->getString(), getLangTxt(c.words));
+      auto* list = s.uiWidget()->seekByName(c.emptyTab == 1 ? "ListView_1" : "ListView_2");
+      ASSERT_NE(list, nullptr);
+      const engine::Rect box = orv::test::worldBox(*list);
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), box)) << line->getString();
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*s.emptyPicture()), box));
+      EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*line), orv::test::worldBox(*s.emptyPicture())));
+      for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+      ScenesM->destroyCCSUI(ui->getRealName());
+      ui = nullptr;
+    }
   });
 }
 

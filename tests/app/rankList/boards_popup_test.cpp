@@ -12,6 +12,10 @@
 #include "app/uitab/rankList/unionDmg/DmgItem.h"
 #include "app/uitab/rankList/unionDmg/DmgRankLst.h"
 #include "app/uitab/rankList/worldboss/rankItem.h"
+#include "app/uitab/rankList/worldboss/worldbossRankList.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::boards_popup_test {
 namespace {
@@ -86,6 +90,35 @@ TEST_F(BoardPopups, ARowTapHandsThePopupThePlayerAndWhatItsBoardCounts) {
     ui.reset();
     pumpReplies();
   }
+}
+
+TEST_F(BoardPopups, TheWorldBossClosedSaysSoInsideItsListAndTheBoardLeftKeepsNoLine) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  WorldBossM->setIsOpen(1);
+  ASSERT_FALSE(WorldBossM->getIsOpen());
+  orv::test::inEachLanguage([&] {
+    openBoards();
+    ctrl->onKey(6);
+    pumpReplies();
+    auto* closed = dynamic_cast<HpTopList*>(ctrl->board(6, 1));
+    ASSERT_NE(closed, nullptr);
+    ASSERT_NE(closed->lst(), nullptr);
+    ASSERT_TRUE(closed->emptyNote().shown());
+    const engine::ui::Text* line = closed->emptyNote().line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), getLangTxt(worldbossRankList::kClosedText));
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), orv::test::worldBox(*closed->lst())))
+        << line->getString();
+    for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+    ctrl->onKey(2);
+    pumpReplies();
+    EXPECT_FALSE(closed->emptyNote().shown());
+    ctrl->onKey(6);
+    EXPECT_TRUE(closed->emptyNote().shown());
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    pumpReplies();
+  });
 }
 
 TEST_F(BoardPopups, TheWorldBossClosedAsksNothingAndTheOwnRankComesFromSelfRank) {

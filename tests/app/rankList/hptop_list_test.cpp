@@ -12,7 +12,10 @@
 #include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/rankList/hpTop10/HpTopList.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/TextBMFont.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::hptop_list_test {
 namespace {
@@ -76,6 +79,31 @@ TEST_F(HpTopListTest, AsksWithItsOwnRequestAndListsTheReplyOnTheContentPanel) {
   // The reply is the board's: not listed, so nothing of the player's own.
   EXPECT_FALSE(b.rank());
   EXPECT_FALSE(b.power());
+}
+
+TEST_F(HpTopListTest, ABoardThatRanksNoOneSaysSoInsideItsListUntilARowComes) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    peer.clearFrames();
+    HpTopList& b = openBoard(hpTopReply(Json::array()));
+    ASSERT_NE(b.lst(), nullptr);
+    ASSERT_TRUE(b.emptyNote().shown());
+    const engine::ui::Text* line = b.emptyNote().line();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), getLangTxt(HpTopList::kEmptyText));
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*line), orv::test::worldBox(*b.lst()))) << line->getString();
+    for (const std::string& l : line->getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+    b.onReply(hpTopReply(hpTopRows(2)));
+    EXPECT_EQ(ranksShown(b), upTo(2));
+    EXPECT_FALSE(b.emptyNote().shown());
+    // A board left for another keeps no line over that board's rows.
+    b.onReply(hpTopReply(Json::array()));
+    EXPECT_TRUE(b.emptyNote().shown());
+    b.removeAllItems();
+    EXPECT_FALSE(b.emptyNote().shown());
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+  });
 }
 
 TEST_F(HpTopListTest, RowsComeFourThenFourThenTwentyThenTheRest) {

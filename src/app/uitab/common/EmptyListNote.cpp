@@ -43,7 +43,9 @@ void EmptyListNote::build(ui::ScrollView& list) {
   p.color = kColor;
   line_ = MyLabel::create(p);
   line_->setTextHorizontalAlignment(ui::TextHAlignment::Center);
-  picture_ = ui::ImageView::create(kPicture);
+  picture_ = ui::ImageView::create(picturePath_);
+  // Placed by its middle, as the line is: the layout below centres both.
+  picture_->setAnchorPoint({0.5f, 0.5f});
   box->addChild(picture_);
   box->addChild(line_);
   // On the list, beside (not in) its scrolling content, so it neither scrolls

@@ -23,6 +23,8 @@ class EmptyListNote {
   EmptyListNote() = default;
   // `text` is shown as given: look it up in the text table first.
   explicit EmptyListNote(std::string text) : text_(std::move(text)) {}
+  // With a picture of the list's own kind (the mailbox's envelope).
+  EmptyListNote(std::string text, std::string picture) : text_(std::move(text)), picturePath_(std::move(picture)) {}
 
   // Changes the words (a list whose tabs say different things); a shown line
   // takes them at once.
@@ -34,6 +36,7 @@ class EmptyListNote {
 
   // The line, once one was built.
   engine::ui::Text* line() const { return line_.get(); }
+  engine::ui::ImageView* picture() const { return picture_.get(); }
   // Whether the note is up (built and visible).
   bool shown() const;
 
@@ -42,6 +45,7 @@ class EmptyListNote {
   void layOut(engine::ui::ScrollView& list);
 
   std::string text_;
+  std::string picturePath_ = kPicture;
   std::weak_ptr<engine::ui::ScrollView> list_;
   std::weak_ptr<engine::Node> holder_;
   std::shared_ptr<engine::ui::Text> line_;

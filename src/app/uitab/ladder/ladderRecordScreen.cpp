@@ -6,6 +6,7 @@
 
 #include "app/NetworkM.h"
 #include "app/TimeEventM.h"
+#include "app/common/LangM.h"
 #include "app/models/ServerFields.h"
 #include "app/network/MsgID.h"
 #include "base/Log.h"
@@ -111,6 +112,10 @@ void ladderRecordScreen::resMsg(const nlohmann::json& reply) {
   else if (num2_ == kMaxLog && rdLayout_.size() == kMaxLog) setRdData(log);
   else _insertRecord(log);
   ++count_;
+  if (lst_) {
+    noDuel_.setText(getLangTxt(kNoDuelText));
+    noDuel_.show(*lst_, num2_ == 0);
+  }
 }
 
 recordDetailPtr ladderRecordScreen::makeRow() {

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/models/ServerFields.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/ladder/recordDetail.h"
 #include "base/LifeToken.h"
 #include "engine/ui/ListView.h"
@@ -38,6 +39,8 @@ class ladderRecordScreen {
   static constexpr int kMaxLog = 20;
   static constexpr size_t kMaxLogLst = 200;  // a longer reply is refused whole
   static constexpr float kListW = 715, kListH = 425;
+  // What the log says before the player's first duel.
+  static constexpr const char* kNoDuelText = "还没有天梯对战记录，去战场大厅开战吧";
 
   ladderRecordScreen();
   virtual ~ladderRecordScreen();
@@ -61,6 +64,7 @@ class ladderRecordScreen {
   int count() const { return count_; }
   int num1() const { return num1_; }
   int num2() const { return num2_; }
+  const EmptyListNote& noDuelNote() const { return noDuel_; }
 
  protected:
   // What a log reply {ErrCode, Num, LogLst} carries, read the same way for
@@ -93,6 +97,7 @@ class ladderRecordScreen {
   int num1_ = 0;
   int num2_ = 0;
   bool registered_ = false;
+  EmptyListNote noDuel_;
   std::function<int64_t()> now_;
   LifeToken alive_;
 };

@@ -200,16 +200,12 @@ void UIMailController::mailStateChange() {
 
 void UIMailController::bgChange() {
   const bool empty = !tabOk(keySelectedID_) || (tab(keySelectedID_).parts[0].empty() && tab(keySelectedID_).parts[1].empty());
-  if (empty && !promptBg_) {
-    auto* root = uiWidget();
-    auto* center = root ? root->seekByName("Panel_Center") : nullptr;
-    if (!center) return;
-    promptBg_ = ui::ImageView::create(kEmptyPicture);
-    promptBg_->setAnchorPoint({0.5f, 0.5f});
-    promptBg_->setPosition(center->getContentSize().width / 2, center->getContentSize().height / 2);
-    center->addChild(promptBg_, 20);
-  }
-  if (promptBg_) promptBg_->setVisible(empty);
+  // The note stands on the shown tab's list, saying which kind of mail it
+  // has none of; the other tab's list keeps no stale line.
+  auto* list = tabOk(keySelectedID_) ? tab(keySelectedID_).list : nullptr;
+  if (!list) return;
+  empty_.setText(getLangTxt(keySelectedID_ == 1 ? kNoRewardsText : kNoNoticesText));
+  empty_.show(*list, empty);
 }
 
 void UIMailController::showOneKeyButton(bool show) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/mail/MailItemUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -32,6 +33,9 @@ class UIMailController : public UIController {
   static constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
   static constexpr const char* kMarker = "res/common/texture/decorate/marker_2.png";
   static constexpr const char* kEmptyPicture = "res/common/texture/decorate/remind_2.png";
+  // What an empty tab says, each of its own kind of mail.
+  static constexpr const char* kNoRewardsText = "还没有奖励邮件";
+  static constexpr const char* kNoNoticesText = "还没有公告";
   static constexpr const char* kArrow = "res/common/texture/button/chex_box_arrow.png";
   static constexpr int kTabs = 2;
   // Above the city's own pieces on its layer (all at 0), under the pop-ups
@@ -63,8 +67,9 @@ class UIMailController : public UIController {
   MailItemUI* row(int tab, int64_t mailId) const;
   bool markerShown(int tab) const;
   bool oneKeyShown() const { return oneKeyBtn_ && oneKeyBtn_->isVisible(); }
-  bool emptyShown() const { return promptBg_ && promptBg_->isVisible(); }
-  engine::ui::ImageView* emptyPicture() const { return promptBg_.get(); }
+  bool emptyShown() const { return empty_.shown(); }
+  engine::ui::ImageView* emptyPicture() const { return empty_.picture(); }
+  const EmptyListNote& emptyNote() const { return empty_; }
   engine::ui::Button* tabButton(int tab) const { return tabOk(tab) ? tabBtns_[tab - 1].get() : nullptr; }
   engine::ui::Button* oneKeyButton() const { return oneKeyBtn_.get(); }
   engine::ui::Button* closeButton() const { return closeBtn_.get(); }
@@ -107,7 +112,8 @@ class UIMailController : public UIController {
   std::array<Tab, 2> tabs_;
   std::array<std::shared_ptr<engine::ui::Button>, 2> tabBtns_;
   std::array<std::shared_ptr<engine::ui::ImageView>, 2> markers_;
-  std::shared_ptr<engine::ui::ImageView> arrow_, promptBg_;
+  std::shared_ptr<engine::ui::ImageView> arrow_;
+  EmptyListNote empty_{"", kEmptyPicture};
   std::shared_ptr<engine::ui::Button> oneKeyBtn_, closeBtn_;
   std::weak_ptr<Mail> mail_model_;
   std::weak_ptr<encBase> popup_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/GlobalHelpers.h"
+#include "app/common/LangM.h"
 #include "app/common/LuaDefine.h"
 #include "app/models/ChatScheduler.h"
 #include "app/models/ServerFields.h"
@@ -151,6 +152,8 @@ void PrivateFriendLst::createFriendLst() {
     itemArr_.push_back(row);
   }
   lv_->refreshView();
+  empty_.setText(getLangTxt(kEmptyText));
+  empty_.update(*lv_);
   if (!itemArr_.empty()) onItemClick(*itemArr_.front(), false);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -55,6 +56,9 @@ class PrivateFriendLstItem : public engine::ui::Layout {
 
 class PrivateFriendLst {
  public:
+  // What the list says while no one has chatted with the player yet.
+  static constexpr const char* kEmptyText = "还没有私聊对象，点加号添加好友";
+
   // `onSelected` hears every selection (the panel shows that partner).
   PrivateFriendLst(std::shared_ptr<engine::ui::ListView> listView, engine::NodePtr rowTemplate,
                    std::function<void(int64_t)> onSelected);
@@ -70,6 +74,8 @@ class PrivateFriendLst {
   // The partner ids in list order (top first).
   std::vector<int64_t> order() const;
   PrivateFriendLstItem* row(int64_t playerId) const;
+  engine::ui::ListView* listView() const { return lv_.get(); }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   void moveToTop(PrivateFriendLstItem& row);
@@ -78,6 +84,7 @@ class PrivateFriendLst {
   engine::NodePtr template_;
   std::function<void(int64_t)> onSelected_;
   std::vector<std::shared_ptr<PrivateFriendLstItem>> itemArr_;
+  EmptyListNote empty_;
   LifeToken alive_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/NetworkM.h"
+#include "app/common/LangM.h"
 #include "app/models/Player.h"
 #include "app/models/ServerFields.h"
 #include "app/models/rank/RankM.h"
@@ -211,6 +212,20 @@ void HpTopList::setPanelData() {
   if (!lst_->isScheduled(kCullKey)) lst_->schedule(guarded(alive_, [this](float) { cullRows(); }), 0, kCullKey);
   if (n > kFirstRows) asynLoad();
   else lst_->setBounceEnabled(true);
+  refreshEmptyNote();
+}
+
+std::optional<const char*> HpTopList::noRowsText() const {
+  // Only an answer says no one is ranked: before it the board is asking.
+  if (ranklst_ && ranklst_->empty()) return kEmptyText;
+  return std::nullopt;
+}
+
+void HpTopList::refreshEmptyNote() {
+  if (!lst_) return;
+  const auto why = noRowsText();
+  if (why) empty_.setText(getLangTxt(*why));
+  empty_.show(*lst_, why.has_value());
 }
 
 void HpTopList::buildUpTo(size_t last) {
@@ -312,6 +327,7 @@ void HpTopList::onExit() {
 void HpTopList::removeAllItems() {
   if (!lst_) return;
   lst_->removeAllItems();
+  empty_.show(*lst_, false);
   rankPanel_.clear();
   idx_ = 0;
   lvLayout_.reset();

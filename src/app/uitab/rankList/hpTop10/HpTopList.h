@@ -36,6 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/common/ScrollPager.h"
 #include "app/uitab/rankList/RankBoard.h"
 #include "app/uitab/rankList/hpTop10/HpTopItem.h"
@@ -57,6 +58,8 @@ class HpTopList : public RankBoard {
   static constexpr size_t kMaxRows = 10000;
   static constexpr const char* kFrameStepKey = "HpTopList.step";
   static constexpr const char* kCullKey = "HpTopList.cull";
+  // What a board says when its reply ranked no one.
+  static constexpr const char* kEmptyText = "还没有人上榜";
   // Rows this far outside the view stay drawn, so a fast drag shows no gap.
   static constexpr size_t kCullMargin = 2;
   using ItemClass = std::function<HpTopItemPtr(std::weak_ptr<UIControl> uiC)>;
@@ -101,6 +104,7 @@ class HpTopList : public RankBoard {
   engine::ui::Layout* listLayout() const { return listLayout_.get(); }
   const std::vector<HpTopItemPtr>& rankPanel() const { return rankPanel_; }
   UIRankListController* controller() const { return super_; }
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  protected:
   virtual void initClass();
@@ -114,6 +118,11 @@ class HpTopList : public RankBoard {
   virtual void dataAnalysis();
   virtual const char* valueField() const { return "Power"; }
   virtual void writeModel();
+  // The text-table key of why the board shows no row, or none while it has
+  // rows or is still asking: by default, a reply that ranked no one.
+  virtual std::optional<const char*> noRowsText() const;
+  // Shows or hides the line saying why the board is empty, as noRowsText says.
+  void refreshEmptyNote();
 
   // Registers replyId under the screen's wrapper (resMsg).
   void resMsg();
@@ -135,6 +144,7 @@ class HpTopList : public RankBoard {
   static std::optional<int64_t> rowValue(const nlohmann::json& row, const char* field, ServerFieldReader& r);
 
   ItemClass itemClass_;
+  EmptyListNote empty_;
   UIRankListController* super_ = nullptr;
   std::weak_ptr<UIControl> uiC_;
   std::weak_ptr<engine::ui::Widget> panel_;

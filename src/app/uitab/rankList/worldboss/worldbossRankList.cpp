@@ -19,9 +19,16 @@ int worldbossRankList::replyId() const { return MsgID::msgid_P_GET_WB_RANK_ACK; 
 void worldbossRankList::sendMsg(std::optional<int64_t> chapterID) {
   if (!WorldBossM || !WorldBossM->getIsOpen()) {
     logInfo("world boss board: the world boss is closed; nothing asked");
+    refreshEmptyNote();
     return;
   }
   HpTopList::sendMsg(chapterID);
+}
+
+std::optional<const char*> worldbossRankList::noRowsText() const {
+  // Closed, the board asked nothing: it says so rather than stand empty.
+  if (!ranklst() && (!WorldBossM || !WorldBossM->getIsOpen())) return kClosedText;
+  return HpTopList::noRowsText();
 }
 
 bool worldbossRankList::acceptReply(const nlohmann::json& reply) const {

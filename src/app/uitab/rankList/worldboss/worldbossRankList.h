@@ -13,6 +13,9 @@ namespace orv::app {
 
 class worldbossRankList : public HpTopList {
  public:
+  // What the board says while the boss is closed and nothing was asked.
+  static constexpr const char* kClosedText = "世界BOSS尚未开启";
+
   void sendMsg(std::optional<int64_t> chapterID) override;
 
  protected:
@@ -23,6 +26,7 @@ class worldbossRankList : public HpTopList {
   bool acceptReply(const nlohmann::json& reply) const override;
   void dataAnalysis() override;
   void writeModel() override;
+  std::optional<const char*> noRowsText() const override;
 
   // SelfRank of the reply being handled.
   mutable std::optional<int64_t> selfRank_, selfDmg_;

@@ -74,8 +74,16 @@ void ContentCommon::setData(ActivityObjBase* dataObj) {
     listView_->setVisible(false);
   }
   placeBox();
-  if (const std::string desc1 = obj->getDesc1(); !desc1.empty()) addLab(desc1);
-  const std::string desc2 = obj->getDesc2();
+  showDescriptions(*obj);
+  if (labList_) {
+    noTips_.setText(getLangTxt(kNoTipsText));
+    noTips_.update(*labList_);
+  }
+}
+
+void ContentCommon::showDescriptions(const ActivityObjBase& obj) {
+  if (const std::string desc1 = obj.getDesc1(); !desc1.empty()) addLab(desc1);
+  const std::string desc2 = obj.getDesc2();
   if (desc2.empty()) return;
   if (isLinkText(desc2)) {
     if (!goBtn_) goBtn_ = createGoBtn();

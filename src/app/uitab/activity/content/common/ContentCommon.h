@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/uitab/activity/content/base/ActivityContentTemplateOne.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,8 @@ class ContentCommon : public ActivityContentTemplateOne {
   static constexpr float kLabLeft = 8, kLabWrapLess = 10;
   static constexpr float kCaptionFont = 20, kCaptionGap = 6;
   static constexpr engine::Color3B kLinkCyan{0, 255, 255};
+  // What the tips box says for an activity that gives no description.
+  static constexpr const char* kNoTipsText = "这个活动没有更多提示";
 
   using ActivityContentTemplateOne::ActivityContentTemplateOne;
   const char* typeName() const override { return "ContentCommon"; }
@@ -49,6 +52,7 @@ class ContentCommon : public ActivityContentTemplateOne {
   // The rows of labList in order, and which of them are links.
   const std::vector<std::shared_ptr<specialLabel>>& rowLabels() const { return rowLabels_; }
   const std::vector<bool>& rowIsLink() const { return rowIsLink_; }
+  const EmptyListNote& noTipsNote() const { return noTips_; }
 
  protected:
   void doInit() override;
@@ -59,6 +63,8 @@ class ContentCommon : public ActivityContentTemplateOne {
   // Caption and box under the top block, whose height setData fixes.
   void placeBox();
   void openDesc2() const;
+  // The descriptions as rows of the tips box.
+  void showDescriptions(const ActivityObjBase& obj);
 
  private:
   std::shared_ptr<engine::ui::Layout> addRow(const std::string& text, engine::Color3B color);
@@ -69,6 +75,7 @@ class ContentCommon : public ActivityContentTemplateOne {
   engine::ui::ButtonPtr goBtn_;
   std::vector<std::shared_ptr<specialLabel>> rowLabels_;
   std::vector<bool> rowIsLink_;
+  EmptyListNote noTips_;
   bool descShown_ = false;
 };
 
