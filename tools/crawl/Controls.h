@@ -106,4 +106,12 @@ inline std::string doorKey(const Control& c) { return c.face.empty() ? c.id : c.
 // (`PictureRoles.h`), or a missing one.
 bool isUnlabelledButton(const engine::Node& button);
 
+// Whether any control a finger reaches (a button, an image, a panel, a
+// list's row, a building) shows neither a title nor an icon of its own on
+// its box: by the rules of a button, but a text or an icon counts only when
+// it is drawn within the control's box (a caption beside it is its
+// neighbour's). A backdrop and a swipe surface are no controls a person
+// reads a title on.
+bool isUnlabelledControl(const Control& control);
+
 }  // namespace orv::crawl

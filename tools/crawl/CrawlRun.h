@@ -34,6 +34,10 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // Every control a finger reaches (an image, a panel, a list's row) is
+  // read for a label, not only the buttons (`--every-control off` reads
+  // the buttons alone).
+  bool everyControl = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

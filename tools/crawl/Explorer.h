@@ -87,6 +87,9 @@ class Explorer {
   void checkEveryFrame(bool on) { everyFrame_ = on; }
   // Whether a text cut short with an ellipsis counts as an overflow.
   void reportCutTexts(bool on) { cutText_ = on; }
+  // Whether every control a finger reaches is read for a label, not only
+  // the buttons.
+  void checkEveryControl(bool on) { everyControl_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -212,6 +215,7 @@ class Explorer {
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
   bool cutText_ = true;
+  bool everyControl_ = true;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };
