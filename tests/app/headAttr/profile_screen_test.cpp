@@ -17,6 +17,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "support/ScreenFixture.h"
+#include "support/WorldBox.h"
 #include "app/models/DyStatM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -265,6 +266,23 @@ TEST_F(ProfileScreen, TheSettingsStartFromTheDefaultsAndStoreEachFlip) {
   EXPECT_EQ(GameDataM->getDataByKey("SHOP_PM"), Json(true));
   s.switches()->byKey("SHOP_PM")->flip();
   EXPECT_EQ(shopOn(), 0);
+}
+
+TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
+  auto& s = open();
+  ASSERT_NE(s.switches(), nullptr);
+  for (const char* key : {"VIT_AM", "VIT_PM", "SHOP_AM", "SHOP_PM", "VIT_FULL", "SKILL_FULL"}) {
+    Switchs* sw = s.switches()->byKey(key);
+    ASSERT_NE(sw, nullptr) << key;
+    for (bool on : {true, false}) {
+      sw->setOn(on);
+      const engine::Rect touch = orv::test::worldBox(*sw);
+      for (const auto& part : sw->getChildren()) {
+        if (!part->isVisible()) continue;
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*part), touch)) << key << (on ? " on" : " off");
+      }
+    }
+  }
 }
 
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {
