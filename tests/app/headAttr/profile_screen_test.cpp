@@ -125,6 +125,26 @@ TEST_F(ProfileScreen, TheAvatarPickerHoldsLevelMonstersAndHeroesOfTheAvatarColou
   EXPECT_TRUE(effPosted(1));  // the change's own sound
 }
 
+TEST_F(ProfileScreen, EachAvatarOfThePickerIsDrawnOnTheSpotItsTouchTakes) {
+  Player->setLvl(1);
+  hero(1, 10);
+  hero(5, 30);
+  auto& s = open();
+  s.showIconLst();
+  ASSERT_NE(s.iconLst(), nullptr);
+  std::vector<int64_t> ids = s.iconLst()->monsterIds();
+  for (int64_t id : s.iconLst()->heroIds()) ids.push_back(id);
+  ASSERT_FALSE(ids.empty());
+  for (int64_t id : ids) {
+    auto* icon = s.iconLst()->iconOf(id);
+    ASSERT_NE(icon, nullptr) << id;
+    ASSERT_FALSE(icon->getChildren().empty()) << id;
+    const engine::Rect touch = orv::test::worldBox(*icon);
+    for (const auto& face : icon->getChildren())
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*face), touch)) << id;
+  }
+}
+
 TEST_F(ProfileScreen, RenameAsksThePriceAndTestsTheDiamonds) {
   auto& s = open();
   struct Case {
