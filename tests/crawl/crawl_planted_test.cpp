@@ -1206,6 +1206,22 @@ std::shared_ptr<engine::ui::Layout> touchablePanel(Widget& root, const std::func
   return touchable(engine::ui::Layout::create(), root, "musicRow", {240, 90}, {200, 260}, onTap);
 }
 
+// A holder that draws `picture` and, when given, `title` under it, with a
+// transparent area over it that takes the touches (as a menu entry or a
+// building is made).
+void areaOver(Widget& root, const char* picture, const std::string& title, const std::function<void()>& onTap) {
+  auto holder = engine::ui::Layout::create();
+  holder->setName("entry");
+  holder->setContentSize({100, 100});
+  holder->setPosition({480, 240});
+  root.addChild(holder);
+  auto face = engine::ui::ImageView::create(picture);
+  face->setPosition({50, 60});
+  holder->addChild(face);
+  if (!title.empty()) label(*holder, title, {50, 16});
+  touchable(engine::ui::Layout::create(), *holder, "touchArea", {100, 100}, {0, 0}, onTap);
+}
+
 // Pictures the client ships that name a thing: a hero's head and a plus.
 constexpr const char* kHeroHead = "res/common/icons/hero/12.png";
 constexpr const char* kPlusSign = "res/common/texture/button/add_1.png";
@@ -1253,6 +1269,7 @@ TEST_F(CrawlPlanted, ARowWithAHeadAndANameAndAnImageWithASignAreLabelled) {
     row->addChild(head);
     label(*row, "Rook", {160, 45});
     touchable(engine::ui::ImageView::create(kPlusSign), settings, "addImg", {80, 80}, {600, 300}, flip);
+    areaOver(settings, kBagIcon, "Bag", flip);
   }));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
@@ -1359,6 +1376,9 @@ const Planted kPlanted[] = {
        frame->setPosition({120, 45});
        touchablePanel(settings, flip)->addChild(frame);
      })},
+    // A transparent area over what its holder draws: only a plate.
+    {"TouchAreaOverAPlate", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) { areaOver(settings, kPlate, "", flip); })},
     {"LabelWiderThanItsBox", ViolationKind::TextOverflow, {}, cityWith([](Widget& root) {
        auto box = engine::ui::Layout::create();
        box->setContentSize({120, 40});

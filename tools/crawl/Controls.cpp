@@ -7,6 +7,7 @@
 #include <set>
 
 #include "crawl/PictureRoles.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/nodes/Layer.h"
@@ -190,15 +191,20 @@ bool isOwnIcon(const std::optional<DrawnPicture>& pic) {
          showsAMark(pic->texture->image(), pic->region, pic->rotated);
 }
 
-// Whether a node is drawn on a control's box: the middle of what it draws
-// lies inside `within` (nothing: anywhere). A caption set beside an image
-// is read as the image's neighbour's, not as the image's own title.
+// Whether a node is drawn on a control's box `within` (nothing: anywhere):
+// half of what it draws lies on the box, or it covers half of the box (a
+// figure larger than the spot that takes the finger). A caption set beside
+// an image is read as the image's neighbour's, not as the image's own title.
 bool drawnWithin(const Node& n, const Rect* within) {
   if (!within) return true;
   const Rect box = worldBox(n);
-  const Vec2 mid(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
-  return mid.x >= within->minX() && mid.x <= within->maxX() && mid.y >= within->minY() && mid.y <= within->maxY();
+  const float common = areaOf(box.intersection(*within));
+  return common > 0 && (common >= 0.5f * areaOf(box) || common >= 0.5f * areaOf(*within));
 }
+
+// An animated figure (a skeleton's bones and their sprites): its own box is
+// where it draws, as its bones are placed from an origin inside that box.
+bool isFigure(const Node& n) { return dynamic_cast<const engine::Armature*>(&n) != nullptr; }
 
 // Whether a node under `n` shows the control's own picture: an image or a
 // sprite that is an icon (not a badge, a frame, a plate or a background),
@@ -208,7 +214,10 @@ bool hasOwnPictureUnder(const Node& n, int depth, const Rect* within) {
   if (depth > 6) return false;
   for (const auto& c : n.getChildren()) {
     if (!c->isVisible() || isBadge(*c)) continue;
-    if (std::string_view(c->typeName()) == "Armature" && drawnWithin(*c, within)) return true;
+    if (isFigure(*c)) {
+      if (drawnWithin(*c, within)) return true;
+      continue;
+    }
     if (isOwnIcon(pictureOf(*c)) && drawnWithin(*c, within)) return true;
     if (hasOwnPictureUnder(*c, depth + 1, within)) return true;
   }
@@ -352,8 +361,22 @@ bool isUnlabelledControl(const Control& c) {
   // what it holds.
   if (c.textField) return false;
   const Rect& box = c.box;
-  if (!ownText(*n).empty() || !firstTitleUnder(*n, 0, &box).empty() || hasOwnPictureUnder(*n, 0, &box)) return false;
-  return !isOwnIcon(pictureOf(*n));
+  if (!ownText(*n).empty() || isOwnIcon(pictureOf(*n))) return false;
+  if (!firstTitleUnder(*n, 0, &box).empty() || hasOwnPictureUnder(*n, 0, &box)) return false;
+  // A transparent touch area laid over what its holder draws (a back
+  // arrow's, a building's, a menu entry's picture and name) shows a person
+  // that picture and that name where the finger goes.
+  const Node* holder = n->getParent();
+  if (!holder) return true;
+  if (drawnWithin(*holder, &box) && (!ownText(*holder).empty() || isOwnIcon(pictureOf(*holder)))) return false;
+  for (const auto& sibling : holder->getChildren()) {
+    if (sibling.get() == n.get() || !sibling->isVisible() || isBadge(*sibling)) continue;
+    const bool labels = !ownText(*sibling).empty() || isOwnIcon(pictureOf(*sibling)) || isFigure(*sibling);
+    if (labels && drawnWithin(*sibling, &box)) return false;
+    if (isFigure(*sibling)) continue;
+    if (!firstTitleUnder(*sibling, 0, &box).empty() || hasOwnPictureUnder(*sibling, 0, &box)) return false;
+  }
+  return true;
 }
 
 std::vector<Control> scanControls(Node& scene) {

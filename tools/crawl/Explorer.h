@@ -215,7 +215,7 @@ class Explorer {
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
   bool cutText_ = true;
-  bool everyControl_ = true;
+  bool everyControl_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };
