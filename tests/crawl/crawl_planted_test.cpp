@@ -184,6 +184,7 @@ class CrawlPlanted : public ::testing::Test {
     explorer.reportCutTexts(cutText);
     if (sessionDrop) explorer.dropSessionOnce(*sessionDrop);
     explorer.reportEmptyViews(emptyView);
+    explorer.checkEveryControl(everyControl);
     explorer.run();
     return report;
   }
@@ -229,6 +230,7 @@ class CrawlPlanted : public ::testing::Test {
   bool cutText = true;                   // a text ended in "..." is an overflow
   std::optional<SessionDrop> sessionDrop;  // the world drops the session once
   bool emptyView = true;                 // a list with no row and no line saying why is reported
+  bool everyControl = true;              // every control is read for a label, not only buttons
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1318,6 +1320,112 @@ TEST_F(CrawlPlanted, AButtonWithABadgeBesideItsIconOrItsTitleIsLabelled) {
   EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
 
+// A picture or a panel that takes a touch, named `name`, `size` big at `at`.
+template <class T>
+std::shared_ptr<T> touchable(std::shared_ptr<T> w, Widget& root, const std::string& name, engine::Size size, Vec2 at,
+                             const std::function<void()>& onTap) {
+  w->setName(name);
+  w->ignoreContentAdaptWithSize(false);
+  w->setContentSize(size);
+  w->setPosition(at);
+  w->setTouchEnabled(true);
+  w->addClickEventListener([onTap](Widget&) { onTap(); });
+  root.addChild(w);
+  return w;
+}
+
+std::shared_ptr<engine::ui::ImageView> touchableImage(Widget& root, const char* picture, const std::function<void()>& onTap) {
+  return touchable(engine::ui::ImageView::create(picture), root, "musicImg", {120, 80}, {300, 300}, onTap);
+}
+
+std::shared_ptr<engine::ui::Layout> touchablePanel(Widget& root, const std::function<void()>& onTap) {
+  return touchable(engine::ui::Layout::create(), root, "musicRow", {240, 90}, {200, 260}, onTap);
+}
+
+// A holder that draws `picture` and, when given, `title` under it, with a
+// transparent area over it that takes the touches (as a menu entry or a
+// building is made).
+void areaOver(Widget& root, const char* picture, const std::string& title, const std::function<void()>& onTap) {
+  auto holder = engine::ui::Layout::create();
+  holder->setName("entry");
+  holder->setContentSize({100, 100});
+  holder->setPosition({480, 240});
+  root.addChild(holder);
+  auto face = engine::ui::ImageView::create(picture);
+  face->setPosition({50, 60});
+  holder->addChild(face);
+  if (!title.empty()) label(*holder, title, {50, 16});
+  touchable(engine::ui::Layout::create(), *holder, "touchArea", {100, 100}, {0, 0}, onTap);
+}
+
+// Pictures the client ships that name a thing: a hero's head and a plus.
+constexpr const char* kHeroHead = "res/common/icons/hero/12.png";
+constexpr const char* kPlusSign = "res/common/texture/button/add_1.png";
+constexpr const char* kIconFrame = "res/uitab/uiHeroAttr/textures/equip_icon_frame.png";
+
+// A pop-up over the city with a backdrop that closes it when tapped beside
+// its panel, and a swipe surface that lets touches on: neither carries a
+// title, and a person looks for none on them.
+void cityWithAPopUpOverASwipeSurface(Widget& root, PlantedScreen& city) {
+  cleanCity(root, city);
+  auto swipe = engine::ui::Layout::create();
+  swipe->setName("mapSwipe");
+  swipe->setContentSize({800, 300});
+  swipe->setPosition({100, 20});
+  swipe->setTouchEnabled(true);
+  swipe->setSwallowTouches(false);
+  swipe->addTouchEventListener([](Widget&, engine::ui::TouchEventType) {});
+  root.addChild(swipe, -1);
+  button(root, "tipBtn", "Tip", {700, 400}, [] {
+    openScreen("uiTestTip", [](Widget& r, PlantedScreen& self) {
+      std::weak_ptr<app::UIController> me = self.shared_from_this();
+      auto closes = [me] {
+        if (auto s = std::static_pointer_cast<PlantedScreen>(me.lock())) s->close();
+      };
+      touchable(engine::ui::Layout::create(), r, "veil", {1136, 640}, {0, 0}, closes);
+      app::takeBackKey(r.ptr(), closes);
+      auto panel = engine::ui::Layout::create();
+      panel->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
+      panel->setBackGroundColor({60, 60, 90});
+      panel->setContentSize({500, 300});
+      panel->setPosition({318, 170});
+      panel->setTouchEnabled(true);
+      r.addChild(panel);
+      label(*panel, "A tip", {250, 150});
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, ARowWithAHeadAndANameAndAnImageWithASignAreLabelled) {
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    auto row = touchablePanel(settings, flip);
+    row->setBackGroundImage(kPlate);
+    auto head = engine::ui::ImageView::create(kHeroHead);
+    head->setPosition({45, 45});
+    row->addChild(head);
+    label(*row, "Rook", {160, 45});
+    touchable(engine::ui::ImageView::create(kPlusSign), settings, "addImg", {80, 80}, {600, 300}, flip);
+    areaOver(settings, kBagIcon, "Bag", flip);
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ABackdropAndASwipeSurfaceAreNoControlsThatOweATitle) {
+  const CrawlReport r = crawl(cityWithAPopUpOverASwipeSurface);
+  bool tipped = false;
+  for (const auto& s : r.states) tipped = tipped || s.top == "uiTestTip";
+  EXPECT_TRUE(tipped) << listed(r);
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, WithoutEveryControlOnlyButtonsAreReadForALabel) {
+  everyControl = false;
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    touchableImage(settings, kPlate, flip);
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
 const Planted kPlanted[] = {
     {"BackKeyThatSkipsTheScreenUnder", ViolationKind::DeadEnd, {"Shop", "Detail", "(back key)"},
      cityWithADetailThatSkipsTheShop},
@@ -1388,6 +1496,25 @@ const Planted kPlanted[] = {
        putOn(*b, kPlate, {90, 28});
        label(*putOn(*b, kRedDot, {170, 50}), "3", {13, 13});
      })},
+    // A touchable picture of a plate, read as a button without a title.
+    {"ImageWithoutTitle", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) { touchableImage(settings, kPlate, flip); })},
+    // The image's caption is drawn beside it: a finger on the image presses
+    // a plate, and the word belongs to what lies beside it.
+    {"ImageWithItsTitleBesideIt", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       label(*touchableImage(settings, kPlate, flip), "Music", {200, 40});
+     })},
+    // A panel that shows only an empty frame.
+    {"PanelWithOnlyAFrame", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       auto frame = engine::ui::ImageView::create(kIconFrame);
+       frame->setPosition({120, 45});
+       touchablePanel(settings, flip)->addChild(frame);
+     })},
+    // A transparent area over what its holder draws: only a plate.
+    {"TouchAreaOverAPlate", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) { areaOver(settings, kPlate, "", flip); })},
     {"LabelWiderThanItsBox", ViolationKind::TextOverflow, {}, cityWith([](Widget& root) {
        auto box = engine::ui::Layout::create();
        box->setContentSize({120, 40});

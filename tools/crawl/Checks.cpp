@@ -448,11 +448,12 @@ std::vector<std::string> cutTexts(const std::vector<DrawnText>& texts) {
   return out;
 }
 
-std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls) {
+std::vector<std::string> unlabelledControls(const std::vector<Control>& controls, bool everyControl) {
   std::vector<std::string> out;
   for (const auto& c : controls) {
     auto n = c.node.lock();
-    if (n && c.button && isUnlabelledButton(*n)) out.push_back(c.id);
+    if (!n) continue;
+    if (everyControl ? isUnlabelledControl(c) : c.button && isUnlabelledButton(*n)) out.push_back(c.id);
   }
   return out;
 }

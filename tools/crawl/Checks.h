@@ -99,8 +99,10 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
 // cut once, with the whole text.
 std::vector<std::string> cutTexts(const std::vector<DrawnText>& texts);
 
-// Buttons a finger reaches that carry neither a title nor an icon.
-std::vector<std::string> unlabelledButtons(const std::vector<Control>& controls);
+// Buttons a finger reaches that carry neither a title nor an icon; with
+// `everyControl`, every control a finger reaches that carries neither on
+// its box (`isUnlabelledControl`).
+std::vector<std::string> unlabelledControls(const std::vector<Control>& controls, bool everyControl);
 
 // A refusal that tells the player he is short of the coins or diamonds a
 // purchase he confirmed costs. Some purchases leave that check to the game

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "crawl/PictureRoles.h"
+#include "engine/armature/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/nodes/Layer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
@@ -167,6 +169,7 @@ std::optional<DrawnPicture> pictureOf(const Node& n) {
   };
   if (auto* iv = dynamic_cast<const ui::ImageView*>(&n)) return fromRef(iv->getTexture());
   if (auto* b = dynamic_cast<const ui::Button*>(&n)) return fromRef(b->getNormalTexture());
+  if (auto* l = dynamic_cast<const ui::Layout*>(&n)) return fromRef(l->getBackGroundImage());
   if (auto* sp = dynamic_cast<const engine::Sprite*>(&n); sp && !sp->isPlaceholder() && sp->getTexture()) {
     if (const auto& f = sp->getSpriteFrame()) return DrawnPicture{sp->getSourceName(), f->texture, f->rect, f->rotated};
     const auto& t = sp->getTexture();
@@ -188,30 +191,49 @@ bool isOwnIcon(const std::optional<DrawnPicture>& pic) {
          showsAMark(pic->texture->image(), pic->region, pic->rotated);
 }
 
+// Whether a node is drawn on a control's box `within` (nothing: anywhere):
+// half of what it draws lies on the box, or it covers half of the box (a
+// figure larger than the spot that takes the finger). A caption set beside
+// an image is read as the image's neighbour's, not as the image's own title.
+bool drawnWithin(const Node& n, const Rect* within) {
+  if (!within) return true;
+  const Rect box = worldBox(n);
+  const float common = areaOf(box.intersection(*within));
+  return common > 0 && (common >= 0.5f * areaOf(box) || common >= 0.5f * areaOf(*within));
+}
+
+// An animated figure (a skeleton's bones and their sprites): its own box is
+// where it draws, as its bones are placed from an origin inside that box.
+bool isFigure(const Node& n) { return dynamic_cast<const engine::Armature*>(&n) != nullptr; }
+
 // Whether a node under `n` shows the control's own picture: an image or a
 // sprite that is an icon (not a badge, a frame, a plate or a background),
-// or an animated figure. What stands on a badge (a count in
-// its bubble) belongs to the badge.
-bool hasOwnPictureUnder(const Node& n, int depth) {
+// or an animated figure, drawn within `within`. What stands on a badge (a
+// count in its bubble) belongs to the badge.
+bool hasOwnPictureUnder(const Node& n, int depth, const Rect* within) {
   if (depth > 6) return false;
   for (const auto& c : n.getChildren()) {
     if (!c->isVisible() || isBadge(*c)) continue;
-    if (std::string_view(c->typeName()) == "Armature") return true;
-    if (isOwnIcon(pictureOf(*c))) return true;
-    if (hasOwnPictureUnder(*c, depth + 1)) return true;
+    if (isFigure(*c)) {
+      if (drawnWithin(*c, within)) return true;
+      continue;
+    }
+    if (isOwnIcon(pictureOf(*c)) && drawnWithin(*c, within)) return true;
+    if (hasOwnPictureUnder(*c, depth + 1, within)) return true;
   }
   return false;
 }
 
-// The first text drawn under a control that is not a badge's (a count in
-// its red bubble says how many, not what the control does).
-std::string firstTitleUnder(const Node& n, int depth) {
+// The first text drawn under a control (within `within`) that is not a
+// badge's (a count in its red bubble says how many, not what the control
+// does).
+std::string firstTitleUnder(const Node& n, int depth, const Rect* within) {
   if (depth > 8) return {};
   for (const auto& c : n.getChildren()) {
     if (!c->isVisible() || isBadge(*c)) continue;
     std::string t = ownText(*c);
-    if (!t.empty()) return t;
-    t = firstTitleUnder(*c, depth + 1);
+    if (!t.empty() && drawnWithin(*c, within)) return t;
+    t = firstTitleUnder(*c, depth + 1, within);
     if (!t.empty()) return t;
   }
   return {};
@@ -321,8 +343,40 @@ std::string pictureFace(const Node& node) {
 bool isUnlabelledButton(const Node& n) {
   auto* b = dynamic_cast<const ui::Button*>(&n);
   if (!b) return false;
-  if (!b->getTitleText().empty() || !firstTitleUnder(n, 0).empty() || hasOwnPictureUnder(n, 0)) return false;
+  if (!b->getTitleText().empty() || !firstTitleUnder(n, 0, nullptr).empty() || hasOwnPictureUnder(n, 0, nullptr))
+    return false;
   return !isOwnIcon(pictureOf(n));
+}
+
+bool isUnlabelledControl(const Control& c) {
+  auto n = c.node.lock();
+  if (!n) return false;
+  // A backdrop is tapped beside the panel it carries, to close it, and a
+  // swipe surface is dragged: neither is a thing a person looks for a
+  // title on, and each shows the screen's own content, labelled or not on
+  // its own.
+  if (c.backdrop || c.dragSurface) return false;
+  // A field is a box to type in: what goes in it is said by the caption set
+  // before it ("Account:"), as on every form, and once typed into it shows
+  // what it holds.
+  if (c.textField) return false;
+  const Rect& box = c.box;
+  if (!ownText(*n).empty() || isOwnIcon(pictureOf(*n))) return false;
+  if (!firstTitleUnder(*n, 0, &box).empty() || hasOwnPictureUnder(*n, 0, &box)) return false;
+  // A transparent touch area laid over what its holder draws (a back
+  // arrow's, a building's, a menu entry's picture and name) shows a person
+  // that picture and that name where the finger goes.
+  const Node* holder = n->getParent();
+  if (!holder) return true;
+  if (drawnWithin(*holder, &box) && (!ownText(*holder).empty() || isOwnIcon(pictureOf(*holder)))) return false;
+  for (const auto& sibling : holder->getChildren()) {
+    if (sibling.get() == n.get() || !sibling->isVisible() || isBadge(*sibling)) continue;
+    const bool labels = !ownText(*sibling).empty() || isOwnIcon(pictureOf(*sibling)) || isFigure(*sibling);
+    if (labels && drawnWithin(*sibling, &box)) return false;
+    if (isFigure(*sibling)) continue;
+    if (!firstTitleUnder(*sibling, 0, &box).empty() || hasOwnPictureUnder(*sibling, 0, &box)) return false;
+  }
+  return true;
 }
 
 std::vector<Control> scanControls(Node& scene) {

@@ -106,4 +106,13 @@ inline std::string doorKey(const Control& c) { return c.face.empty() ? c.id : c.
 // (`PictureRoles.h`), or a missing one.
 bool isUnlabelledButton(const engine::Node& button);
 
+// Whether any control a finger reaches (a button, an image, a panel, a
+// list's row, a building) shows neither a title nor an icon on its box: by
+// the rules of a button, but a text or an icon counts only when it is drawn
+// on the control's box (a caption beside it is its neighbour's), whether
+// the control, a node under it or its holder draws it (a transparent touch
+// area over a menu entry's picture and name). A backdrop, a swipe surface
+// and a field to type in are no controls a person reads a title on.
+bool isUnlabelledControl(const Control& control);
+
 }  // namespace orv::crawl

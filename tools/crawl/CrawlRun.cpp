@@ -99,6 +99,8 @@ std::string crawlUsage() {
          std::string(defaults.kick ? "on" : "off") +
          "  --empty-view on|off          report a list that shows no row and no line saying why (default " +
          std::string(defaults.emptyView ? "on" : "off") +
+         "  --every-control on|off       read every control a finger reaches for a label, not only buttons (default " +
+         std::string(defaults.everyControl ? "on" : "off") +
          ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
@@ -264,6 +266,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   if (o.kick && o.readyFile.empty())
     explorer.dropSessionOnce(worldSessionDrop(link, [&world] { return world.log(); }, who.user));
   explorer.reportEmptyViews(o.emptyView);
+  explorer.checkEveryControl(o.everyControl);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

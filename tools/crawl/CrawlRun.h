@@ -47,6 +47,10 @@ struct RunOptions {
   // A list on screen that shows no row and no line saying why is reported
   // (`--empty-view off` leaves lists unread).
   bool emptyView = true;
+  // Every control a finger reaches (an image, a panel, a list's row) is
+  // read for a label, not only the buttons (`--every-control on`). Off
+  // until the client's controls it still finds are mended.
+  bool everyControl = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

@@ -340,7 +340,7 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
     std::snprintf(at, sizeof at, " @%.0f,%.0f", static_cast<double>(c.at.x), static_cast<double>(c.at.y));
     rec.controls.push_back(c.id + (c.label.empty() ? "" : " \"" + c.label + "\"") + at);
   }
-  for (auto& id : unlabelledButtons(controls)) violation(ViolationKind::Unlabelled, s, id, path);
+  for (auto& id : unlabelledControls(controls, everyControl_)) violation(ViolationKind::Unlabelled, s, id, path);
   if (controls.empty() && !inBattle()) violation(ViolationKind::DeadEnd, s, "nothing on the screen takes a touch", path, true);
 }
 
@@ -377,7 +377,7 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
 void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {
   if (inBattle()) return;
   checkTexts(s, path, false);
-  for (auto& id : unlabelledButtons(scanControls(*client_.director().getRunningScene())))
+  for (auto& id : unlabelledControls(scanControls(*client_.director().getRunningScene()), everyControl_))
     violation(ViolationKind::Unlabelled, s, id, path);
 }
 

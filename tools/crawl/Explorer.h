@@ -95,6 +95,9 @@ class Explorer {
   void reportCutTexts(bool on) { cutText_ = on; }
   // Whether a list that shows no row and no line saying why is reported.
   void reportEmptyViews(bool on) { emptyView_ = on; }
+  // Whether every control a finger reaches is read for a label, not only
+  // the buttons.
+  void checkEveryControl(bool on) { everyControl_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -228,6 +231,7 @@ class Explorer {
   bool everyFrame_ = false;
   bool cutText_ = true;
   bool emptyView_ = true;
+  bool everyControl_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
       o.kick = *v == "on";
     } else if (a == "--empty-view" && (v = value()) && (*v == "on" || *v == "off")) {
       o.emptyView = *v == "on";
+    } else if (a == "--every-control" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.everyControl = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {

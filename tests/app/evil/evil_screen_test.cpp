@@ -15,6 +15,8 @@
 #include "app/evil/EvilScreenHost.h"
 #include "app/host/DevOpen.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
+#include "engine/ui/WidgetHelper.h"
+#include "support/WorldBox.h"
 #include "app/uitab/evil/EvilHelpBattleBuyDialogBox.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "support/ChildrenOf.h"
@@ -266,6 +268,16 @@ TEST_F(EvilScreen, TheTenthPurchaseCostsOneHundredAndItsReplyMovesTheCounter) {
   pressMiddle(*box->sBtn());
   EXPECT_EQ(requests("msgid_P_BUY_HB_NUM_REQ"), before);
   EXPECT_TRUE(onLayer<costVipDB>());
+}
+
+TEST_F(EvilScreen, ThePlusThatBuysHelpStandsOnTheSpotItsTouchTakes) {
+  holdList({invasion(77, 100, 1)});
+  auto& ui = open();
+  auto* area = engine::ui::seekWidgetByName(ui.uiWidget(), "uiEvil_buy");
+  ASSERT_NE(area, nullptr);
+  ASSERT_FALSE(area->getChildren().empty());
+  const engine::Rect touch = orv::test::worldBox(*area);
+  for (const auto& part : area->getChildren()) EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*part), touch));
 }
 
 TEST_F(EvilScreen, TheRouterAndTheDeveloperEntryOpenItAndClosingLeavesNoListener) {

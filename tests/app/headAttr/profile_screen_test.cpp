@@ -17,6 +17,7 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "support/ScreenFixture.h"
+#include "support/WorldBox.h"
 #include "app/models/DyStatM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -122,6 +123,26 @@ TEST_F(ProfileScreen, TheAvatarPickerHoldsLevelMonstersAndHeroesOfTheAvatarColou
   runFor(0.5);
   EXPECT_FALSE(s.iconLst()->shown());
   EXPECT_TRUE(effPosted(1));  // the change's own sound
+}
+
+TEST_F(ProfileScreen, EachAvatarOfThePickerIsDrawnOnTheSpotItsTouchTakes) {
+  Player->setLvl(1);
+  hero(1, 10);
+  hero(5, 30);
+  auto& s = open();
+  s.showIconLst();
+  ASSERT_NE(s.iconLst(), nullptr);
+  std::vector<int64_t> ids = s.iconLst()->monsterIds();
+  for (int64_t id : s.iconLst()->heroIds()) ids.push_back(id);
+  ASSERT_FALSE(ids.empty());
+  for (int64_t id : ids) {
+    auto* icon = s.iconLst()->iconOf(id);
+    ASSERT_NE(icon, nullptr) << id;
+    ASSERT_FALSE(icon->getChildren().empty()) << id;
+    const engine::Rect touch = orv::test::worldBox(*icon);
+    for (const auto& face : icon->getChildren())
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*face), touch)) << id;
+  }
 }
 
 TEST_F(ProfileScreen, RenameAsksThePriceAndTestsTheDiamonds) {
@@ -265,6 +286,23 @@ TEST_F(ProfileScreen, TheSettingsStartFromTheDefaultsAndStoreEachFlip) {
   EXPECT_EQ(GameDataM->getDataByKey("SHOP_PM"), Json(true));
   s.switches()->byKey("SHOP_PM")->flip();
   EXPECT_EQ(shopOn(), 0);
+}
+
+TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
+  auto& s = open();
+  ASSERT_NE(s.switches(), nullptr);
+  for (const char* key : {"VIT_AM", "VIT_PM", "SHOP_AM", "SHOP_PM", "VIT_FULL", "SKILL_FULL"}) {
+    Switchs* sw = s.switches()->byKey(key);
+    ASSERT_NE(sw, nullptr) << key;
+    for (bool on : {true, false}) {
+      sw->setOn(on);
+      const engine::Rect touch = orv::test::worldBox(*sw);
+      for (const auto& part : sw->getChildren()) {
+        if (!part->isVisible()) continue;
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*part), touch)) << key << (on ? " on" : " off");
+      }
+    }
+  }
 }
 
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {

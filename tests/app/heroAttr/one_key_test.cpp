@@ -27,6 +27,7 @@
 #include "engine/ui/Scale9.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/WidgetHelper.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::hero_screen_test {
 namespace {
@@ -230,6 +231,25 @@ TEST_F(OneKey, ThePreviewsPlateKeepsItsPicturesRimOnEverySide) {
   EXPECT_FLOAT_EQ(centre.minX(), pic.width - centre.maxX());
   EXPECT_FLOAT_EQ(centre.minY(), pic.height - centre.maxY());
   EXPECT_GT(centre.minX(), 0);
+}
+
+TEST_F(OneKey, AnEmptySlotShowsItsSilhouetteInTheMiddleOfItsBoard) {
+  auto* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  int empty = 0;
+  for (const auto& r : preview->rows()) {
+    for (const auto& icon : {r.leftIcon, r.rightIcon}) {
+      auto* board = dynamic_cast<engine::ui::ImageView*>(icon.get());
+      if (!board || board->getTexture().name != OneKeyPreview::kEmptyFrame) continue;
+      ++empty;
+      ASSERT_EQ(board->getChildren().size(), 1u);
+      const engine::Rect frame = orv::test::worldBox(*board), shape = orv::test::worldBox(*board->getChildren().front());
+      EXPECT_NEAR(orv::test::boxCentre(shape).x, test::boxCentre(frame).x, 0.5f) << "slot " << r.pos;
+      EXPECT_NEAR(orv::test::boxCentre(shape).y, test::boxCentre(frame).y, 0.5f) << "slot " << r.pos;
+      EXPECT_TRUE(orv::test::boxWithin(shape, frame)) << "slot " << r.pos;
+    }
+  }
+  EXPECT_GT(empty, 0);
 }
 
 TEST_F(OneKey, TheSingleSlotPreviewHasOneRow) {

@@ -15,6 +15,8 @@
 #include "app/uitab/climbTower/fight/climbTowerHeroIconLst.h"
 #include "app/uitab/common/actorIcon/fmtIcon.h"
 #include "app/uitab/mine/compare/compare.h"
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_compare_shot_test {
 namespace {
@@ -75,6 +77,16 @@ TEST_F(MineCompareShot, TheComparisonViewOfADefenderMetBefore) {
   };
   EXPECT_GT(drawnColours(*view->heroRow()->iconArr.front(), {100, 100}), 10u);
   EXPECT_GT(drawnColours(*view->lineupRow(), {view->lineupRow()->usedWidth(), 100}), 10u);
+  // The fight button's crossed swords stand on the button, where its touch is.
+  auto* fight = view->fightButton();
+  const engine::Rect button = orv::test::worldBox(*fight);
+  int pictures = 0;
+  for (const auto& part : fight->getChildren()) {
+    if (!dynamic_cast<engine::ui::ImageView*>(part.get())) continue;
+    ++pictures;
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*part), button));
+  }
+  EXPECT_EQ(pictures, 1);
   view->close();
 }
 

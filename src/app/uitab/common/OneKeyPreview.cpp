@@ -133,7 +133,10 @@ std::shared_ptr<ui::Widget> OneKeyPreview::createEmptyEquipByPos(int pos) {
   auto board = ui::ImageView::create(kEmptyFrame);
   const int kind = std::clamp((pos + 1) / 2, 1, 3);
   auto shape = ui::ImageView::create("res/common/texture/background/bg_equip_" + std::to_string(kind) + ".png");
+  // The silhouette stands in the middle of the board, not from its middle
+  // out over its corner.
   const Size s = board->getContentSize();
+  shape->setAnchorPoint({0.5f, 0.5f});
   shape->setPosition(s.width / 2, s.height / 2);
   board->addChild(shape);
   return board;

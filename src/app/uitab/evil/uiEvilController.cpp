@@ -158,6 +158,8 @@ void uiEvilController::buildWidgets() {
     area->setAnchorPoint({0, 0.5f});
     area->setPosition({s.width, s.height / 2});
     area->setTouchEnabled(true);
+    // The plus fills the dimmed spot that takes the touch.
+    add->setAnchorPoint({0.5f, 0.5f});
     add->setPosition({addSize.width / 2, addSize.height / 2});
     area->addChild(add, 1);
     area->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {

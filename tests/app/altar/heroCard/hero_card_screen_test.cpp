@@ -16,6 +16,8 @@
 #include "app/altar/heroCard/HeroCardHost.h"
 #include "app/models/BagM.h"
 #include "app/uitab/altar/heroCard/cardHeroInfo.h"
+#include "engine/ui/ImageView.h"
+#include "support/WorldBox.h"
 #include "app/uitab/altar/heroCard/heroCardDialog.h"
 #include "app/uitab/altar/heroCard/heroCardResult.h"
 #include "app/uitab/onLineGift/OnLineEnterUI.h"
@@ -365,6 +367,37 @@ TEST_F(HeroCardScreen, TheScreenBuildsItsHeroAndResultPanelsAndACollectPutsTheGr
     EXPECT_FALSE(grid().card(k).getIsOpen());
     EXPECT_FALSE(grid().card(k).isTouchEnabled());
   }
+}
+
+TEST_F(HeroCardScreen, TheHerosHeadStandsInTheMiddleOfItsFrameOnThePanelAndInTheResult) {
+  UIHeroCardController::panelHooks() = {};
+  holdActivity(game(kIni, kEnd, Json::array({2, 4, 7})));
+  open();
+  ASSERT_TRUE(controller->heroInfo() && controller->heroInfo()->headFrame());
+  engine::ui::Widget& frame = *controller->heroInfo()->headFrame();
+  const engine::ui::ImageView* head = nullptr;
+  for (const auto& n : frame.getParent()->getChildren())
+    if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(n.get());
+        iv && iv->getTexture().name.rfind(cardFlip::cardHeroInfo::kHeadDir, 0) == 0)
+      head = iv;
+  ASSERT_NE(head, nullptr);
+  auto centred = [](const engine::Node& inner, const engine::Node& outer) {
+    const engine::Vec2 a = orv::test::boxCentre(orv::test::worldBox(inner)),
+                       b = orv::test::boxCentre(orv::test::worldBox(outer));
+    // A point or two off is the artwork's own margin; a head placed by its
+    // corner stands half its size off.
+    return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3;
+  };
+  EXPECT_TRUE(centred(*head, frame));
+  cardFlip::heroCardResult* result = controller->cardResult();
+  ASSERT_TRUE(result && result->heroActor());
+  const engine::ui::ImageView* resultFrame = nullptr;
+  for (const auto& n : result->getChildren())
+    if (auto* iv = dynamic_cast<const engine::ui::ImageView*>(n.get());
+        iv && iv->getTexture().name == cardFlip::heroCardResult::kFrame)
+      resultFrame = iv;
+  ASSERT_NE(resultFrame, nullptr);
+  EXPECT_TRUE(centred(*result->heroActor(), *resultFrame));
 }
 
 TEST_F(HeroCardScreen, GamesAreBoughtUpToTheDaysLimit) {

@@ -203,6 +203,8 @@ void cardHeroInfo::setHeroActor(ui::Widget& panel) {
   cover->setScale(kIconScale);
   panel.addChild(cover, kPanelZ + 2);
   auto head = ui::ImageView::create(kHeadDir + std::to_string(heroId_) + ".png");
+  // The head is placed by its middle, the frame's.
+  head->setAnchorPoint({0.5f, 0.5f});
   head->setPosition(kHeadX, kHeadY);
   head->setScale(kIconScale);
   panel.addChild(head, kPanelZ + 1);

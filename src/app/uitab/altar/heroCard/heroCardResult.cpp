@@ -128,6 +128,8 @@ void heroCardResult::initImg() {
   cover->setScale(kImgScale);
   addChild(cover, 2);
   heroActor_ = ui::ImageView::create();
+  // The head is placed by its middle, the frame's.
+  heroActor_->setAnchorPoint({0.5f, 0.5f});
   heroActor_->setPosition(kHeadX, kHeadY);
   heroActor_->setScale(kImgScale);
   addChild(heroActor_, 1);

@@ -57,7 +57,9 @@ UIHeadAttrIcon::UIHeadAttrIcon(int64_t modelId) : id_(modelId) {
   p.bgType = 1;
   p.color = modelId < 10000 ? 41 : 30;
   p.delWidth = kSide;
+  // The head fills the square its touch takes, placed by its middle.
   auto icon = ActorIcon::create(p);
+  icon->setAnchorPoint({0.5f, 0.5f});
   icon->setPosition(kSide / 2, kSide / 2);
   addChild(icon);
   setTouchEnabled(true);

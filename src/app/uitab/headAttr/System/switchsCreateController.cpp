@@ -34,13 +34,17 @@ Switchs::Switchs(Params p) : key_(std::move(p.key)), event_(std::move(p.event)) 
   onTrack_ = ui::ImageView::create(std::string(kSwitchDir) + "switch-on.png");
   offTrack_ = ui::ImageView::create(std::string(kSwitchDir) + "switch-off.png");
   thumb_ = ui::ImageView::create(std::string(kSwitchDir) + "switch-thumb.png");
+  // Each picture is placed by its middle: the track fills the spot the
+  // switch's touch takes, and the thumb sits at one end of it.
   for (auto* img : {onTrack_.get(), offTrack_.get()}) {
     img->ignoreContentAdaptWithSize(false);
     img->setContentSize({kWidth, kHeight});
+    img->setAnchorPoint({0.5f, 0.5f});
     img->setPosition(kWidth / 2, kHeight / 2);
   }
   thumb_->ignoreContentAdaptWithSize(false);
   thumb_->setContentSize({kHeight, kHeight});
+  thumb_->setAnchorPoint({0.5f, 0.5f});
   addChild(onTrack_);
   addChild(offTrack_);
   addChild(thumb_, 1);

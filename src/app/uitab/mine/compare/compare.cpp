@@ -187,7 +187,9 @@ void compare::buildMine() {
   fightBtn_->setContentSize({90, 90});
   fightBtn_->setAnchorPoint({1, 0.5f});
   fightBtn_->setPosition(s.width - 10, s.height / 2);
+  // The crossed swords stand in the middle of the button's face.
   auto front = ui::ImageView::create(kFightFront);
+  front->setAnchorPoint({0.5f, 0.5f});
   front->setPosition(45, 45);
   fightBtn_->addChild(front, 1);
   fightBtn_->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
