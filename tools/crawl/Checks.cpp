@@ -154,10 +154,6 @@ std::optional<std::string> blankFrame(const engine::Image& frame, double share) 
   return std::string(line);
 }
 
-namespace {
-
-// Each node's place in drawing order: its children below zero, the node,
-// then the rest.
 std::unordered_map<const Node*, size_t> drawRanks(const Node& scene) {
   std::unordered_map<const Node*, size_t> rank;
   size_t next = 0;
@@ -178,7 +174,6 @@ bool shownInTree(const Node& n) {
   return true;
 }
 
-}  // namespace
 
 std::vector<DrawnText> textsOnTop(const std::vector<DrawnText>& frame, Node& scene) {
   Node* blocker = topBlocker(scene);

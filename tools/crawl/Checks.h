@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "crawl/Controls.h"
@@ -16,6 +17,12 @@ namespace orv::crawl {
 
 // One colour over at least `share` of the pixels: the colour and its share.
 std::optional<std::string> blankFrame(const engine::Image& frame, double share = 0.98);
+
+// Each node's place in drawing order: its children below zero, the node,
+// then the rest.
+std::unordered_map<const engine::Node*, size_t> drawRanks(const engine::Node& scene);
+// Whether the node and every parent of it are shown.
+bool shownInTree(const engine::Node& n);
 
 // The texts above the topmost node that takes every touch (a person sees
 // nothing of what lies under a dialog's veil); all of them without one.

@@ -34,14 +34,18 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // A text partly hidden under a picture or a control drawn over it is
+  // reported (`--hidden-text on`). Off until the screens it finds are
+  // mended: a run with it on fails on every one of them.
+  bool hiddenText = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
                                    ViolationKind::DeadEnd,         ViolationKind::Stuck,
                                    ViolationKind::SilentDoor,      ViolationKind::MissingResource,
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
-                                   ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt,
-                                   ViolationKind::Notice};
+                                   ViolationKind::TextOverflow,    ViolationKind::TextHidden,
+                                   ViolationKind::ErrorPrompt,     ViolationKind::Notice};
 };
 
 // The program's usage text; the kinds that fail a run by default are read
