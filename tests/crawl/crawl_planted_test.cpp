@@ -185,6 +185,7 @@ class CrawlPlanted : public ::testing::Test {
     if (sessionDrop) explorer.dropSessionOnce(*sessionDrop);
     explorer.reportEmptyViews(emptyView);
     explorer.checkEveryControl(everyControl);
+    explorer.reportHiddenTexts(hiddenText);
     explorer.run();
     return report;
   }
@@ -231,6 +232,7 @@ class CrawlPlanted : public ::testing::Test {
   std::optional<SessionDrop> sessionDrop;  // the world drops the session once
   bool emptyView = true;                 // a list with no row and no line saying why is reported
   bool everyControl = true;              // every control is read for a label, not only buttons
+  bool hiddenText = true;                // a text partly under a picture is reported
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1569,6 +1571,26 @@ void cityWithADesk(Widget& root, PlantedScreen& self) {
   });
 }
 
+// A friends screen with a count on it and the city's quests button set
+// about it by `place`, which gets the screen, the count and its box.
+float midX(const engine::Rect& r) { return (r.minX() + r.maxX()) / 2; }
+float midY(const engine::Rect& r) { return (r.minY() + r.maxY()) / 2; }
+constexpr const char* kSquareFace = "res/common/texture/button/btn_5_1.png";
+constexpr const char* kRoundFace = "res/uitab/uiEscort/textures/btn_round.png";
+
+PlantedScreen::Build cityWithFriends(std::function<void(Widget& screen, const engine::Rect& count)> place) {
+  return cityWith([place = std::move(place)](Widget& root) {
+    button(root, "friendsBtn", "Friends", {700, 400}, [place] {
+      openScreen("uiTestFriends", [place](Widget& r, PlantedScreen& self) {
+        paint(r);
+        closeButton(r, self);
+        auto count = label(r, "Collections left: 12", {400, 300});
+        place(r, worldBox(*count));
+      });
+    });
+  });
+}
+
 // A world that drops the session and what the client then does: its
 // prompt, and what the prompt's Reconnect leads to.
 enum class AfterReconnect { SameView, TheCity, TheLogin, Nothing };
@@ -1650,6 +1672,110 @@ const DropCase kDropCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Kick, CrawlSessionDrop, ::testing::ValuesIn(kDropCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A button with no door of its own (a tap on it does nothing the crawl
+// would follow): its face is what covers.
+std::shared_ptr<engine::ui::Button> faceAt(Widget& screen, const char* face, engine::Size size, Vec2 centre) {
+  auto b = button(screen, "questBtn", "", centre, nullptr);
+  b->loadTextureNormal(face);
+  b->setContentSize(size);
+  b->setAnchorPoint({0.5f, 0.5f});
+  b->setTouchEnabled(false);
+  return b;
+}
+
+// Over the whole screen, a see-through shade, drawn after the count.
+void veil(Widget& screen) {
+  auto v = engine::ui::Layout::create();
+  v->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::Solid);
+  v->setBackGroundColor({0, 0, 0});
+  v->setBackGroundColorOpacity(120);
+  v->setContentSize({1136, 640});
+  screen.addChild(v, 5);
+}
+
+struct HiddenCase {
+  const char* name;
+  std::function<void(Widget& screen, const engine::Rect& count)> place;
+  bool hidden;  // the count is reported as hidden
+};
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+
+class CrawlHiddenText : public CrawlPlanted, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(CrawlHiddenText, ACountIsReportedWithItsTapsOnlyWhereACoverHidesItsInk) {
+  const CrawlReport r = crawl(cityWithFriends(GetParam().place));
+  if (!GetParam().hidden) {
+    EXPECT_TRUE(r.violations.empty()) << listed(r);
+    return;
+  }
+  ASSERT_EQ(r.count(ViolationKind::TextHidden), 1u) << listed(r);
+  EXPECT_EQ(r.violations.size(), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(v.detail.rfind("\"Collections left: ##\" (", 0), 0u) << v.detail;
+    EXPECT_NE(v.detail.find("is partly hidden under"), std::string::npos) << v.detail;
+    EXPECT_NE(v.screen.find("uiTestFriends"), std::string::npos) << v.detail;
+    EXPECT_EQ(labels(v), (std::vector<std::string>{"Friends"}));
+  }
+}
+
+const HiddenCase kHiddenCases[] = {
+    {"HalfUnderAButtonDrawnAbove",
+     [](Widget& s, const engine::Rect& c) { faceAt(s, kSquareFace, {180, 56}, {midX(c) + 90, midY(c)}); }, true},
+    {"ALetterUnderAButtonDrawnAbove",
+     [](Widget& s, const engine::Rect& c) { faceAt(s, kSquareFace, {180, 56}, {c.maxX() + 90 - 14, midY(c)}); },
+     true},
+    {"BesideAButton",
+     [](Widget& s, const engine::Rect& c) { faceAt(s, kSquareFace, {180, 56}, {c.maxX() + 90 + 4, midY(c)}); },
+     false},
+    // The boxes meet at the round face's corner, where its picture is clear.
+    {"UnderARoundButtonsClearCorner",
+     [](Widget& s, const engine::Rect& c) {
+       faceAt(s, kRoundFace, {240, 240}, {c.maxX() - 14 + 120, c.minY() + 14 - 120});
+     },
+     false},
+    // The same place under a square face hides the letters' feet.
+    {"UnderASquareButtonsCorner",
+     [](Widget& s, const engine::Rect& c) {
+       faceAt(s, kSquareFace, {240, 240}, {c.maxX() - 40 + 120, c.minY() + 16 - 120});
+     },
+     true},
+    {"UnderASeeThroughVeil", [](Widget& s, const engine::Rect&) { veil(s); }, false},
+    {"HalfUnderAButtonAndAVeilOverBoth",
+     [](Widget& s, const engine::Rect& c) {
+       faceAt(s, kSquareFace, {180, 56}, {midX(c) + 90, midY(c)});
+       veil(s);
+     },
+     true},
+    // A badge on the corner of a control's face, over its title's margin:
+    // the title reads whole. Laid over the title's letters, it hides them.
+    {"ABadgeOnAButtonsCornerBesideItsTitle",
+     [](Widget& s, const engine::Rect&) {
+       auto b = faceAt(s, kSquareFace, {180, 56}, {700, 150});
+       b->setTitleText("Claim");
+       putOn(*b, kRedDot, {170, 50});
+     },
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Places, CrawlHiddenText, ::testing::ValuesIn(kHiddenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CrawlPlanted, ABadgeOverAButtonsTitleHidesIt) {
+  const CrawlReport r = crawl(cityWithFriends([](Widget& s, const engine::Rect&) {
+    auto b = faceAt(s, kSquareFace, {180, 56}, {700, 150});
+    b->setTitleText("Claim");
+    putOn(*b, kRedDot, {90, 28})->setAnchorPoint({0.5f, 0.5f});
+  }));
+  ASSERT_EQ(r.count(ViolationKind::TextHidden), 1u) << listed(r);
+  for (const auto& v : r.violations) EXPECT_EQ(v.detail.rfind("\"Claim\" (", 0), 0u) << v.detail;
+}
+
+TEST_F(CrawlPlanted, WithoutTheHiddenTextOptionACoveredTextIsNotRead) {
+  hiddenText = false;
+  const CrawlReport r = crawl(cityWithFriends(
+      [](Widget& s, const engine::Rect& c) { faceAt(s, kSquareFace, {180, 56}, {midX(c) + 90, midY(c)}); }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
 
 }  // namespace
 }  // namespace orv::crawl::test

@@ -1,6 +1,7 @@
 #include "crawl/CrawlClient.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "app/BattleM.h"
@@ -23,6 +24,8 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "engine/probe/DrawProbe.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/TextureCache.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
@@ -291,6 +294,24 @@ std::optional<engine::Image> CrawlClient::picture() {
   observer_->beginFrame();
   director_->stepFrame(0);
   auto img = director_->readLastFrame();
+  backend_->setDrawing(false);
+  return img;
+}
+
+std::optional<engine::Image> CrawlClient::drawArea(const engine::Rect& world) {
+  engine::Node* scene = director_->getRunningScene();
+  const int w = static_cast<int>(std::lround(world.size.width));
+  const int h = static_cast<int>(std::lround(world.size.height));
+  if (!scene || w <= 0 || h <= 0) return std::nullopt;
+  backend_->setDrawing(true);
+  engine::DrawProbe* probe = engine::setDrawProbe(nullptr);
+  engine::Renderer& r = director_->renderer();
+  std::optional<engine::Image> img;
+  if (r.beginOffscreen(world.origin, w, h)) {
+    scene->visit(r, engine::DrawState{});
+    img = r.endOffscreen();
+  }
+  engine::setDrawProbe(probe);
   backend_->setDrawing(false);
   return img;
 }

@@ -139,6 +139,10 @@ class CrawlClient {
   // Draws one frame (no time passes) and returns its picture; the
   // observer's frame texts are that frame's.
   std::optional<engine::Image> picture();
+  // Draws the running scene as it stands into an image of `world` (world
+  // coordinates, a pixel a point): no time passes and no text reaches the
+  // observer, so a check may draw the frame again with a node hidden.
+  std::optional<engine::Image> drawArea(const engine::Rect& world);
 
   uint64_t frames() const { return frames_; }
   uint64_t requestsSent() const;

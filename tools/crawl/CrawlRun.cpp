@@ -101,6 +101,8 @@ std::string crawlUsage() {
          std::string(defaults.emptyView ? "on" : "off") +
          "  --every-control on|off       read every control a finger reaches for a label, not only buttons (default " +
          std::string(defaults.everyControl ? "on" : "off") +
+         "  --hidden-text on|off         report a text partly hidden under a picture or a control (default " +
+         std::string(defaults.hiddenText ? "on" : "off") +
          ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
@@ -267,6 +269,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
     explorer.dropSessionOnce(worldSessionDrop(link, [&world] { return world.log(); }, who.user));
   explorer.reportEmptyViews(o.emptyView);
   explorer.checkEveryControl(o.everyControl);
+  explorer.reportHiddenTexts(o.hiddenText);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -51,14 +51,19 @@ struct RunOptions {
   // read for a label, not only the buttons (`--every-control on`). Off
   // until the client's controls it still finds are mended.
   bool everyControl = false;
+  // A text partly hidden under a picture or a control drawn over it is
+  // reported (`--hidden-text on`). Off until the screens it finds are
+  // mended: a run with it on fails on every one of them.
+  bool hiddenText = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,
                                    ViolationKind::DeadEnd,         ViolationKind::Stuck,
                                    ViolationKind::SilentDoor,      ViolationKind::MissingResource,
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
-                                   ViolationKind::TextOverflow,    ViolationKind::ErrorPrompt,
-                                   ViolationKind::Notice,          ViolationKind::EmptyView};
+                                   ViolationKind::TextOverflow,    ViolationKind::TextHidden,
+                                   ViolationKind::ErrorPrompt,     ViolationKind::Notice,
+                                   ViolationKind::EmptyView};
 };
 
 // The program's usage text; the kinds that fail a run by default are read

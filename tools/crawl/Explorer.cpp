@@ -20,6 +20,7 @@
 #include "crawl/Coverage.h"
 #include "crawl/EmptyViews.h"
 #include "crawl/FieldTyping.h"
+#include "crawl/HiddenText.h"
 #include "crawl/MachineClock.h"
 #include "crawl/NoticeList.h"
 #include "engine/armature/Armature.h"
@@ -279,6 +280,21 @@ std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lin
   return lines;
 }
 
+std::vector<std::string> Explorer::lastingHiddenTexts(engine::Node& scene, const std::set<const engine::Node*>& moving) {
+  auto paint = [this](const engine::Rect& area) { return client_.drawArea(area); };
+  auto read = [&] {
+    return hiddenTexts(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene), scene, paint, moving);
+  };
+  auto lines = read();
+  if (lines.empty()) return lines;
+  constexpr double kLater = 3.0;
+  for (double t = 0; t < kLater; t += CrawlClient::kFrame) client_.frame();
+  const auto later = read();
+  const std::set<std::string> still(later.begin(), later.end());
+  std::erase_if(lines, [&](const std::string& l) { return !still.count(l); });
+  return lines;
+}
+
 std::set<const engine::Node*> Explorer::textsMovingByThemselves() {
   // A settled screen may still have figures walking about it with their
   // names (the city's partners) and lines gliding through a window (a
@@ -372,6 +388,8 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
   // lines a person reads on it.
   if (emptyView_)
     for (auto& line : emptyViews(scene, texts)) violation(ViolationKind::EmptyView, s, line, path, true);
+  if (hiddenText_)
+    for (auto& line : lastingHiddenTexts(scene, moving)) violation(ViolationKind::TextHidden, s, maskDigits(line), path);
 }
 
 void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {

@@ -98,6 +98,8 @@ class Explorer {
   // Whether every control a finger reaches is read for a label, not only
   // the buttons.
   void checkEveryControl(bool on) { everyControl_ = on; }
+  // Whether a text partly hidden under a picture or a control is reported.
+  void reportHiddenTexts(bool on) { hiddenText_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -105,6 +107,10 @@ class Explorer {
   // another only while figures rest, or past the edge only while it slides,
   // is no fault of the layout.
   std::vector<std::string> lastingOverflows(std::vector<std::string> lines, engine::Node& scene);
+  // The texts of the frame hidden in part under what is drawn over them,
+  // those that are still so a few seconds later (a figure walking past a
+  // caption only passes it).
+  std::vector<std::string> lastingHiddenTexts(engine::Node& scene, const std::set<const engine::Node*>& moving);
   // A digest of the movements the shown figures under `under` play.
   uint64_t movementsShown(engine::Node& under);
   bool inBattle();
@@ -232,6 +238,7 @@ class Explorer {
   bool cutText_ = true;
   bool emptyView_ = true;
   bool everyControl_ = false;
+  bool hiddenText_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

@@ -13,6 +13,7 @@ const char* kindName(ViolationKind kind) {
     case ViolationKind::WrongLanguage: return "wrong-language";
     case ViolationKind::Unlabelled: return "unlabelled";
     case ViolationKind::TextOverflow: return "text-overflow";
+    case ViolationKind::TextHidden: return "text-hidden";
     case ViolationKind::ErrorPrompt: return "error-prompt";
     case ViolationKind::Notice: return "notice";
     case ViolationKind::EmptyView: return "empty-view";

@@ -17,6 +17,7 @@ enum class ViolationKind {
   WrongLanguage,    // a text in the other build's language
   Unlabelled,       // a button with neither a title nor an icon of its own
   TextOverflow,     // text off its box or the screen, or over other text
+  TextHidden,       // text partly under a picture or a control drawn over it
   ErrorPrompt,      // an error shown after a tap a player could make
   Notice,           // the router's "not open yet" in place of a screen
   EmptyView,        // a list on screen with no row and no line saying why
@@ -26,7 +27,8 @@ inline constexpr ViolationKind kAllViolationKinds[] = {
     ViolationKind::Crash,      ViolationKind::Blank,           ViolationKind::DeadEnd,
     ViolationKind::Stuck,      ViolationKind::SilentDoor,      ViolationKind::MissingResource,
     ViolationKind::WrongLanguage, ViolationKind::Unlabelled,   ViolationKind::TextOverflow,
-    ViolationKind::ErrorPrompt, ViolationKind::Notice,     ViolationKind::EmptyView,
+    ViolationKind::TextHidden, ViolationKind::ErrorPrompt, ViolationKind::Notice,
+    ViolationKind::EmptyView,
 };
 
 // The report's name of a kind ("dead-end", "missing-resource", ...).

@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
       o.emptyView = *v == "on";
     } else if (a == "--every-control" && (v = value()) && (*v == "on" || *v == "off")) {
       o.everyControl = *v == "on";
+    } else if (a == "--hidden-text" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.hiddenText = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {

@@ -6,6 +6,8 @@
 // dialogs, the start request and the battle that closes the screen alone).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "ReadyTestSupport.h"
@@ -40,6 +42,9 @@
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/ui/Button.h"
 #include "support/CampaignProgress.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
+#include "engine/ui/WidgetHelper.h"
 
 namespace orv::app::models_test::ready_screen {
 namespace {
@@ -529,6 +534,40 @@ TEST_F(BattleReadyScreen, LeavingByTheBackButtonOrTheBusClosesThisScreenAloneAnd
   runFor(0.1);
   EXPECT_FALSE(open());
   EXPECT_TRUE(host->getParent());
+}
+
+TEST_F(BattleReadyScreen, TheTitleAndItsStarsStandBelowTheResourceBar) {
+  // The bar is drawn over the screen, nearly opaque: a title under it reads
+  // as a smudge.
+  record(1, 0, 3);
+  orv::test::inEachLanguage([&] {
+    auto* s = open(1, 0);
+    ASSERT_NE(s, nullptr);
+    runFor(0.2);
+    const auto bars = ScenesM->realNamesOf(menu_bar::kResName);
+    ASSERT_EQ(bars.size(), 1u);
+    auto barScreen = ScenesM->screenOf(bars[0]);
+    engine::Node* bar = barScreen ? barScreen->getWidget() : nullptr;
+    auto* title = engine::ui::seekWidgetByName(&layer(), "Panel_title_title");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(title, nullptr);
+    const engine::Rect barBox = orv::test::worldBox(*bar);
+    std::vector<engine::Node*> shown{title};
+    for (const char* star : {"Image_title_star1", "Image_title_star2", "Image_title_star3"})
+      if (auto* n = engine::ui::seekWidgetByName(&layer(), star)) shown.push_back(n);
+    std::function<void(engine::Node&)> withChildren = [&](engine::Node& n) {
+      for (const auto& c : n.getChildren()) {
+        shown.push_back(c.get());
+        withChildren(*c);
+      }
+    };
+    withChildren(*title);
+    ASSERT_GT(shown.size(), 4u);  // the title shows something of its own
+    for (auto* n : shown)
+      EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*n), barBox)) << n->getName();
+    s->closeSelf();
+    runFor(0.1);
+  });
 }
 
 TEST(BattleReadyRules, TheBackgroundFollowsTheEnemiesColourAndTheLineUpGrowsWithTheLevel) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,7 +17,13 @@
 #include "app/models/evil/EvilM.h"
 #include "app/uitab/evil/uiEvilController.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetHelper.h"
 #include "support/FramePixels.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
+#include "app/uitab/common/MenuBars.h"
 
 namespace orv::app::evil_screen_shot_test {
 namespace {
@@ -74,6 +81,42 @@ TEST_F(EvilScreenShot, TheOwnInvasionAboveAHelpersWithItsSealedStage) {
   EXPECT_GT(ember.r, ember.b + 40);
   ScenesM->destroyCCSUI(ui->getRealName());
   frame();
+}
+
+
+TEST_F(EvilScreenShot, TheTitleItsLineAndTheRulesStandBelowTheResourceBar) {
+  // The bar is drawn over the screen nearly opaque: a title under it reads
+  // as a smudge.
+  EvilM->onOpenHBAck({{"ErrCode", 0}, {"EvilLst", {invasion(kMe, 0, 60, {stage(30011), stage(30012), stage(30013)})}}});
+  orv::test::inEachLanguage([&] {
+    auto ui = MenuM->clickEvil();
+    ASSERT_TRUE(ui);
+    runFor(2.5);
+    const auto bars = ScenesM->realNamesOf(menu_bar::kResName);
+    ASSERT_EQ(bars.size(), 1u);
+    auto barScreen = ScenesM->screenOf(bars[0]);
+    ASSERT_TRUE(barScreen && barScreen->getWidget());
+    const engine::Rect bar = orv::test::worldBox(*barScreen->getWidget());
+    auto* title = engine::ui::seekWidgetByName(ui->getWidget(), "Image_title");
+    ASSERT_NE(title, nullptr);
+    std::vector<engine::Node*> texts;
+    std::function<void(engine::Node&)> collect = [&](engine::Node& n) {
+      if (dynamic_cast<engine::ui::Text*>(&n)) texts.push_back(&n);
+      for (const auto& c : n.getChildren()) collect(*c);
+    };
+    collect(*title);
+    if (auto* line = ui->getWidget()->seekByName("uiEvil_title_line")) collect(*line);
+    ASSERT_GE(texts.size(), 2u);  // the title and its line
+    for (auto* t : texts) EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*t), bar)) << t->getName();
+    // The rules button's title stands in the middle of its face.
+    auto* rules = dynamic_cast<engine::ui::Button*>(engine::ui::seekWidgetByName(title, "Button_rule"));
+    ASSERT_NE(rules, nullptr);
+    const engine::Rect face = orv::test::worldBox(*rules);
+    const float titleTop = face.minY() + face.size.height / 2 + rules->getTitleFontSize() / 2;
+    EXPECT_LE(titleTop, bar.minY());
+    ScenesM->destroyCCSUI(ui->getRealName());
+    runFor(0.2);
+  });
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "app/uitab/ladder/UIImageMsg.h"
 #include "support/ChineseText.h"
 #include "support/DrawnTexts.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
@@ -535,6 +536,29 @@ TEST_F(FreePkScreen, TheInviteCaptionStaysOnItsButtonInBothLanguages) {
     EXPECT_GE(box.minX(), face.minX()) << caption->getString();
     EXPECT_LE(box.maxX(), face.maxX()) << caption->getString();
     card->removeFromParent();
+  });
+}
+
+TEST_F(FreePkScreen, ALongNameAndPowerEndBeforeTheInviteButtonOrTheBusyLabelInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  Json list = Json::array();
+  for (int state : {1, 2, 3, 0}) {
+    Json d = duel(10200 + state, "Wolfsbane", 2100, state);
+    d["PlayerIf"]["DefPower"] = 9999999;
+    list.push_back(d);
+  }
+  orv::test::inEachLanguage([&] {
+    uiFreePK& s = open(openReply(list));
+    for (int tag = 1; tag <= 4; ++tag) {
+      freePKPlayer& card = *s.card(tag);
+      const engine::Node& control = card.ingImg()->isVisible() ? static_cast<engine::Node&>(*card.ingImg())
+                                                                : static_cast<engine::Node&>(*card.btn());
+      const engine::Rect right = orv::test::worldBox(control);
+      for (const engine::ui::Text* line : {&card.icon()->powerLab(), &card.icon()->name(), &card.icon()->tierLab()})
+        EXPECT_LE(orv::test::worldBox(*line).maxX(), right.minX()) << line->getString() << " on card " << tag;
+    }
+    ScenesM->destroyCCSUI(screen->getRealName());
+    settle(0.1);
   });
 }
 

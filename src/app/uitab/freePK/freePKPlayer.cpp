@@ -1,5 +1,7 @@
 #include "app/uitab/freePK/freePKPlayer.h"
 
+#include <algorithm>
+
 #include "app/NetworkM.h"
 #include "app/ObjNotificationM.h"
 #include "app/common/GameplayConstants.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr float kBtnRight = 70;
 constexpr float kCaptionSize = 25;
+// Room kept between the text lines and the control at the card's right.
+constexpr float kLinesGap = 4;
 
 struct CardLook {
   const char* bg;
@@ -85,6 +89,7 @@ void freePKPlayer::build() {
   ingImg_->setPosition({kWidth - kBtnRight, kHeight / 2});
   ingImg_->setVisible(false);
   addChild(ingImg_, 2);
+  fitLines();
 }
 
 void freePKPlayer::setState(std::shared_ptr<ladderPlayer> record) {
@@ -135,6 +140,17 @@ void freePKPlayer::setIng(int state) {
     ingImg_->setVisible(false);
     btn_->setEnabled(true);
   }
+  fitLines();
+}
+
+void freePKPlayer::fitLines() {
+  // The busy labels are wider than the invite button in their place: the
+  // lines end where whichever shows begins, so that a long power or name is
+  // drawn smaller rather than under it.
+  const ui::Widget& shown = ingImg_->isVisible() ? static_cast<ui::Widget&>(*ingImg_) : *btn_;
+  const float right = shown.getPosition().x - shown.getContentSize().width * shown.getAnchorPoint().x;
+  const float left = icon_->getPosition().x - icon_->w() * icon_->getAnchorPoint().x + freePK::playerDetail::linesX();
+  icon_->fitLinesTo(std::max(0.f, right - kLinesGap - left));
 }
 
 void freePKPlayer::clickInvite() {

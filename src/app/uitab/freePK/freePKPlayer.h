@@ -82,6 +82,7 @@ class freePKPlayer : public engine::ui::Layout {
 
  private:
   void build();
+  void fitLines();
 
   int tag_ = 0;
   std::weak_ptr<UIControl> uiC_;

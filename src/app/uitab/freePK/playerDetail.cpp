@@ -24,8 +24,15 @@ std::shared_ptr<playerDetail> playerDetail::create() {
   return p;
 }
 
+float playerDetail::linesX() { return kSide + kTextGap; }
+
+void playerDetail::fitLinesTo(float width) {
+  for (engine::ui::Text* t : {name_.get(), power_.get(), tier_.get()})
+    if (t) t->setFitWidth(width);
+}
+
 void playerDetail::buildLines() {
-  const float x = kSide + kTextGap;
+  const float x = linesX();
   const float mid = kSide / 2;
   if (name_) {
     name_->setAnchorPoint({0, 0.5f});

@@ -25,6 +25,11 @@ class playerDetail : public playerPanel {
   const char* typeName() const override { return "freePK::playerDetail"; }
 
   void initToEnemy(const FreePkCardView& view);
+  // Where the text lines begin, from this block's left edge.
+  static float linesX();
+  // Keeps the name, power and tier lines within `width` from linesX(): a
+  // line longer than that is drawn smaller (and cut at the last).
+  void fitLinesTo(float width);
 
   engine::ui::Text& powerLab() { return *power_; }
   engine::ui::Text& tierLab() { return *tier_; }
