@@ -1,6 +1,8 @@
 // The development server's system broadcasts: the control command pushes a
 // broadcast of the kind asked for to the account's sessions, and the
 // fixture's timed broadcasts reach each player in the game in turn.
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "app/common/LuaDefine.h"
@@ -17,7 +19,7 @@ using nlohmann::json;
 
 class BroadcastWorld : public test::InProcessWorldBase {
  protected:
-  explicit BroadcastWorld(json chatFixture = nullptr) {
+  explicit BroadcastWorld(json chatFixture = nullptr, const Clock* clock = nullptr) {
     WorldServices services;
     if (!chatFixture.is_null()) services.fixtures["chat"] = std::move(chatFixture);
     services.admit = [](const json& r) {
@@ -26,7 +28,7 @@ class BroadcastWorld : public test::InProcessWorldBase {
     services.seedRecord = [](const std::string& account) {
       return json{{"PlayerIf", {{"Nickname", "N-" + account}, {"Lvl", 12}, {"MID", 3}}}};
     };
-    startWorld(std::move(services), addAllHandlers);
+    startWorld(std::move(services), addAllHandlers, {}, clock);
   }
   bool run(std::vector<std::string> args, std::string& text) {
     const ControlCommand* c = world->command("syschat");
@@ -131,6 +133,50 @@ TEST_F(TimedBroadcastWorld, NoTimedBroadcastNamesThePlayer) {
   const size_t s = enter(7);
   ASSERT_TRUE(waitFor([&] { return recordsOf(s).size() >= 2; }));
   for (const json& r : recordsOf(s)) EXPECT_EQ(r.dump().find("N-acct7"), std::string::npos) << r;
+}
+
+// A world whose clock a player's holds (the crawl's, the journey's): its
+// broadcasts fall due on that clock alone, at the step that reaches them,
+// however much of the machine's time has passed.
+// The clock stands before the world that reads it is made.
+struct HeldAtTestTime {
+  HeldClock held{1799071200};
+};
+
+class HeldBroadcastWorld : private HeldAtTestTime, public BroadcastWorld {
+ protected:
+  HeldBroadcastWorld()
+      : BroadcastWorld({{"broadcasts", {{"firstSecs", 60}, {"intervalSecs", 180}, {"kinds", {"boss-hp", "notice"}}}}},
+                       &held) {}
+  size_t broadcasts(size_t s) { return peers.framesNamed(s, "msgid_P_SYS_CHAT_NTF").size(); }
+  // Moves the clock as the control path does; what fell due is sent before
+  // it returns, so a heartbeat answered after it comes after the broadcast.
+  void step(int64_t secs, size_t s) {
+    std::string why;
+    ASSERT_TRUE(world->moveClock(ClockStep(false, secs), why)) << why;
+    ASSERT_FALSE(ask(s, "msgid_P_HEARTBEAT_REQ", {{"Ext", 0}}).is_null());
+  }
+};
+
+TEST_F(HeldBroadcastWorld, ABroadcastFallsDueWhenTheHeldClockReachesItAndNotBefore) {
+  const size_t s = enter(7);
+  // Over a second of the machine's time, the watch looking four times a
+  // second: the world's time stands, and nothing falls due.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+  while (std::chrono::steady_clock::now() < until) poll();
+  step(0, s);
+  EXPECT_EQ(broadcasts(s), 0u);
+  step(59, s);
+  EXPECT_EQ(broadcasts(s), 0u) << "a second before its time";
+  step(1, s);
+  EXPECT_EQ(broadcasts(s), 1u) << "at its time";
+  step(179, s);
+  EXPECT_EQ(broadcasts(s), 1u) << "the next is an interval on";
+  // A day's step gives the next kind once, not a day of them.
+  step(86400, s);
+  ASSERT_EQ(broadcasts(s), 2u);
+  EXPECT_EQ(json::parse(peers.framesNamed(s, "msgid_P_SYS_CHAT_NTF")[1].body)["ChatIf"]["SysChatLst"][0]["ChatType"],
+            app::luaDefine::SC_ServerNotify);
 }
 
 }  // namespace

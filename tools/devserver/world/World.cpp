@@ -952,6 +952,7 @@ bool World::moveClock(const ClockStep& step, std::string& error) {
   if (!store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
   clock_.setOffsetSecs(offset);
   say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(offset) + " s)");
+  for (auto& hook : clockHooks_) hook();
   return true;
 }
 

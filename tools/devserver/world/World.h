@@ -213,6 +213,11 @@ class World final : private Connection::Owner {
   // Runs when a player's last session in the game closed.
   void onLeave(std::function<void(int64_t playerId)> hook) { leaveHooks_.push_back(std::move(hook)); }
   void onCommand(std::string name, ControlCommand command) { commands_[std::move(name)] = std::move(command); }
+  // Runs after the control path moved the clock, before it answers: what
+  // falls due on the world's clock (a timed broadcast) is done at the moved
+  // time, so a world whose clock is held by a player's follows that
+  // player's time and not the machine's pace.
+  void onClockMoved(std::function<void()> hook) { clockHooks_.push_back(std::move(hook)); }
   void onSeed(SeedHook hook) { seedHooks_.push_back(std::move(hook)); }
   const ControlCommand* command(const std::string& name) const {
     auto it = commands_.find(name);
@@ -420,6 +425,7 @@ class World final : private Connection::Owner {
   std::vector<CatchUpDue> catchUpDues_;
   std::vector<EnteringHook> enteringHooks_;
   std::vector<std::function<void(int64_t)>> leaveHooks_;
+  std::vector<std::function<void()>> clockHooks_;
   std::map<std::string, ControlCommand> commands_;
   std::vector<SeedHook> seedHooks_;
   std::mutex sharedMutex_;

@@ -98,48 +98,79 @@ const json* timedBroadcasts(World& world) {
   return &f->at("broadcasts");
 }
 
-// Each player's chain of timed broadcasts, by the entry that started it: a
-// newer entry starts a new chain and the old one ends at its next turn.
-struct BroadcastChains {
-  std::map<int64_t, uint64_t> chainOf;
-  uint64_t lastChain = 0;
+// Each player's chain of timed broadcasts: the next kind's turn and the
+// second of the world's clock it falls due at. A newer entry starts the chain
+// again; a player who left ends it.
+struct BroadcastChain {
+  std::size_t turn = 0;
+  int64_t dueSecs = 0;
 };
 
-void broadcastLater(World& world, const std::shared_ptr<BroadcastChains>& chains, int64_t playerId, uint64_t chain,
-                    std::size_t turn, int64_t delaySecs) {
-  auto timer = std::make_shared<asio::steady_timer>(world.io());
-  timer->expires_after(std::chrono::seconds(delaySecs));
-  timer->async_wait([&world, chains, playerId, chain, turn, timer](const asio::error_code& ec) {
-    if (ec) return;
-    const auto it = chains->chainOf.find(playerId);
-    if (it == chains->chainOf.end() || it->second != chain) return;
+// The chains are read on the world's clock, never on the machine's: a world
+// whose clock is held (a crawl, a journey) broadcasts when its player's
+// clock reaches the time, however fast the machine runs. A watch of the
+// machine's time looks at them four times a second for a world on the
+// machine's clock, and each move of a held clock looks at once.
+struct BroadcastChains : std::enable_shared_from_this<BroadcastChains> {
+  explicit BroadcastChains(World& w) : world(w), watch(w.io()) {}
+  World& world;
+  std::map<int64_t, BroadcastChain> ofPlayer;
+  asio::steady_timer watch;
+  bool watching = false;
+
+  // Sends what fell due, one kind a player at a time: a clock moved a day
+  // on gives the next kind, not a day of them; the one after falls due an
+  // interval after this one.
+  void sendDue() {
     const json* b = timedBroadcasts(world);
-    if (!b || !world.inGame(playerId)) {
-      chains->chainOf.erase(it);
-      return;
+    const int64_t now = world.clock().nowSecs();
+    for (auto it = ofPlayer.begin(); it != ofPlayer.end();) {
+      const int64_t playerId = it->first;
+      BroadcastChain& c = it->second;
+      if (!b || !world.inGame(playerId)) {
+        it = ofPlayer.erase(it);
+        continue;
+      }
+      if (now >= c.dueSecs) {
+        const json& kinds = b->at("kinds");
+        const std::string kind = kinds.at(c.turn % kinds.size()).get<std::string>();
+        const json notice = sysChatNotice(worldBroadcastOf(broadcastTexts(world), kind, now));
+        const std::size_t sent =
+            world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
+        say("player " + std::to_string(playerId) + ": timed broadcast " + kind + " to " + std::to_string(sent) +
+            " session(s)");
+        ++c.turn;
+        c.dueSecs = now + b->at("intervalSecs").get<int64_t>();
+      }
+      ++it;
     }
-    const json& kinds = b->at("kinds");
-    const std::string kind = kinds.at(turn % kinds.size()).get<std::string>();
-    const std::string who = "player " + std::to_string(playerId);
-    const json notice = sysChatNotice(worldBroadcastOf(broadcastTexts(world), kind, world.clock().nowSecs()));
-    const std::size_t sent =
-        world.sendToPlayer(playerId, world.messages().require("msgid_P_SYS_CHAT_NTF"), notice.dump());
-    say(who + ": timed broadcast " + kind + " to " + std::to_string(sent) + " session(s)");
-    broadcastLater(world, chains, playerId, chain, turn + 1, b->at("intervalSecs").get<int64_t>());
-  });
-}
+  }
+
+  void watchOn() {
+    if (watching || ofPlayer.empty()) return;
+    watching = true;
+    watch.expires_after(std::chrono::milliseconds(250));
+    watch.async_wait([weak = weak_from_this()](const asio::error_code& ec) {
+      auto self = weak.lock();
+      if (ec || !self) return;
+      self->watching = false;
+      self->sendDue();
+      self->watchOn();
+    });
+  }
+};
 
 }  // namespace
 
 void addChatBroadcastHandlers(World& world) {
-  auto chains = std::make_shared<BroadcastChains>();
+  auto chains = std::make_shared<BroadcastChains>(world);
   world.onEnter([&world, chains](int64_t playerId, bool continuing) {
     const json* b = timedBroadcasts(world);
     if (continuing || !b) return;
-    const uint64_t chain = ++chains->lastChain;
-    chains->chainOf[playerId] = chain;
-    broadcastLater(world, chains, playerId, chain, 0, b->at("firstSecs").get<int64_t>());
+    chains->ofPlayer[playerId] = {0, world.clock().nowSecs() + b->at("firstSecs").get<int64_t>()};
+    chains->watchOn();
   });
+  world.onClockMoved([chains] { chains->sendDue(); });
   world.onCommand("syschat", [&world](const std::vector<std::string>& args, std::string& text) {
     const char* usage = "syschat ACCOUNT arena-rank|streak|boss-hp|notice|popup|sky";
     if (args.size() != 2) {
