@@ -84,6 +84,9 @@ std::string crawlUsage() {
          "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
          std::string(defaults.cutText ? "on" : "off") +
          ")\n"
+         "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
+         std::string(defaults.controlOverlap ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -199,6 +202,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.pressBackKeys(o.backKey);
   explorer.checkEveryFrame(o.everyFrame);
   explorer.reportCutTexts(o.cutText);
+  explorer.reportControlOverlaps(o.controlOverlap);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

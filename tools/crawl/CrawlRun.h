@@ -34,6 +34,9 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // Two controls whose pictures stand on each other are reported
+  // (`--control-overlap on`): off until the client's screens are mended.
+  bool controlOverlap = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

@@ -83,10 +83,15 @@ class Explorer {
   // scroll, a selection. Each fault once per state, with the taps that
   // showed it.
   void checkFrame(const ScreenState& s, const std::vector<TapStep>& path);
+  // The checks of the controls a finger reaches on the frame: a button
+  // without a label, two controls whose pictures stand on each other.
+  void checkControls(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<Control>& controls);
   // Whether every frame a tap changes is checked, not only a state's first.
   void checkEveryFrame(bool on) { everyFrame_ = on; }
   // Whether a text cut short with an ellipsis counts as an overflow.
   void reportCutTexts(bool on) { cutText_ = on; }
+  // Whether two controls whose pictures stand on each other are reported.
+  void reportControlOverlaps(bool on) { controlOverlap_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -212,6 +217,7 @@ class Explorer {
   bool lastTapRedrew_ = false;
   bool everyFrame_ = false;
   bool cutText_ = true;
+  bool controlOverlap_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

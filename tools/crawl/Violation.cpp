@@ -15,6 +15,7 @@ const char* kindName(ViolationKind kind) {
     case ViolationKind::TextOverflow: return "text-overflow";
     case ViolationKind::ErrorPrompt: return "error-prompt";
     case ViolationKind::Notice: return "notice";
+    case ViolationKind::ControlOverlap: return "control-overlap";
   }
   return "unknown";
 }

@@ -19,13 +19,14 @@ enum class ViolationKind {
   TextOverflow,     // text off its box or the screen, or over other text
   ErrorPrompt,      // an error shown after a tap a player could make
   Notice,           // the router's "not open yet" in place of a screen
+  ControlOverlap,   // two controls a finger reaches whose pictures stand on each other
 };
 
 inline constexpr ViolationKind kAllViolationKinds[] = {
     ViolationKind::Crash,      ViolationKind::Blank,           ViolationKind::DeadEnd,
     ViolationKind::Stuck,      ViolationKind::SilentDoor,      ViolationKind::MissingResource,
     ViolationKind::WrongLanguage, ViolationKind::Unlabelled,   ViolationKind::TextOverflow,
-    ViolationKind::ErrorPrompt, ViolationKind::Notice,
+    ViolationKind::ErrorPrompt, ViolationKind::Notice,       ViolationKind::ControlOverlap,
 };
 
 // The report's name of a kind ("dead-end", "missing-resource", ...).
