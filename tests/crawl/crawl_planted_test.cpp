@@ -14,6 +14,7 @@
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/BackKeyTakers.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
 #include "engine/actions/Actions.h"
@@ -1256,6 +1257,23 @@ TEST_F(CrawlPlanted, ControlsWhoseBoxesButNotTheirPicturesOverlapAreNotReported)
   }));
   EXPECT_EQ(r.count(ViolationKind::ControlOverlap), 0u) << listed(r);
   EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, TheGlowOfAChosenItemIsSeenRoundItsOwnTileNotOnItsNeighbours) {
+  // The glow is a figure's bone, drawn through its figure's offset: where
+  // the node tree alone would put it, it would cross the tiles beside it.
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    for (int i = 0; i < 3; ++i) {
+      auto tile = app::uiBagGoodsIcon::create(20001);
+      tile->setName("tile" + std::to_string(i));
+      tile->setPosition({200.f + 92.f * static_cast<float>(i), 300});
+      tile->setTouchEnabled(true);
+      tile->addClickEventListener([flip](Widget&) { flip(); });
+      settings.addChild(tile);
+      if (i == 1) tile->runBlink();
+    }
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ControlOverlap), 0u) << listed(r);
 }
 
 const Planted kPlanted[] = {

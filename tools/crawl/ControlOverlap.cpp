@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "crawl/PictureRoles.h"
+#include "engine/armature/Bone.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -140,6 +143,21 @@ Rect seenArea(const Node& n) {
   return area;
 }
 
+// Where a node's space lies on the screen as the renderer draws it: a bone
+// of an animated figure is drawn through the chain of its parent bones and
+// its figure's offset, which are its siblings and not its parents in the
+// tree, so the tree's own transform would put a figure's pictures (a hero,
+// the glow round a chosen item) beside where a person sees them.
+AffineTransform drawnToWorld(const Node& n) {
+  AffineTransform t;
+  for (const Node* p = &n; p; p = p->getParent()) {
+    AffineTransform own = p->nodeToParentTransform();
+    if (auto* bone = dynamic_cast<const engine::Bone*>(p)) own = bone->chainToParent().concat(own);
+    t = own.concat(t);
+  }
+  return t;
+}
+
 struct Placed {
   Drawn drawn;
   AffineTransform toLocal;  // screen to the node's space
@@ -163,7 +181,7 @@ void collect(const Node& n, int depth, const std::set<const Node*>& others, std:
   if (depth > kInkDepth || !showsNow(n)) return;
   if (depth > 0 && (others.count(&n) || isBadgeNode(n))) return;
   if (auto d = drawnBy(n)) {
-    const AffineTransform world = n.nodeToWorldTransform();
+    const AffineTransform world = drawnToWorld(n);
     out.push_back({std::move(*d), world.inverted(), world, seenArea(n)});
   }
   for (const auto& c : n.getChildren()) collect(*c, depth + 1, others, out);
