@@ -20,6 +20,7 @@
 #include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
+#include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
 #include "engine/actions/Actions.h"
@@ -186,6 +187,7 @@ class CrawlPlanted : public ::testing::Test {
     explorer.reportEmptyViews(emptyView);
     explorer.checkEveryControl(everyControl);
     explorer.reportHiddenTexts(hiddenText);
+    explorer.reportControlOverlaps(controlOverlap);
     explorer.run();
     return report;
   }
@@ -233,6 +235,7 @@ class CrawlPlanted : public ::testing::Test {
   bool emptyView = true;                 // a list with no row and no line saying why is reported
   bool everyControl = true;              // every control is read for a label, not only buttons
   bool hiddenText = true;                // a text partly under a picture is reported
+  bool controlOverlap = true;            // controls whose pictures stand on each other are reported
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -1280,6 +1283,8 @@ constexpr const char* kRedDot = "res/common/texture/decorate/marker_2.png";
 constexpr const char* kTabFace = "res/common/texture/button/tab_btn_1.png";
 constexpr const char* kBagIcon = "res/common/texture/button/bag_btn_1.png";
 constexpr const char* kPlate = "res/common/texture/career_1_bg.png";
+// A plain button face, opaque but for its rounded corners.
+constexpr const char* kSolidFace = "res/common/texture/button/btn_1.png";
 // A plain plate whose name promises more than it draws.
 constexpr const char* kPlainFace = "res/uitab/uiEscort/textures/btn_escort.png";
 
@@ -1426,6 +1431,95 @@ TEST_F(CrawlPlanted, WithoutEveryControlOnlyButtonsAreReadForALabel) {
     touchableImage(settings, kPlate, flip);
   }));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// A button of the settings with a plain face of its own, stretched to
+// 120 by 60 points, its centre at `at`.
+std::shared_ptr<engine::ui::Button> facedButton(Widget& settings, const std::string& name, const std::string& title,
+                                                Vec2 at, const std::function<void()>& flip) {
+  auto b = button(settings, name, title, at, flip);
+  b->loadTextureNormal(kSolidFace);
+  b->setContentSize({120, 60});
+  return b;
+}
+
+TEST_F(CrawlPlanted, TwoButtonsWhosePicturesOverlapAreReportedWithBothPathsAndTheirTaps) {
+  // The faces' boxes overlap by 10 points across, where both faces are opaque.
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    facedButton(settings, "musicBtn", "Music", {300, 300}, flip);
+    facedButton(settings, "soundBtn", "Sound", {410, 300}, flip);
+  }));
+  ASSERT_EQ(r.count(ViolationKind::ControlOverlap), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    if (v.kind != ViolationKind::ControlOverlap) continue;
+    EXPECT_NE(v.detail.find("uiTestSettings"), std::string::npos) << v.detail;
+    EXPECT_NE(v.detail.find("/musicBtn"), std::string::npos) << v.detail;
+    EXPECT_NE(v.detail.find("/soundBtn"), std::string::npos) << v.detail;
+    EXPECT_EQ(labels(v), (std::vector<std::string>{"Settings"}));
+  }
+  EXPECT_EQ(r.violations.size(), 1u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ControlsWhoseBoxesButNotTheirPicturesOverlapAreNotReported) {
+  // What a box holds that a person does not see on top of another control:
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    // the bag's clear top under the clear foot of the bag above it (the
+    // boxes share 12 points of height);
+    for (auto [name, at] : {std::pair{"bagBtn", Vec2(200, 300)}, {"upperBagBtn", Vec2(220, 352)}}) {
+      auto bag = button(settings, name, "", at, flip);
+      bag->loadTextureNormal(kBagIcon);
+      bag->setContentSize({64, 64});
+    }
+    // a red dot that calls the player, set on a button's corner, touched
+    // as the button is;
+    facedButton(settings, "musicBtn", "Music", {500, 300}, flip);
+    auto dot = engine::ui::ImageView::create(kRedDot);
+    dot->setPosition({555, 325});
+    dot->setTouchEnabled(true);
+    dot->addClickEventListener([flip](Widget&) { flip(); });
+    settings.addChild(dot);
+    // a row that is touched as a whole, with its own buttons on it.
+    auto row = engine::ui::Layout::create();
+    row->setName("row");
+    row->setBackGroundImage(kPlate);
+    row->setContentSize({500, 90});
+    row->setPosition({300, 60});
+    row->setTouchEnabled(true);
+    row->addClickEventListener([flip](Widget&) { flip(); });
+    settings.addChild(row);
+    facedButton(*row, "leftBtn", "Left", {80, 45}, flip);
+    facedButton(*row, "rightBtn", "Right", {420, 45}, flip);
+    // a card touched as a whole, its button laid beside its plate in the
+    // tree but standing wholly on it.
+    auto card = engine::ui::ImageView::create(kPlate);
+    card->setName("card");
+    card->ignoreContentAdaptWithSize(false);
+    card->setContentSize({300, 90});
+    card->setPosition({900, 300});
+    card->setTouchEnabled(true);
+    card->addClickEventListener([flip](Widget&) { flip(); });
+    settings.addChild(card);
+    facedButton(settings, "challengeBtn", "Go", {960, 300}, flip);
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ControlOverlap), 0u) << listed(r);
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+TEST_F(CrawlPlanted, TheGlowOfAChosenItemIsSeenRoundItsOwnTileNotOnItsNeighbours) {
+  // The glow is a figure's bone, drawn through its figure's offset: where
+  // the node tree alone would put it, it would cross the tiles beside it.
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    for (int i = 0; i < 3; ++i) {
+      auto tile = app::uiBagGoodsIcon::create(20001);
+      tile->setName("tile" + std::to_string(i));
+      tile->setPosition({200.f + 92.f * static_cast<float>(i), 300});
+      tile->setTouchEnabled(true);
+      tile->addClickEventListener([flip](Widget&) { flip(); });
+      settings.addChild(tile);
+      if (i == 1) tile->runBlink();
+    }
+  }));
+  EXPECT_EQ(r.count(ViolationKind::ControlOverlap), 0u) << listed(r);
 }
 
 const Planted kPlanted[] = {

@@ -103,6 +103,8 @@ std::string crawlUsage() {
          std::string(defaults.everyControl ? "on" : "off") +
          "  --hidden-text on|off         report a text partly hidden under a picture or a control (default " +
          std::string(defaults.hiddenText ? "on" : "off") +
+         "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
+         std::string(defaults.controlOverlap ? "on" : "off") +
          ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
@@ -270,6 +272,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.reportEmptyViews(o.emptyView);
   explorer.checkEveryControl(o.everyControl);
   explorer.reportHiddenTexts(o.hiddenText);
+  explorer.reportControlOverlaps(o.controlOverlap);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -55,6 +55,9 @@ struct RunOptions {
   // reported (`--hidden-text on`). Off until the screens it finds are
   // mended: a run with it on fails on every one of them.
   bool hiddenText = false;
+  // Two controls whose pictures stand on each other are reported
+  // (`--control-overlap on`): off until the client's screens are mended.
+  bool controlOverlap = false;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

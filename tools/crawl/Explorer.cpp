@@ -17,6 +17,7 @@
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
 #include "crawl/ChosenRows.h"
+#include "crawl/ControlOverlap.h"
 #include "crawl/Coverage.h"
 #include "crawl/EmptyViews.h"
 #include "crawl/FieldTyping.h"
@@ -356,7 +357,7 @@ void Explorer::checkSettled(const ScreenState& s, const std::vector<TapStep>& pa
     std::snprintf(at, sizeof at, " @%.0f,%.0f", static_cast<double>(c.at.x), static_cast<double>(c.at.y));
     rec.controls.push_back(c.id + (c.label.empty() ? "" : " \"" + c.label + "\"") + at);
   }
-  for (auto& id : unlabelledControls(controls, everyControl_)) violation(ViolationKind::Unlabelled, s, id, path);
+  checkControls(s, path, controls);
   if (controls.empty() && !inBattle()) violation(ViolationKind::DeadEnd, s, "nothing on the screen takes a touch", path, true);
 }
 
@@ -395,8 +396,13 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
 void Explorer::checkFrame(const ScreenState& s, const std::vector<TapStep>& path) {
   if (inBattle()) return;
   checkTexts(s, path, false);
-  for (auto& id : unlabelledControls(scanControls(*client_.director().getRunningScene()), everyControl_))
-    violation(ViolationKind::Unlabelled, s, id, path);
+  checkControls(s, path, scanControls(*client_.director().getRunningScene()));
+}
+
+void Explorer::checkControls(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<Control>& controls) {
+  for (auto& id : unlabelledControls(controls, everyControl_)) violation(ViolationKind::Unlabelled, s, id, path);
+  if (controlOverlap_)
+    for (auto& pair : controlOverlaps(controls)) violation(ViolationKind::ControlOverlap, s, pair, path, true);
 }
 
 SettleResult Explorer::settleOrPlay(const std::vector<TapStep>& path, bool& battleStuck) {

@@ -89,6 +89,9 @@ class Explorer {
   // scroll, a selection. Each fault once per state, with the taps that
   // showed it.
   void checkFrame(const ScreenState& s, const std::vector<TapStep>& path);
+  // The checks of the controls a finger reaches on the frame: a button
+  // without a label, two controls whose pictures stand on each other.
+  void checkControls(const ScreenState& s, const std::vector<TapStep>& path, const std::vector<Control>& controls);
   // Whether every frame a tap changes is checked, not only a state's first.
   void checkEveryFrame(bool on) { everyFrame_ = on; }
   // Whether a text cut short with an ellipsis counts as an overflow.
@@ -100,6 +103,8 @@ class Explorer {
   void checkEveryControl(bool on) { everyControl_ = on; }
   // Whether a text partly hidden under a picture or a control is reported.
   void reportHiddenTexts(bool on) { hiddenText_ = on; }
+  // Whether two controls whose pictures stand on each other are reported.
+  void reportControlOverlaps(bool on) { controlOverlap_ = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -239,6 +244,7 @@ class Explorer {
   bool emptyView_ = true;
   bool everyControl_ = false;
   bool hiddenText_ = false;
+  bool controlOverlap_ = false;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

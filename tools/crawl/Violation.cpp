@@ -17,6 +17,7 @@ const char* kindName(ViolationKind kind) {
     case ViolationKind::ErrorPrompt: return "error-prompt";
     case ViolationKind::Notice: return "notice";
     case ViolationKind::EmptyView: return "empty-view";
+    case ViolationKind::ControlOverlap: return "control-overlap";
   }
   return "unknown";
 }

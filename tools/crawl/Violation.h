@@ -21,6 +21,7 @@ enum class ViolationKind {
   ErrorPrompt,      // an error shown after a tap a player could make
   Notice,           // the router's "not open yet" in place of a screen
   EmptyView,        // a list on screen with no row and no line saying why
+  ControlOverlap,   // two controls a finger reaches whose pictures stand on each other
 };
 
 inline constexpr ViolationKind kAllViolationKinds[] = {
@@ -28,7 +29,7 @@ inline constexpr ViolationKind kAllViolationKinds[] = {
     ViolationKind::Stuck,      ViolationKind::SilentDoor,      ViolationKind::MissingResource,
     ViolationKind::WrongLanguage, ViolationKind::Unlabelled,   ViolationKind::TextOverflow,
     ViolationKind::TextHidden, ViolationKind::ErrorPrompt, ViolationKind::Notice,
-    ViolationKind::EmptyView,
+    ViolationKind::EmptyView,  ViolationKind::ControlOverlap,
 };
 
 // The report's name of a kind ("dead-end", "missing-resource", ...).

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
       o.everyControl = *v == "on";
     } else if (a == "--hidden-text" && (v = value()) && (*v == "on" || *v == "off")) {
       o.hiddenText = *v == "on";
+    } else if (a == "--control-overlap" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.controlOverlap = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {

@@ -7,6 +7,8 @@
 #include "app/uitab/heroCard/heroArm.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::awaken_test {
 namespace {
@@ -84,6 +86,28 @@ TEST_F(AwakenChooser, TheFirstTwoRowsFillAtTheOpeningsEndOneIconAStep) {
   runFor(0.3);
   EXPECT_EQ(l.rows()[0]->placed, 5);
   EXPECT_EQ(l.rows()[2]->placed, 0);
+}
+
+TEST_F(AwakenChooser, TheIconsOfARowStandApartEachAFingerOfItsOwn) {
+  heroes(5, 5);
+  orv::test::inEachLanguage([&] {
+    open();
+    auto& l = chooser();
+    runFor(1.5);  // the opening and every icon's step
+    size_t rows = 0;
+    for (auto& r : l.rows()) {
+      std::vector<engine::Rect> boxes;
+      for (auto& c : r->getChildren())
+        if (auto* w = dynamic_cast<engine::ui::Widget*>(c.get()); w && w->isTouchEnabled())
+          boxes.push_back(orv::test::worldBox(*c));
+      if (boxes.empty()) continue;
+      ++rows;
+      ASSERT_EQ(boxes.size(), 5u);
+      for (size_t i = 1; i < boxes.size(); ++i) EXPECT_FALSE(orv::test::standOnEachOther(boxes[i - 1], boxes[i])) << i;
+    }
+    EXPECT_EQ(rows, 2u);
+    close();
+  });
 }
 
 TEST_F(AwakenChooser, TheBackdropIsInertAndAChoiceMovesTheWholeScreen) {

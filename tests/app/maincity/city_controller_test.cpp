@@ -335,7 +335,7 @@ TEST_F(MainCityCity, TheEntryPublishesTheCityAndSendsItsFirstRequestsInOrder) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getParent(), city->getLayer().get());
   EXPECT_FLOAT_EQ(panel->getPositionX(), 210);
-  EXPECT_FLOAT_EQ(panel->getPositionY(), screenSize().height - 145);
+  EXPECT_FLOAT_EQ(panel->getPositionY(), screenSize().height - 137);
   ASSERT_NE(c.wall(), nullptr);
   EXPECT_EQ(c.wall()->getParent(), c.layerPanel(11).get());
   ASSERT_TRUE(c.scroll());
@@ -686,6 +686,26 @@ TEST_F(MainCityCity, TheResourceBarsFreeDuelButtonShowsFromTheDuelsLevelOrTheirU
     city.reset();
     runFor(0.1);
   }
+}
+
+// The daily sign-in and its row of entries stand above the main line's
+// plate: a finger on the plate's top edge reaches the plate, not the sign-in.
+TEST_F(MainCityCity, TheSignInStandsClearAboveTheMainLinePlateInBothLanguages) {
+  orv::test::setCampaign(0);
+  orv::test::inEachLanguage([&] {
+    open();
+    runFor(0.5);
+    TaskMainLineUI* plate = nullptr;
+    for (const auto& n : city->getLayer()->getChildren())
+      if (auto* p = dynamic_cast<TaskMainLineUI*>(n.get())) plate = p;
+    auto* sign = city->getLayer()->seekByName(MainEnterUI::kSignButton);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*plate), orv::test::worldBox(*sign)));
+    ScenesM->destroyCCSUI(city->getRealName());
+    city.reset();
+    runFor(0.1);
+  });
 }
 
 TEST_F(MainCityCity, TheShortcutBarStandsUnderTheMainLinePlateAndItsFoldButtonTakesAFinger) {

@@ -140,6 +140,27 @@ TEST_F(UIMineControllerTest, TheRecordsTitleStandsBetweenTheResourceBarAndTheLis
   EXPECT_EQ(parts, 3);
 }
 
+// The page arrows stand at the screen's sides, beside the round buttons
+// down the right: a finger on the next page's arrow or on the assistance
+// invitation reaches what it sees, not both.
+TEST_F(UIMineControllerTest, ThePageArrowsStandClearOfTheRoundButtonsInBothLanguages) {
+  orv::test::inEachLanguage([&] {
+    fill(blockWith({}));
+    open();
+    using C = mineUi::UIMineController;
+    for (const char* arrow : {C::kNextButton, C::kPrevButton}) {
+      auto* a = controller->uiWidget()->seekByName(arrow);
+      ASSERT_NE(a, nullptr) << arrow;
+      for (const char* round : {C::kHelpButton, C::kRecordButton, C::kRuleButton}) {
+        auto* r = controller->uiWidget()->seekByName(round);
+        ASSERT_NE(r, nullptr) << round;
+        EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*a), orv::test::worldBox(*r))) << arrow << " " << round;
+      }
+    }
+    close();
+  });
+}
+
 // Below the mine limit the open button offers the two kinds of mine.
 TEST_F(UIMineControllerTest, TheOpenButtonShowsTheNewMineChoice) {
   fill(blockWith({}));

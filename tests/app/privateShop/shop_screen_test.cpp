@@ -14,10 +14,14 @@
 #include "app/host/DevOpen.h"
 #include "app/models/Player.h"
 #include "app/privateShop/ShopScreenHost.h"
+#include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/privateShop/KeyList.h"
 #include "app/uitab/privateShop/breakDown/uiBreak.h"
 #include "app/uitab/privateShop/goodsItem/goodsItem.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::shop_screen_test {
 namespace {
@@ -363,6 +367,30 @@ TEST_F(ShopScreenTest, ARefreshRebuildsTheGoodsOnlyForTheTabOnShow) {
     EXPECT_EQ(s.goodsBuilds(), builds + c.rebuilds);
     EXPECT_EQ(Player->getGold(), 7);
   }
+}
+
+// The other guard's bar runs along the foot of the screen, where the round
+// menu button stands in its corner: the challenge, and the price above it,
+// stand clear of it, so that a finger on either reaches what it sees.
+TEST_F(ShopScreenTest, TheChallengeAndItsPriceStandClearOfTheRoundMenuButtonInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    shopWith(guard(77, 1));
+    open();
+    auto menu = controller ? controller->uiMainMenu.lock() : nullptr;
+    auto* stone = menu && menu->getWidget() ? menu->getWidget()->seekByName(UIMainMenuController::kToggleName) : nullptr;
+    ASSERT_TRUE(stone && stone->isVisible());
+    const engine::Rect round = orv::test::worldBox(*stone);
+    auto* bar = controller->uiWidget() ? controller->uiWidget()->seekByName("bottomOther") : nullptr;
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"Button_challenge", "Label_free", "Label_cost", "Image_cost_gold"}) {
+      SCOPED_TRACE(name);
+      auto* part = bar->seekByName(name);
+      ASSERT_NE(part, nullptr);
+      EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*part), round));
+    }
+    close();
+  });
 }
 
 TEST_F(ShopScreenTest, ARefusedChallengeShowsItsReasonAndKeepsTheGold) {

@@ -31,7 +31,10 @@ class AwakenHeroList : public engine::ui::Layout {
   static constexpr const char* kCloseSound = "res/common/sounds/effect/button/panel_2_close.mp3";
   static constexpr float kPlateWidth = 630, kPlateHeight = 410, kListWidth = 615, kListHeight = 395;
   static constexpr float kHeadingHeight = 50, kAwakenedRow = 170, kWaitingRow = 150;
-  static constexpr float kIconGap = 122, kIconScale = 1.15f, kAwakenedLift = 30, kFlowerGap = 10;
+  // Five icons of 110 points a row, each drawn a little larger but still
+  // short of the gap, so that neighbours stand apart and a finger tells them
+  // apart (at 1.15 their frames crossed).
+  static constexpr float kIconGap = 122, kIconScale = 1.05f, kAwakenedLift = 30, kFlowerGap = 10;
   static constexpr double kIconStep = 0.05, kGrowSeconds = 0.25, kSettleSeconds = 0.07;
   static constexpr int kPerRow = 5;
   static constexpr uint8_t kBackdropOpacity = 130;

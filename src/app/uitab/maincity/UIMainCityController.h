@@ -57,7 +57,9 @@ class UIMainCityController : public UIController {
   // Texts that touch by this much or less do not hide each other.
   static constexpr float kCaptionSlack = 3;
   static constexpr int kNicknameZ = 10000;
-  static constexpr float kMainEnterX = 210, kMainEnterTopGap = 145, kMainLineTopGap = 190;
+  // The sign-in row stands clear above the main line's plate (at 145 below
+  // the top its buttons' feet lay over the plate's top edge).
+  static constexpr float kMainEnterX = 210, kMainEnterTopGap = 137, kMainLineTopGap = 190;
   static constexpr int kTopModuleFlag = 7;
   static constexpr engine::Color3B kPressedTint{255, 255, 255};
   static constexpr engine::Color3B kUnlockedText{255, 255, 0};
