@@ -84,6 +84,9 @@ std::string crawlUsage() {
          "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
          std::string(defaults.cutText ? "on" : "off") +
          ")\n"
+         "  --each-row on|off            open each further hero or item kind of a list once and read its panel (default " +
+         std::string(defaults.eachRow ? "on" : "off") +
+         ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }
@@ -199,6 +202,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.pressBackKeys(o.backKey);
   explorer.checkEveryFrame(o.everyFrame);
   explorer.reportCutTexts(o.cutText);
+  explorer.readEachRow(o.eachRow);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

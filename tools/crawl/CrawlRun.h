@@ -34,6 +34,9 @@ struct RunOptions {
   // A text the engine ended in an ellipsis is reported as an overflow
   // (`--cut-text off` leaves it unread).
   bool cutText = true;
+  // Each further hero of the roster and item kind of a list is opened once
+  // and its panel read (`Explorer::readEachRow`).
+  bool eachRow = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
       o.everyFrame = *v == "on";
     } else if (a == "--cut-text" && (v = value()) && (*v == "on" || *v == "off")) {
       o.cutText = *v == "on";
+    } else if (a == "--each-row" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.eachRow = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {
