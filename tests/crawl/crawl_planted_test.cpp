@@ -1131,6 +1131,7 @@ struct RosterHero {
 struct Roster {
   std::vector<RosterHero> shown;
   std::vector<RosterHero> mages;      // none: no mages box
+  std::vector<RosterHero> second;     // a second list beside the first (another tab's), or none
   std::map<std::string, int> opened;  // panels opened, by hero
   std::map<size_t, int> tapped;       // rows opened, by place (a replay opens one again)
   int skillsShown = 0;
@@ -1141,45 +1142,51 @@ PlantedScreen::Build cityWithRoster(std::shared_ptr<Roster> roster) {
     button(root, "rosterBtn", "Heroes", {700, 400}, [roster] {
       openScreen("uiTestRoster", [roster](Widget& r, PlantedScreen& self) {
         paint(r);
-        auto list = engine::ui::ListView::create();
-        list->setContentSize({200, 560});
-        list->setPosition({200, 40});
-        r.addChild(list);
-        auto current = std::make_shared<std::vector<RosterHero>>(roster->shown);
-        std::vector<std::weak_ptr<engine::ui::Button>> rows;
-        for (size_t i = 0; i < current->size(); ++i) {
-          auto row = engine::ui::Button::create();
-          row->setName("row");
-          row->setTitleText((*current)[i].name);
-          row->setTitleFontSize(22);
-          row->setContentSize({180, 70});
-          row->addClickEventListener([roster, current, i](Widget&) {
-            const RosterHero h = (*current)[i];
-            ++roster->opened[h.name];
-            ++roster->tapped[i];
-            openScreen("uiTestHeroPanel", [roster, h](Widget& p, PlantedScreen& panel) {
-              paint(p);
-              label(p, h.name, {568, 560});
-              label(p, h.title, {568, 500});
-              auto skill = label(p, "Skills", {568, 300});
-              std::weak_ptr<engine::ui::Text> weakSkill = skill;
-              button(p, "skillBtn", "Skill", {300, 450}, [roster, weakSkill] {
-                ++roster->skillsShown;
-                if (auto t = weakSkill.lock()) t->setString(t->getString() == "Skills" ? "Strike" : "Skills");
+        // One list, its rows bound to `heroes`, at `x`.
+        auto listOf = [&r, roster](float x, const std::vector<RosterHero>& heroes) {
+          auto list = engine::ui::ListView::create();
+          list->setContentSize({200, 560});
+          list->setPosition({x, 40});
+          r.addChild(list);
+          auto current = std::make_shared<std::vector<RosterHero>>(heroes);
+          std::vector<std::weak_ptr<engine::ui::Button>> rows;
+          for (size_t i = 0; i < current->size(); ++i) {
+            auto row = engine::ui::Button::create();
+            row->setName("row");
+            row->setTitleText((*current)[i].name);
+            row->setTitleFontSize(22);
+            row->setContentSize({180, 70});
+            row->addClickEventListener([roster, current, i](Widget&) {
+              const RosterHero h = (*current)[i];
+              ++roster->opened[h.name];
+              ++roster->tapped[i];
+              openScreen("uiTestHeroPanel", [roster, h](Widget& p, PlantedScreen& panel) {
+                paint(p);
+                label(p, h.name, {568, 560});
+                label(p, h.title, {568, 500});
+                auto skill = label(p, "Skills", {568, 300});
+                std::weak_ptr<engine::ui::Text> weakSkill = skill;
+                button(p, "skillBtn", "Skill", {300, 450}, [roster, weakSkill] {
+                  ++roster->skillsShown;
+                  if (auto t = weakSkill.lock()) t->setString(t->getString() == "Skills" ? "Strike" : "Skills");
+                });
+                closeButton(p, panel);
               });
-              closeButton(p, panel);
             });
-          });
-          list->pushBackCustomItem(row);
-          rows.push_back(row);
-        }
+            list->pushBackCustomItem(row);
+            rows.push_back(row);
+          }
+          return std::pair{current, rows};
+        };
+        auto [current, rows] = listOf(200, roster->shown);
+        if (!roster->second.empty()) listOf(450, roster->second);
         if (!roster->mages.empty()) {
           auto box = engine::ui::CheckBox::create("res/common/texture/button/btn_2.png", "res/common/texture/button/btn_2.png");
           box->setName("magesBox");
           box->setPosition({700, 200});
           r.addChild(box);
           label(r, "Mages", {700, 140});
-          box->addEventListener([roster, current, rows](engine::ui::CheckBox&, engine::ui::CheckBox::EventType) {
+          box->addEventListener([roster, current = current, rows = rows](engine::ui::CheckBox&, engine::ui::CheckBox::EventType) {
             *current = roster->mages;
             for (size_t i = 0; i < rows.size() && i < current->size(); ++i)
               if (auto row = rows[i].lock()) row->setTitleText((*current)[i].name);
@@ -1251,6 +1258,15 @@ TEST_F(CrawlReadsEachRow, WithoutTheOptionARowBoundToANewHeroBehindATabIsNotRead
   const CrawlReport r = crawl(cityWithRoster(roster));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
   EXPECT_EQ(roster->opened.count("Cato"), 0u);
+}
+
+TEST_F(CrawlReadsEachRow, AHeroReadOnOneListIsNotReadAgainOnAnother) {
+  roster->shown = {{"Ayla", "Healer"}, {"Bren", "Guard"}};
+  roster->second = {{"Dara", "Archer"}, {"Bren", "Guard"}};
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  EXPECT_EQ(roster->opened["Bren"], 1);
+  EXPECT_GE(roster->opened["Dara"], 1);  // the second list's first row is explored
 }
 
 TEST_F(CrawlReadsEachRow, AtMostTheBoundOfRowsIsReadInOneView) {

@@ -892,7 +892,7 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       if (auto row = rowOf(*next)) {
         // The first row of its list: the panel it opens is explored with it.
         done.listsOpened.insert(row->list);
-        done.rowKinds.insert(row->list + "|" + row->kind);
+        done.rowKinds.insert(row->kind);
       }
     const std::vector<TapStep> childPath = pathThen(here, *next);
     if (!tap(*next, childPath)) return;
@@ -943,14 +943,14 @@ bool Explorer::readNextRow(const ScreenState& s, const std::vector<Control>& con
   for (const auto& c : controls) {
     if (c.backdrop) continue;
     auto r = rowOf(c);
-    if (!r || !done.listsOpened.count(r->list) || done.rowKinds.count(r->list + "|" + r->kind)) continue;
+    if (!r || !done.listsOpened.count(r->list) || done.rowKinds.count(r->kind)) continue;
     pick = &c;
     row = std::move(r);
     break;
   }
   if (!pick) return false;
   ++done.rowsRead;
-  done.rowKinds.insert(row->list + "|" + row->kind);
+  done.rowKinds.insert(row->kind);
   done.tried.insert(doorKey(*pick));
   // The taps name the hero or the item, as a person would say which one.
   std::vector<TapStep> rowPath = here;

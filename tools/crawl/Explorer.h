@@ -220,7 +220,9 @@ class Explorer {
     int taps = 0;
     bool backKeyTried = false;
     std::set<std::string> listsOpened;  // lists one of whose rows was opened
-    std::set<std::string> rowKinds;     // by list and kind: the rows read
+    // The kinds of row read: a hero read on one tab's list is the same
+    // panel with the same data on another's.
+    std::set<std::string> rowKinds;
     int rowsRead = 0;                   // further rows opened by the reading
   };
   std::map<std::string, ViewProgress> progress_;
