@@ -1269,13 +1269,16 @@ TEST_F(CrawlReadsEachRow, AHeroReadOnOneListIsNotReadAgainOnAnother) {
   EXPECT_GE(roster->opened["Dara"], 1);  // the second list's first row is explored
 }
 
-TEST_F(CrawlReadsEachRow, AtMostTheBoundOfRowsIsReadInOneView) {
+TEST_F(CrawlReadsEachRow, PastTheBoundOfTheReadingRowsAreTriedAsAnyControl) {
+  // Two rows read after the first; the rest are doors as without the
+  // reading: the bound leaves no hero unseen that the crawl saw before.
   for (const char* h : {"Ayla", "Bren", "Cato", "Dara", "Eli"}) roster->shown.push_back({h, "Guard"});
+  roster->shown.back().title = kChinese;
   rowsPerView = 2;
   const CrawlReport r = crawl(cityWithRoster(roster));
-  EXPECT_TRUE(r.violations.empty()) << listed(r);
-  // The first row explored, then two more read.
-  EXPECT_EQ(roster->opened.size(), 3u);
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  for (const auto& v : r.violations) EXPECT_EQ(labels(v).back(), "Eli") << listed(r);
+  EXPECT_EQ(roster->opened.size(), 5u);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

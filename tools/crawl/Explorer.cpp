@@ -930,7 +930,11 @@ std::optional<RowKind> Explorer::rowOf(const Control& c) const {
 bool Explorer::deferredRow(const Control& c, const ViewProgress& done) const {
   if (!eachRow_) return false;
   auto row = rowOf(c);
-  return row && done.listsOpened.count(row->list);
+  if (!row || !done.listsOpened.count(row->list)) return false;
+  // A kind read already shows nothing new; a new kind waits for the reading
+  // while its bound lasts, and is a door like any other after it, as every
+  // row is without the reading.
+  return done.rowKinds.count(row->kind) || done.rowsRead < rowsPerView_;
 }
 
 bool Explorer::readNextRow(const ScreenState& s, const std::vector<Control>& controls, const std::vector<TapStep>& here,
@@ -968,10 +972,12 @@ bool Explorer::readNextRow(const ScreenState& s, const std::vector<Control>& con
     explore(after, rowPath, depth + 1);
     return true;
   }
-  // The panel every row opens: read with this row's data, its controls
-  // left as the first row's exploring tried them.
+  // The panel every row opens: read with this row's data. Its controls are
+  // the first row's doors, spent by its exploring; a visit of it that was
+  // cut short goes on from what it left, as after any tap.
   checkSettled(after, rowPath, false);
   if (!everyFrame_) checkFrame(after, rowPath);
+  visit(after, rowPath, depth + 1);
   return true;
 }
 
