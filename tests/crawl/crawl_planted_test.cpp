@@ -929,6 +929,16 @@ TEST_F(CrawlPlanted, TheBagsItemsAreRowsByTheirKindOnlyInAList) {
   EXPECT_FALSE(a->name.empty());
   EXPECT_FALSE(clientRowKind(*alone));
   EXPECT_FALSE(clientRowKind(*list));
+  // The same item marked for use or not, or with enough held to make
+  // something, offers other doors on its card: another kind.
+  if (again->marker() && again->marker()->isVisible()) again->hideMarker();
+  else again->showMarker();
+  const auto other = clientRowKind(*again);
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->kind, a->kind);
+  again->setCanCom(true);
+  ASSERT_TRUE(clientRowKind(*again));
+  EXPECT_NE(clientRowKind(*again)->kind, other->kind);
 }
 
 TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {

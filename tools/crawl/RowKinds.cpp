@@ -41,6 +41,11 @@ std::optional<RowKind> clientRowKind(const engine::Node& control) {
       row = RowKind{{}, "hero " + std::to_string(card->id()), name ? name->getString() : std::string()};
     } else if (auto* bag = dynamic_cast<const app::uiBagGoodsIcon*>(n)) {
       row = goodsRow(bag->getGoodsObj());
+      // An item the bag holds enough of to make something, or one marked
+      // for use, shows a card with a door of its own (its compose, its use):
+      // another kind of card to a person.
+      if (row && bag->canCom() && bag->canCom()->isVisible()) row->kind += ", can be made";
+      if (row && bag->marker() && bag->marker()->isVisible()) row->kind += ", marked";
     } else if (auto* icon = dynamic_cast<const app::uiBaseGoodsIcon*>(n)) {
       row = goodsRow(icon->getGoodsObj());
     }

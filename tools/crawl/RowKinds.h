@@ -4,8 +4,10 @@
 // same panel (the hero's, the item's card) with that row's data, so the
 // panel's controls are the same doors for every row; what differs is what
 // it reads. Rows are told apart by kind, by the client's own records (the
-// hero's id, the item's kind), never by what they draw: two items of one
-// kind show one card layout, and reading both says nothing more.
+// hero's id, the item's kind, and whether the bag holds enough of it to
+// make something or marks it for use, as its card then offers a door of
+// its own), never by what they draw: two items of one kind show one card,
+// and reading both says nothing more.
 #include <functional>
 #include <optional>
 #include <string>
