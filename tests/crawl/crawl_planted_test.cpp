@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "app/MsgOwner.h"
 #include "app/NetworkM.h"
 #include "app/common/HttpM.h"
+#include "app/models/goods/Goods.h"
 #include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/BackKeyTakers.h"
@@ -188,6 +190,8 @@ class CrawlPlanted : public ::testing::Test {
     explorer.checkEveryControl(everyControl);
     explorer.reportHiddenTexts(hiddenText);
     explorer.reportControlOverlaps(controlOverlap);
+    explorer.readEachRow(eachRow, rowsPerView);
+    if (rowKinds) explorer.tellRowsBy(rowKinds);
     explorer.run();
     return report;
   }
@@ -236,6 +240,9 @@ class CrawlPlanted : public ::testing::Test {
   bool everyControl = true;              // every control is read for a label, not only buttons
   bool hiddenText = true;                // a text partly under a picture is reported
   bool controlOverlap = true;            // controls whose pictures stand on each other are reported
+  bool eachRow = true;                   // each further row of a new kind is opened and read
+  RowKindOf rowKinds;                    // how rows are told apart (none: the client's records)
+  int rowsPerView = Explorer::kRowsPerView;
 };
 
 TEST_F(CrawlPlanted, ASceneThatIsRightGivesNoViolationAndReachesEveryScreen) {
@@ -919,6 +926,38 @@ TEST_F(CrawlPlanted, TheBagsChosenItemTappedAgainIsNoDoorButAnotherItemThatDoesN
   }
 }
 
+TEST_F(CrawlPlanted, TheBagsItemsAreRowsByTheirKindOnlyInAList) {
+  // Two icons of one item in a list are one kind of row, named by the item;
+  // the same icon standing alone (a slot, a reward) is no row of a list.
+  client.startServices();
+  auto list = engine::ui::ListView::create();
+  auto first = app::uiBagGoodsIcon::create(20001), again = app::uiBagGoodsIcon::create(20001);
+  list->pushBackCustomItem(first);
+  list->pushBackCustomItem(again);
+  auto alone = app::uiBagGoodsIcon::create(20001);
+  auto holder = engine::ui::Layout::create();
+  holder->addChild(alone);
+  const auto a = clientRowKind(*first), b = clientRowKind(*again);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->kind, b->kind);
+  EXPECT_EQ(a->list, b->list);
+  EXPECT_FALSE(a->list.empty());
+  EXPECT_EQ(a->name, first->getGoodsObj() ? first->getGoodsObj()->getName() : "");
+  EXPECT_FALSE(a->name.empty());
+  EXPECT_FALSE(clientRowKind(*alone));
+  EXPECT_FALSE(clientRowKind(*list));
+  // The same item marked for use or not, or with enough held to make
+  // something, offers other doors on its card: another kind.
+  if (again->marker() && again->marker()->isVisible()) again->hideMarker();
+  else again->showMarker();
+  const auto other = clientRowKind(*again);
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->kind, a->kind);
+  again->setCanCom(true);
+  ASSERT_TRUE(clientRowKind(*again));
+  EXPECT_NE(clientRowKind(*again)->kind, other->kind);
+}
+
 TEST_F(CrawlPlanted, WhatASwitchShowsIsTriedBeforeTheBoxThatSwitchesBack) {
   // A campaign's two modes: "Elite" shows the elite stage and, above it, the
   // box that goes back to the normal chapters and hides the stage again.
@@ -1156,6 +1195,83 @@ PlantedScreen::Build cityWithFriends(Rows first, Rows onTab, bool noted,
   });
 }
 
+// A roster: a list of heroes, each of whose rows opens the hero's panel
+// with the hero's title and a skills button. A row's kind is the hero it
+// names. The mages box binds the same rows to other heroes, as a bag's tab
+// binds its cells to other items.
+struct RosterHero {
+  std::string name, title;
+};
+struct Roster {
+  std::vector<RosterHero> shown;
+  std::vector<RosterHero> mages;      // none: no mages box
+  std::vector<RosterHero> second;     // a second list beside the first (another tab's), or none
+  std::map<std::string, int> opened;  // panels opened, by hero
+  std::map<size_t, int> tapped;       // rows opened, by place (a replay opens one again)
+  int skillsShown = 0;
+};
+
+PlantedScreen::Build cityWithRoster(std::shared_ptr<Roster> roster) {
+  return cityWith([roster](Widget& root) {
+    button(root, "rosterBtn", "Heroes", {700, 400}, [roster] {
+      openScreen("uiTestRoster", [roster](Widget& r, PlantedScreen& self) {
+        paint(r);
+        // One list, its rows bound to `heroes`, at `x`.
+        auto listOf = [&r, roster](float x, const std::vector<RosterHero>& heroes) {
+          auto list = engine::ui::ListView::create();
+          list->setContentSize({200, 560});
+          list->setPosition({x, 40});
+          r.addChild(list);
+          auto current = std::make_shared<std::vector<RosterHero>>(heroes);
+          std::vector<std::weak_ptr<engine::ui::Button>> rows;
+          for (size_t i = 0; i < current->size(); ++i) {
+            auto row = engine::ui::Button::create();
+            row->setName("row");
+            row->setTitleText((*current)[i].name);
+            row->setTitleFontSize(22);
+            row->setContentSize({180, 70});
+            row->addClickEventListener([roster, current, i](Widget&) {
+              const RosterHero h = (*current)[i];
+              ++roster->opened[h.name];
+              ++roster->tapped[i];
+              openScreen("uiTestHeroPanel", [roster, h](Widget& p, PlantedScreen& panel) {
+                paint(p);
+                label(p, h.name, {568, 560});
+                label(p, h.title, {568, 500});
+                auto skill = label(p, "Skills", {568, 300});
+                std::weak_ptr<engine::ui::Text> weakSkill = skill;
+                button(p, "skillBtn", "Skill", {300, 450}, [roster, weakSkill] {
+                  ++roster->skillsShown;
+                  if (auto t = weakSkill.lock()) t->setString(t->getString() == "Skills" ? "Strike" : "Skills");
+                });
+                closeButton(p, panel);
+              });
+            });
+            list->pushBackCustomItem(row);
+            rows.push_back(row);
+          }
+          return std::pair{current, rows};
+        };
+        auto [current, rows] = listOf(200, roster->shown);
+        if (!roster->second.empty()) listOf(450, roster->second);
+        if (!roster->mages.empty()) {
+          auto box = engine::ui::CheckBox::create("res/common/texture/button/btn_2.png", "res/common/texture/button/btn_2.png");
+          box->setName("magesBox");
+          box->setPosition({700, 200});
+          r.addChild(box);
+          label(r, "Mages", {700, 140});
+          box->addEventListener([roster, current = current, rows = rows](engine::ui::CheckBox&, engine::ui::CheckBox::EventType) {
+            *current = roster->mages;
+            for (size_t i = 0; i < rows.size() && i < current->size(); ++i)
+              if (auto row = rows[i].lock()) row->setTitleText((*current)[i].name);
+          });
+        }
+        closeButton(r, self);
+      });
+    });
+  });
+}
+
 struct EmptyCase {
   const char* name;
   PlantedScreen::Build city;
@@ -1233,6 +1349,89 @@ TEST_F(CrawlPlanted, WithoutTheEmptyViewOptionListsAreNotRead) {
   emptyView = false;
   const CrawlReport r = crawl(cityWithFriends(kNone, kOne, false));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+class CrawlReadsEachRow : public CrawlPlanted {
+ protected:
+  CrawlReadsEachRow() {
+    rowKinds = [](const engine::Node& n) -> std::optional<RowKind> {
+      auto* b = dynamic_cast<const engine::ui::Button*>(&n);
+      if (!b || n.getName() != "row") return std::nullopt;
+      return RowKind{listOf(n), b->getTitleText(), b->getTitleText()};
+    };
+  }
+  std::shared_ptr<Roster> roster = std::make_shared<Roster>();
+  // A title left untranslated in the English build.
+  static constexpr const char* kChinese = "\u96f7\u9706\u4e4b\u738b";
+  const std::vector<RosterHero> kMages = {
+      {"Ayla", "Healer"}, {"Bren", "Guard"}, {"Cato", kChinese}};
+};
+
+TEST_F(CrawlReadsEachRow, OnlyTheThirdHerosWrongPanelIsReportedWithTheTapsToThatHero) {
+  roster->shown = kMages;
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  EXPECT_EQ(r.violations.size(), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_NE(v.screen.find("uiTestHeroPanel"), std::string::npos) << v.screen;
+    EXPECT_EQ(labels(v), (std::vector<std::string>{"Heroes", "Cato"})) << listed(r);
+  }
+  // Every hero's panel opened once (the first again by the back key's way
+  // back); its skill button tried with the first hero only, as the panel's
+  // controls are the same doors for every hero.
+  EXPECT_EQ(roster->opened.count("Bren"), 1u);
+  EXPECT_EQ(roster->tapped[1], 1);
+  EXPECT_EQ(roster->tapped[2], 1);
+  EXPECT_EQ(roster->skillsShown, 1);
+}
+
+TEST_F(CrawlReadsEachRow, RowsOfOneKindAreOpenedOnce) {
+  roster->shown = {{"Ayla", "Healer"}, {"Ayla", "Healer"}, {"Bren", "Guard"}};
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  EXPECT_EQ(roster->tapped.count(1), 0u);  // the second Ayla
+  EXPECT_EQ(roster->tapped[2], 1);
+}
+
+// The mages box binds rows that were tried already to other heroes: the
+// same doors, so only the reading of each row opens the third.
+TEST_F(CrawlReadsEachRow, ARowBoundToANewHeroBehindATabIsRead) {
+  roster->shown = {{"Ayla", "Healer"}, {"Bren", "Guard"}, {"Ayla", "Healer"}};
+  roster->mages = kMages;
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  for (const auto& v : r.violations) EXPECT_EQ(labels(v).back(), "Cato") << listed(r);
+  EXPECT_EQ(roster->opened["Cato"], 1);
+}
+
+TEST_F(CrawlReadsEachRow, WithoutTheOptionARowBoundToANewHeroBehindATabIsNotRead) {
+  eachRow = false;
+  roster->shown = {{"Ayla", "Healer"}, {"Bren", "Guard"}, {"Ayla", "Healer"}};
+  roster->mages = kMages;
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  EXPECT_EQ(roster->opened.count("Cato"), 0u);
+}
+
+TEST_F(CrawlReadsEachRow, AHeroReadOnOneListIsNotReadAgainOnAnother) {
+  roster->shown = {{"Ayla", "Healer"}, {"Bren", "Guard"}};
+  roster->second = {{"Dara", "Archer"}, {"Bren", "Guard"}};
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  EXPECT_EQ(roster->opened["Bren"], 1);
+  EXPECT_GE(roster->opened["Dara"], 1);  // the second list's first row is explored
+}
+
+TEST_F(CrawlReadsEachRow, PastTheBoundOfTheReadingRowsAreTriedAsAnyControl) {
+  // Two rows read after the first; the rest are doors as without the
+  // reading: the bound leaves no hero unseen that the crawl saw before.
+  for (const char* h : {"Ayla", "Bren", "Cato", "Dara", "Eli"}) roster->shown.push_back({h, "Guard"});
+  roster->shown.back().title = kChinese;
+  rowsPerView = 2;
+  const CrawlReport r = crawl(cityWithRoster(roster));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  for (const auto& v : r.violations) EXPECT_EQ(labels(v).back(), "Eli") << listed(r);
+  EXPECT_EQ(roster->opened.size(), 5u);
 }
 
 class CrawlFindsPlanted : public CrawlPlanted, public ::testing::WithParamInterface<Planted> {};

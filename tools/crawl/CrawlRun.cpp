@@ -105,6 +105,8 @@ std::string crawlUsage() {
          std::string(defaults.hiddenText ? "on" : "off") +
          "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
          std::string(defaults.controlOverlap ? "on" : "off") +
+         "  --each-row on|off            open each further hero or item kind of a list once and read its panel (default " +
+         std::string(defaults.eachRow ? "on" : "off") +
          ")\n"
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
@@ -273,6 +275,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.checkEveryControl(o.everyControl);
   explorer.reportHiddenTexts(o.hiddenText);
   explorer.reportControlOverlaps(o.controlOverlap);
+  explorer.readEachRow(o.eachRow);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;
   report.machineSeconds = machineSeconds() - started;

@@ -58,6 +58,9 @@ struct RunOptions {
   // Two controls whose pictures stand on each other are reported
   // (`--control-overlap on`): off until the client's screens are mended.
   bool controlOverlap = false;
+  // Each further hero of the roster and item kind of a list is opened once
+  // and its panel read (`Explorer::readEachRow`).
+  bool eachRow = true;
   // The kinds that fail the run (a notice only for an entry the README
   // does not list as left out).
   std::set<ViolationKind> gated = {ViolationKind::Crash,           ViolationKind::Blank,

@@ -848,17 +848,23 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       }
       if (next) break;
     }
+    bool rowRead = false;
     for (const bool boxes : {false, true}) {
       if (next) break;
+      // The rows of a new kind before a check box switches the list to
+      // other rows: what this list shows is read before it goes.
+      if (boxes && (rowRead = readNextRow(s, controls, here, done, depth))) break;
       for (const auto& c : controls) {
         if (done.tried.count(doorKey(c)) || (leave && c.id == leave->id) || c.backdrop) continue;
         if ((c.kind == "CheckBox") != boxes) continue;
+        if (deferredRow(c, done)) continue;
         next = &c;
         break;
       }
     }
-    // Nothing new in view: a drag shows more, when there is more to show
-    // (and what it shows is read).
+    // Nothing new in view: each further row of a new kind is read, and a
+    // drag shows more, when there is more to show (and what it shows is read).
+    if (rowRead || (!next && readNextRow(s, controls, here, done, depth))) continue;
     if (!next && dragForMore(s, controls, here, done.drags)) {
       if (everyFrame_ && state().samePlace(s)) checkFrame(s, here);
       continue;
@@ -912,6 +918,12 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     done.tried.insert(doorKey(*next));
     ++done.taps;
     closedPanel = leftOnce = false;
+    if (eachRow_)
+      if (auto row = rowOf(*next)) {
+        // The first row of its list: the panel it opens is explored with it.
+        done.listsOpened.insert(row->list);
+        done.rowKinds.insert(row->kind);
+      }
     const std::vector<TapStep> childPath = pathThen(here, *next);
     if (!tap(*next, childPath)) return;
     const ScreenState after = state();
@@ -937,6 +949,66 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       visit(after, childPath, depth + 1);
     }
   }
+}
+
+std::optional<RowKind> Explorer::rowOf(const Control& c) const {
+  auto n = c.node.lock();
+  if (!n || !rowKindOf_) return std::nullopt;
+  return rowKindOf_(*n);
+}
+
+bool Explorer::deferredRow(const Control& c, const ViewProgress& done) const {
+  if (!eachRow_) return false;
+  auto row = rowOf(c);
+  if (!row || !done.listsOpened.count(row->list)) return false;
+  // A kind read already shows nothing new; a new kind waits for the reading
+  // while its bound lasts, and is a door like any other after it, as every
+  // row is without the reading.
+  return done.rowKinds.count(row->kind) || done.rowsRead < rowsPerView_;
+}
+
+bool Explorer::readNextRow(const ScreenState& s, const std::vector<Control>& controls, const std::vector<TapStep>& here,
+                           ViewProgress& done, int depth) {
+  if (!eachRow_ || done.rowsRead >= rowsPerView_) return false;
+  // In the list's order (reading order is the list's for a column or a
+  // grid), the first row of a kind not read yet.
+  const Control* pick = nullptr;
+  std::optional<RowKind> row;
+  for (const auto& c : controls) {
+    if (c.backdrop) continue;
+    auto r = rowOf(c);
+    if (!r || !done.listsOpened.count(r->list) || done.rowKinds.count(r->kind)) continue;
+    pick = &c;
+    row = std::move(r);
+    break;
+  }
+  if (!pick) return false;
+  ++done.rowsRead;
+  done.rowKinds.insert(row->kind);
+  done.tried.insert(doorKey(*pick));
+  // The taps name the hero or the item, as a person would say which one.
+  std::vector<TapStep> rowPath = here;
+  rowPath.push_back({pick->id, row->name.empty() ? pick->label : row->name});
+  logInfo("crawl: reading the row \"%s\" (%s)", rowPath.back().label.c_str(), row->kind.c_str());
+  if (!tap(*pick, rowPath)) return true;
+  const ScreenState after = state();
+  if (after.samePlace(s)) {
+    checkFrame(s, rowPath);
+    return true;
+  }
+  if (atCity(after) || isLogin(after)) return true;  // the loop's return finds its way back
+  if (!report_.knows(after.key())) {
+    // A row that opens a place of its own is a door like any other.
+    explore(after, rowPath, depth + 1);
+    return true;
+  }
+  // The panel every row opens: read with this row's data. Its controls are
+  // the first row's doors, spent by its exploring; a visit of it that was
+  // cut short goes on from what it left, as after any tap.
+  checkSettled(after, rowPath, false);
+  if (!everyFrame_) checkFrame(after, rowPath);
+  visit(after, rowPath, depth + 1);
+  return true;
 }
 
 bool Explorer::exitQuestionShown() {

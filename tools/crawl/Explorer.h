@@ -18,6 +18,7 @@
 #include "crawl/Controls.h"
 #include "crawl/CrawlClient.h"
 #include "crawl/Report.h"
+#include "crawl/RowKinds.h"
 #include "crawl/ScreenState.h"
 #include "crawl/SessionDrop.h"
 
@@ -150,6 +151,18 @@ class Explorer {
   // `dropsIn` names, and the crawl reconnects as a player does
   // (SessionDrop.h); without a call, no session is dropped.
   void dropSessionOnce(SessionDrop drop) { drop_ = std::move(drop); }
+  // Whether a view that shows one of many (a hero's panel from the roster,
+  // an item's card from the bag) is read once for each further row of a
+  // distinct kind, at most `most` rows in one view, after its controls were
+  // explored with the first: the panel's controls are the same doors, so
+  // the rows are only opened, read and left.
+  void readEachRow(bool on, int most = kRowsPerView) {
+    eachRow_ = on;
+    rowsPerView_ = most;
+  }
+  // How rows are told apart (by default by the client's records).
+  void tellRowsBy(RowKindOf kindOf) { rowKindOf_ = std::move(kindOf); }
+  static constexpr int kRowsPerView = 12;
 
  private:
   void explore(const ScreenState& s, const std::vector<TapStep>& path, int depth);
@@ -189,6 +202,15 @@ class Explorer {
   // its box. It is given back the text it held.
   void typeIntoField(const Control& c, const std::vector<TapStep>& path, const ScreenState& at);
   bool budgetLeft() const;
+  struct ViewProgress;
+  // A row of a list whose first row was opened already: it waits for the
+  // reading of each row (and is read only when its kind is new).
+  bool deferredRow(const Control& c, const ViewProgress& done) const;
+  std::optional<RowKind> rowOf(const Control& c) const;
+  // Opens the next row of a kind this view has not read, reads what it
+  // shows and comes back; false when no such row is in view.
+  bool readNextRow(const ScreenState& s, const std::vector<Control>& controls, const std::vector<TapStep>& here,
+                   ViewProgress& done, int depth);
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
                  bool picture = false, bool listed = false);
   void takeMissing(const ScreenState& at);
@@ -226,6 +248,11 @@ class Explorer {
     std::map<std::string, int> drags;
     int taps = 0;
     bool backKeyTried = false;
+    std::set<std::string> listsOpened;  // lists one of whose rows was opened
+    // The kinds of row read: a hero read on one tab's list is the same
+    // panel with the same data on another's.
+    std::set<std::string> rowKinds;
+    int rowsRead = 0;                   // further rows opened by the reading
   };
   std::map<std::string, ViewProgress> progress_;
   std::set<std::string> spent_;     // views whose every control was tried
@@ -245,6 +272,9 @@ class Explorer {
   bool everyControl_ = false;
   bool hiddenText_ = false;
   bool controlOverlap_ = false;
+  bool eachRow_ = false;
+  int rowsPerView_ = kRowsPerView;
+  RowKindOf rowKindOf_ = clientRowKind;
   int shotCount_ = 0;
   int depthNow_ = 0;
 };

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
       o.hiddenText = *v == "on";
     } else if (a == "--control-overlap" && (v = value()) && (*v == "on" || *v == "off")) {
       o.controlOverlap = *v == "on";
+    } else if (a == "--each-row" && (v = value()) && (*v == "on" || *v == "off")) {
+      o.eachRow = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {
