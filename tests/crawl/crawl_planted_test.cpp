@@ -1354,6 +1354,9 @@ TEST_F(CrawlPlanted, WithoutTheEmptyViewOptionListsAreNotRead) {
 class CrawlReadsEachRow : public CrawlPlanted {
  protected:
   CrawlReadsEachRow() {
+    // The mages box has its caption beside it, as the client's check boxes
+    // do: the wider label reading, off in the crawl, is not these tests'.
+    everyControl = false;
     rowKinds = [](const engine::Node& n) -> std::optional<RowKind> {
       auto* b = dynamic_cast<const engine::ui::Button*>(&n);
       if (!b || n.getName() != "row") return std::nullopt;
@@ -1660,6 +1663,9 @@ TEST_F(CrawlPlanted, TwoButtonsWhosePicturesOverlapAreReportedWithBothPathsAndTh
 }
 
 TEST_F(CrawlPlanted, ControlsWhoseBoxesButNotTheirPicturesOverlapAreNotReported) {
+  // What the red dot hides of the title's rim is the hidden-text rule's to
+  // judge (its planted badge cases); here only the controls are.
+  hiddenText = false;
   // What a box holds that a person does not see on top of another control:
   const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
     // the bag's clear top under the clear foot of the bag above it (the
