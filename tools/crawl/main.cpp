@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crawl/CommandLine.h"
@@ -41,6 +42,19 @@ int main(int argc, char** argv) {
     };
     std::optional<std::string> v;
     std::optional<int> n;
+    // The readings switched by "on" or "off" after their name.
+    static const std::pair<const char*, bool RunOptions::*> kSwitches[] = {
+        {"--every-frame", &RunOptions::everyFrame},
+        {"--cut-text", &RunOptions::cutText},
+        {"--kick", &RunOptions::kick},
+        {"--empty-view", &RunOptions::emptyView},
+        {"--every-control", &RunOptions::everyControl},
+        {"--hidden-text", &RunOptions::hiddenText},
+        {"--control-overlap", &RunOptions::controlOverlap},
+        {"--each-row", &RunOptions::eachRow}};
+    bool RunOptions::*onOff = nullptr;
+    for (const auto& [name, member] : kSwitches)
+      if (a == name) onOff = member;
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -50,22 +64,8 @@ int main(int argc, char** argv) {
       o.backKey = !said || args[++i] == "on";
     } else if (a == "--day-start") {
       o.dayStart = true;
-    } else if (a == "--every-frame" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.everyFrame = *v == "on";
-    } else if (a == "--cut-text" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.cutText = *v == "on";
-    } else if (a == "--kick" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.kick = *v == "on";
-    } else if (a == "--empty-view" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.emptyView = *v == "on";
-    } else if (a == "--every-control" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.everyControl = *v == "on";
-    } else if (a == "--hidden-text" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.hiddenText = *v == "on";
-    } else if (a == "--control-overlap" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.controlOverlap = *v == "on";
-    } else if (a == "--each-row" && (v = value()) && (*v == "on" || *v == "off")) {
-      o.eachRow = *v == "on";
+    } else if (onOff && (v = value()) && (*v == "on" || *v == "off")) {
+      o.*onOff = *v == "on";
     } else if (a == "--echo") {
       o.echoLog = true;
     } else if (a == "--account" && (v = value())) {
