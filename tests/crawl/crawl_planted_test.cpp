@@ -1684,26 +1684,13 @@ TEST_F(CrawlPlanted, ControlsWhoseBoxesButNotTheirPicturesOverlapAreNotReported)
     dot->addClickEventListener([flip](Widget&) { flip(); });
     settings.addChild(dot);
     // a row that is touched as a whole, with its own buttons on it.
-    auto row = engine::ui::Layout::create();
-    row->setName("row");
+    auto row = touchable(engine::ui::Layout::create(), settings, "row", {500, 90}, {300, 60}, flip);
     row->setBackGroundImage(kPlate);
-    row->setContentSize({500, 90});
-    row->setPosition({300, 60});
-    row->setTouchEnabled(true);
-    row->addClickEventListener([flip](Widget&) { flip(); });
-    settings.addChild(row);
     facedButton(*row, "leftBtn", "Left", {80, 45}, flip);
     facedButton(*row, "rightBtn", "Right", {420, 45}, flip);
     // a card touched as a whole, its button laid beside its plate in the
     // tree but standing wholly on it.
-    auto card = engine::ui::ImageView::create(kPlate);
-    card->setName("card");
-    card->ignoreContentAdaptWithSize(false);
-    card->setContentSize({300, 90});
-    card->setPosition({900, 300});
-    card->setTouchEnabled(true);
-    card->addClickEventListener([flip](Widget&) { flip(); });
-    settings.addChild(card);
+    touchable(engine::ui::ImageView::create(kPlate), settings, "card", {300, 90}, {900, 300}, flip);
     facedButton(settings, "challengeBtn", "Go", {960, 300}, flip);
   }));
   EXPECT_EQ(r.count(ViolationKind::ControlOverlap), 0u) << listed(r);
