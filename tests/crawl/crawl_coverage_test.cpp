@@ -2,6 +2,8 @@
 // reached when its screen stood in a state of any run (whether the router or
 // a battle opened it), and the summary says what is known of the others.
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 
 #include "crawl/Coverage.h"
 #include "crawl/CrawlRun.h"
@@ -78,6 +80,21 @@ TEST(CrawlCoverage, TheUsageNamesEveryKindThatFailsARunByDefault) {
   ASSERT_NE(gate, std::string::npos);
   const std::string line = usage.substr(gate, usage.find('\n', gate) - gate);
   for (ViolationKind k : RunOptions{}.gated) EXPECT_NE(line.find(kindName(k)), std::string::npos) << line;
+}
+
+TEST(CrawlCoverage, EachOnOffSwitchOfTheUsageIsALineOfItsOwnSayingItsDefault) {
+  // A switch's line that misses its closing runs the next switch onto it,
+  // and a reader of --help sees neither default.
+  std::istringstream usage(crawlUsage());
+  int switches = 0;
+  for (std::string line; std::getline(usage, line);) {
+    if (line.find(" on|off ") == std::string::npos) continue;
+    ++switches;
+    EXPECT_EQ(line.find("--", 4), std::string::npos) << line;
+    const bool saysDefault = line.ends_with("(default on)") || line.ends_with("(default off)");
+    EXPECT_TRUE(saysDefault) << line;
+  }
+  EXPECT_GE(switches, 9);
 }
 
 }  // namespace

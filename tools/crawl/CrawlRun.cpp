@@ -97,14 +97,19 @@ std::string crawlUsage() {
          ")\n"
          "  --kick on|off                the world drops the session once mid-crawl, and the client must come back (default " +
          std::string(defaults.kick ? "on" : "off") +
+         ")\n"
          "  --empty-view on|off          report a list that shows no row and no line saying why (default " +
          std::string(defaults.emptyView ? "on" : "off") +
+         ")\n"
          "  --every-control on|off       read every control a finger reaches for a label, not only buttons (default " +
          std::string(defaults.everyControl ? "on" : "off") +
+         ")\n"
          "  --hidden-text on|off         report a text partly hidden under a picture or a control (default " +
          std::string(defaults.hiddenText ? "on" : "off") +
+         ")\n"
          "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
          std::string(defaults.controlOverlap ? "on" : "off") +
+         ")\n"
          "  --each-row on|off            open each further hero or item kind of a list once and read its panel (default " +
          std::string(defaults.eachRow ? "on" : "off") +
          ")\n"
