@@ -37,6 +37,17 @@ constexpr float kSlack = 3;
 // What a person sees of a line: its box cut to the clip in force.
 Rect seenBox(const DrawnText& t) { return t.clip ? t.box.intersection(*t.clip) : t.box; }
 
+// What shows of a line's glyphs: its ink inside the clip, or the line's box
+// where no pixels were drawn.
+Rect inkBox(const DrawnText& t) {
+  if (!t.ink) return seenBox(t);
+  return t.clip ? t.ink->intersection(*t.clip) : *t.ink;
+}
+
+// Glyphs that share more than this both ways stand on each other; a touch
+// of two letters' rims is no fault a reader sees.
+constexpr float kInkOverlap = 2;
+
 std::string describe(const DrawnText& t) {
   auto n = t.label.lock();
   std::string where = n ? nodePath(*n) : std::string("?");
@@ -374,7 +385,7 @@ std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, cons
 }
 
 std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
-                                       const std::set<const engine::Node*>& moving) {
+                                       const std::set<const engine::Node*>& moving, OverflowReading reading) {
   std::vector<std::string> out;
   const Rect screen(-kSlack, -kSlack, kScreenW + 2 * kSlack, kScreenH + 2 * kSlack);
   std::vector<std::pair<const DrawnText*, Rect>> seen;
@@ -393,6 +404,11 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
       const Rect inside(c->minX() - kSlack, c->minY() - kSlack, c->size.width + 2 * kSlack,
                         c->size.height + 2 * kSlack);
       if (box.minX() < inside.minX() || box.maxX() > inside.maxX()) out.push_back(describe(t) + " leaves its box");
+      else if (reading.byInk) {
+        const Rect ink = inkBox(t);
+        if (areaOf(ink) > 0 && (ink.minY() < inside.minY() || ink.maxY() > inside.maxY()))
+          out.push_back(describe(t) + " leaves its box above or below");
+      }
     }
     // A line travelling through its window (a ticker) is cut on purpose.
     if (!moving.count(n.get()) && cutShort(t, *n)) out.push_back(describe(t) + " is cut short by the panel that holds it");
@@ -404,9 +420,14 @@ std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
       if (moving.count(a.get()) || moving.count(b.get()) || draggedApart(*a, *b)) continue;
       const Rect& ra = seen[i].second;
       const Rect& rb = seen[j].second;
-      const Rect x = ra.intersection(rb);
-      const float minH = std::min(ra.size.height, rb.size.height);
-      if (x.size.width < kSlack || x.size.height < 0.4f * minH) continue;
+      if (reading.byInk) {
+        const Rect x = inkBox(*seen[i].first).intersection(inkBox(*seen[j].first));
+        if (x.size.width <= kInkOverlap || x.size.height <= kInkOverlap) continue;
+      } else {
+        const Rect x = ra.intersection(rb);
+        const float minH = std::min(ra.size.height, rb.size.height);
+        if (x.size.width < kSlack || x.size.height < 0.4f * minH) continue;
+      }
       // A shadow made of a second label: the same text a few points off.
       if (seen[i].first->text == seen[j].first->text && std::abs(ra.minX() - rb.minX()) <= 4 &&
           std::abs(ra.minY() - rb.minY()) <= 4)

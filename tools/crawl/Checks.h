@@ -90,8 +90,18 @@ std::vector<std::string> wrongLanguage(const std::vector<DrawnText>& texts, cons
 // labels. Two labels only pass each other, and are not reported, when one of
 // them is `moving` by itself (a figure walking with its name) or a drag
 // moves them apart (a caption of the panorama under a bar).
+//
+// By default two lines are one over the other when their line boxes share
+// 40 % of the lower one's height, and a line leaves its box only sideways.
+// `byInk` reads the glyphs' own pixels instead: two lines whose inks share
+// more than 2 points both ways, and a line whose ink leaves its box up or
+// down as well, since the leading above and below a line is empty and may
+// rightly overlap a neighbour's.
+struct OverflowReading {
+  bool byInk = false;
+};
 std::vector<std::string> textOverflows(const std::vector<DrawnText>& texts,
-                                       const std::set<const engine::Node*>& moving = {});
+                                       const std::set<const engine::Node*>& moving = {}, OverflowReading reading = {});
 
 // Lines the engine ended in an ellipsis because the whole text did not fit
 // its width even at the smallest size it draws: "Defence Reco..." where the

@@ -110,6 +110,9 @@ std::string crawlUsage() {
          "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
          std::string(defaults.controlOverlap ? "on" : "off") +
          ")\n"
+         "  --by-ink on|off              read texts by their glyphs: lines over lines by over 2 points, and up or down out of their box (default " +
+         std::string(defaults.byInk ? "on" : "off") +
+         ")\n"
          "  --each-row on|off            open each further hero or item kind of a list once and read its panel (default " +
          std::string(defaults.eachRow ? "on" : "off") +
          ")\n"
@@ -280,6 +283,7 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   explorer.checkEveryControl(o.everyControl);
   explorer.reportHiddenTexts(o.hiddenText);
   explorer.reportControlOverlaps(o.controlOverlap);
+  explorer.readTextsByInk(o.byInk);
   explorer.readEachRow(o.eachRow);
   explorer.run();
   report.clientSeconds = static_cast<double>(client->frames()) * CrawlClient::kFrame;

@@ -58,6 +58,10 @@ struct RunOptions {
   // Two controls whose pictures stand on each other are reported
   // (`--control-overlap on`): off until the client's screens are mended.
   bool controlOverlap = false;
+  // Texts are read by their glyphs' pixels (`--by-ink on`): two lines whose
+  // glyphs share more than 2 points, and a line whose glyphs leave its box
+  // up or down, are overflows. Off until the screens it finds are mended.
+  bool byInk = false;
   // Each further hero of the roster and item kind of a list is opened once
   // and its panel read (`Explorer::readEachRow`).
   bool eachRow = true;

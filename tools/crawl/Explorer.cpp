@@ -275,7 +275,7 @@ std::vector<std::string> Explorer::lastingOverflows(std::vector<std::string> lin
   constexpr double kLater = 3.0;
   if (lines.empty()) return lines;
   for (double t = 0; t < kLater; t += CrawlClient::kFrame) client_.frame();
-  const auto later = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
+  const auto later = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene), {}, reading_);
   const std::set<std::string> still(later.begin(), later.end());
   std::erase_if(lines, [&](const std::string& l) { return !still.count(l); });
   return lines;
@@ -370,14 +370,14 @@ void Explorer::checkTexts(const ScreenState& s, const std::vector<TapStep>& path
   // that one fault reads the same in every run.
   for (auto& line : wrongLanguage(texts, report_.language, languages_, typedWords_))
     violation(ViolationKind::WrongLanguage, s, maskDigits(line), path);
-  auto overflows = textOverflows(texts, moving);
+  auto overflows = textOverflows(texts, moving, reading_);
   if (!watchFirst && !overflows.empty()) {
     // Half a second of watching on every tap would double a crawl's
     // frames: only a frame that shows an overflow is watched, and a text
     // that moves by itself only takes findings away, never adds one.
     moving = textsMovingByThemselves();
     texts = textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene);
-    overflows = textOverflows(texts, moving);
+    overflows = textOverflows(texts, moving, reading_);
   }
   // A cut lasts as long as its text and width do: read on this frame,
   // nothing to wait out.
@@ -716,7 +716,7 @@ void Explorer::typeIntoField(const Control& c, const std::vector<TapStep>& path,
   auto overflowsNow = [this] {
     client_.picture();
     auto& scene = *client_.director().getRunningScene();
-    const auto lines = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene));
+    const auto lines = textOverflows(textsNotCovered(textsOnTop(client_.observer().frameTexts(), scene), scene), {}, reading_);
     return std::set<std::string>(lines.begin(), lines.end());
   };
   const std::set<std::string> before = overflowsNow();

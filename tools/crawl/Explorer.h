@@ -106,6 +106,9 @@ class Explorer {
   void reportHiddenTexts(bool on) { hiddenText_ = on; }
   // Whether two controls whose pictures stand on each other are reported.
   void reportControlOverlaps(bool on) { controlOverlap_ = on; }
+  // Whether texts are read by their glyphs' pixels rather than their line
+  // boxes (OverflowReading).
+  void readTextsByInk(bool on) { reading_.byInk = on; }
   // Runs the client half a second and names the texts that travelled
   // meanwhile of themselves.
   std::set<const engine::Node*> textsMovingByThemselves();
@@ -271,6 +274,7 @@ class Explorer {
   bool emptyView_ = true;
   bool everyControl_ = false;
   bool hiddenText_ = false;
+  OverflowReading reading_;
   bool controlOverlap_ = false;
   bool eachRow_ = false;
   int rowsPerView_ = kRowsPerView;

@@ -26,10 +26,10 @@ Observer::~Observer() {
 }
 
 void Observer::textLine(const engine::Node& label, std::string_view line, const engine::Rect& box,
-                        const std::optional<engine::Rect>& clip) {
+                        const std::optional<engine::Rect>& clip, const std::optional<engine::Rect>& ink) {
   // The probe hands a label that lives in the tree; its owner keeps it shared.
   auto& node = const_cast<engine::Node&>(label);
-  frame_.push_back({node.weak_from_this(), std::string(line), box, clip});
+  frame_.push_back({node.weak_from_this(), std::string(line), box, clip, ink});
   windowTexts_.emplace(line);
 }
 

@@ -27,6 +27,9 @@ struct DrawnText {
   std::string text;
   engine::Rect box;
   std::optional<engine::Rect> clip;
+  // Where its glyphs' pixels are (absent: the service drew none, the box
+  // stands for them).
+  std::optional<engine::Rect> ink = std::nullopt;
 };
 
 struct MissingFile {
@@ -43,7 +46,7 @@ class Observer final : public engine::DrawProbe {
   Observer& operator=(const Observer&) = delete;
 
   void textLine(const engine::Node& label, std::string_view line, const engine::Rect& box,
-                const std::optional<engine::Rect>& clip) override;
+                const std::optional<engine::Rect>& clip, const std::optional<engine::Rect>& ink) override;
 
   // ---- the texts of one frame ----
   // Called before a frame whose texts are read (the settled picture).

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         {"--every-control", &RunOptions::everyControl},
         {"--hidden-text", &RunOptions::hiddenText},
         {"--control-overlap", &RunOptions::controlOverlap},
+        {"--by-ink", &RunOptions::byInk},
         {"--each-row", &RunOptions::eachRow}};
     bool RunOptions::*onOff = nullptr;
     for (const auto& [name, member] : kSwitches)

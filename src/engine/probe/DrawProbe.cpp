@@ -13,11 +13,12 @@ const Node* g_owner = nullptr;
 DrawProbe* setDrawProbe(DrawProbe* probe) { return std::exchange(g_probe, probe); }
 DrawProbe* drawProbe() { return g_probe; }
 
-void reportTextLine(const Renderer& r, const Node& label, std::string_view line, const Rect& worldBox) {
+void reportTextLine(const Renderer& r, const Node& label, std::string_view line, const Rect& worldBox,
+                    const std::optional<Rect>& worldInk) {
   if (!g_probe || r.isOffscreen() || line.empty()) return;
   std::optional<Rect> clip;
   if (!r.clipStack().empty()) clip = r.clipStack().back();
-  g_probe->textLine(g_owner ? *g_owner : label, line, worldBox, clip);
+  g_probe->textLine(g_owner ? *g_owner : label, line, worldBox, clip, worldInk);
 }
 
 DrawnTextOwner::DrawnTextOwner(const Node& owner) : previous_(g_owner) {

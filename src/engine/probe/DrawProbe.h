@@ -20,8 +20,12 @@ class DrawProbe {
   virtual ~DrawProbe() = default;
   // One line of `label`'s text. `box` is its drawn box in world coordinates
   // (the line's height and drawn width); `clip` is the clip in force, if
-  // any, which a person sees only the inside of.
-  virtual void textLine(const Node& label, std::string_view line, const Rect& box, const std::optional<Rect>& clip) = 0;
+  // any, which a person sees only the inside of. `ink` is the box of the
+  // line's visible pixels (its glyphs, their outline and shadow), narrower
+  // than `box` by the font's leading; absent where the text service drew no
+  // pixels (headless metrics, a bitmap font).
+  virtual void textLine(const Node& label, std::string_view line, const Rect& box, const std::optional<Rect>& clip,
+                        const std::optional<Rect>& ink) = 0;
 };
 
 // Installs a probe (nullptr: none) and returns the previous one.
@@ -31,7 +35,8 @@ DrawProbe* drawProbe();
 // Reports a line drawn by `label` through `r` (nothing off screen or without
 // a probe). A label drawn by a widget that holds it outside the tree (rich
 // text's pieces, a bitmap font's stand-in) reports as that widget.
-void reportTextLine(const Renderer& r, const Node& label, std::string_view line, const Rect& worldBox);
+void reportTextLine(const Renderer& r, const Node& label, std::string_view line, const Rect& worldBox,
+                    const std::optional<Rect>& worldInk = std::nullopt);
 
 // While alive, texts drawn count as `owner`'s.
 class DrawnTextOwner {

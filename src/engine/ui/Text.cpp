@@ -264,6 +264,28 @@ void Text::buildImages() {
   imagesValid_ = true;
 }
 
+std::optional<Rect> Text::inkOf(const LineImage& line) {
+  // Alpha up to 32 of 255 is the haze of an outline's or shadow's soft
+  // edge, which a reader does not see as part of a letter.
+  constexpr uint8_t kSeen = 32;
+  std::optional<Rect> out;
+  for (const auto& p : line.pieces) {
+    const Image& img = p.texture->image();
+    int top = img.height, bottom = -1, left = img.width, right = -1;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + 3] > kSeen) {
+          top = std::min(top, y), bottom = std::max(bottom, y);
+          left = std::min(left, x), right = std::max(right, x);
+        }
+    if (bottom < 0) continue;
+    const Rect piece(p.x + static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                     static_cast<float>(bottom - top + 1));
+    out = out ? out->unionWith(piece) : piece;
+  }
+  return out;
+}
+
 void Text::draw(Renderer& r, const DrawState& s) {
   if (lines_.empty() || s.opacity == 0) return;
   if (!imagesValid_) buildImages();
@@ -279,7 +301,16 @@ void Text::draw(Renderer& r, const DrawState& s) {
     else if (hAlign_ == TextHAlignment::Right) x = sz.width - lineWidths_[i];
     float lineTop = top - lineHeight_ * static_cast<float>(i);
     if (i < lines_.size() && drawProbe()) {
-      reportTextLine(r, *this, lines_[i], s.world.applyRect(Rect(x, lineTop - lineHeight_, lineWidths_[i], lineHeight_)));
+      LineImage& li = images_[i];
+      if (!li.inkKnown) li.ink = inkOf(li), li.inkKnown = true;
+      std::optional<Rect> ink;
+      // Pieces hang from the line's top shifted by the body's offset, as
+      // they are drawn below.
+      if (li.ink)
+        ink = s.world.applyRect(Rect(x + li.ink->origin.x - body.x, lineTop + body.y - li.ink->maxY(),
+                                     li.ink->size.width, li.ink->size.height));
+      reportTextLine(r, *this, lines_[i], s.world.applyRect(Rect(x, lineTop - lineHeight_, lineWidths_[i], lineHeight_)),
+                     ink);
     }
     for (auto& p : images_[i].pieces) {
       float w = static_cast<float>(p.texture->width()), h = static_cast<float>(p.texture->height());

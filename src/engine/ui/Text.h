@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // A TrueType text widget: font, size, colour, outline, shadow, letter
 // spacing, wrapping at a maximum line width or in a text area, and alignment
 // inside the area. Sizes come from engine::textService(), so headless runs
@@ -94,7 +95,14 @@ class Text : public Widget {
   };
   struct LineImage {
     std::vector<Piece> pieces;
+    // The visible pixels' box, from the line's left and top (y down), once
+    // a probe has asked for it; absent when no piece has any.
+    std::optional<Rect> ink;
+    bool inkKnown = false;
   };
+  // The box of what shows of `line`'s pieces (alpha above the haze of soft
+  // edges), from the line's left and the pieces' top.
+  static std::optional<Rect> inkOf(const LineImage& line);
   void relayout();
   // The width one line must keep within, or 0 when lines may run on.
   float oneLineRoom() const;

@@ -54,7 +54,7 @@ class EquipScreenTexts : public EquipScreenFixture {
     struct Lines : engine::DrawProbe {
       std::vector<std::pair<std::string, engine::Rect>> drawn;
       void textLine(const engine::Node&, std::string_view line, const engine::Rect& box,
-                    const std::optional<engine::Rect>&) override {
+                    const std::optional<engine::Rect>&, const std::optional<engine::Rect>&) override {
         drawn.emplace_back(std::string(line), box);
       }
     } lines;
