@@ -30,6 +30,7 @@
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/onLineGift/OnLineEnterUI.h"
 #include "app/uitab/onLineGift/OnLineGiftUI.h"
+#include "engine/probe/DrawProbe.h"
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
@@ -250,6 +251,38 @@ TEST_F(OnlineGift, TheCountdownStandsClearOfTheRechargeGiftAndTheCityInBothLangu
     strip->removeFromParent();
     strip = nullptr;
   });
+}
+
+TEST_F(OnlineGift, ACellsTwoCaptionLinesStandApartLetterFromLetter) {
+  // The English strip names two cells on two lines; with the shipped font
+  // and its outline each line's letters, descenders too, keep off the other's.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  app::BuildConfig english = config();
+  english.ORVANE_LANGUAGE = "en";
+  ScopedBuildConfig scoped(english);
+  ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
+  ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, luaDefine::ACT_First_Recharge), act(7, 4)})));
+  struct Inks : engine::DrawProbe {
+    std::vector<std::pair<std::string, engine::Rect>> lines;
+    void textLine(const engine::Node&, std::string_view line, const engine::Rect&, const std::optional<engine::Rect>&,
+                  const std::optional<engine::Rect>& ink) override {
+      if (ink) lines.emplace_back(std::string(line), *ink);
+    }
+  } inks;
+  engine::DrawProbe* before = engine::setDrawProbe(&inks);
+  frame();
+  engine::setDrawProbe(before);
+  auto inkOf = [&](const std::string& line) {
+    for (const auto& [text, ink] : inks.lines)
+      if (text == line) return ink;
+    ADD_FAILURE() << "\"" << line << "\" is not drawn";
+    return engine::Rect{};
+  };
+  const std::pair<const char*, const char*> cells[] = {{"First", "Recharge"}, {"Top-up", "Gift"}};
+  for (const auto& [top, low] : cells) {
+    SCOPED_TRACE(top);
+    EXPECT_GE(inkOf(top).minY() + 1, inkOf(low).maxY()) << "the second line's letters run into the first's";
+  }
 }
 
 TEST_F(OnlineGift, TheDrawButtonCountsTheDrawsLeftAndTurnsGreyAtNone) {

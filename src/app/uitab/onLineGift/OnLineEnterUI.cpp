@@ -28,7 +28,9 @@ using namespace engine;
 namespace {
 
 constexpr float kStripBgScale = 0.9f, kStripIconUp = 5, kStripPressScale = 1.25f;
-constexpr float kStripCaptionSize = 20, kStripCaptionY = 30, kStripSecondLineY = 10;
+// An English caption takes two lines: 24 points apart, so that the upper
+// line's descenders and the lower one's capitals, outlines and all, keep clear.
+constexpr float kStripCaptionSize = 20, kStripCaptionY = 32, kStripSecondLineY = 8;
 constexpr float kStripMarkerScale = 0.75f, kStripMarkerIn = 20;
 constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeGap = 6;
 constexpr int kStripFirstRechargeModule = 2;
@@ -95,7 +97,7 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
     if (english) second = "Recharge";
   } else if (c == Recharge) {
     first = getLangTxt("充值大礼");
-    if (english) second = "recharge";
+    if (english) second = "Gift";
   } else if (c == Tree) {
     first = getLangTxt("摇一摇");
   } else {
