@@ -16,6 +16,8 @@
 #include "app/uitab/common/powerUp.h"
 #include "app/uitab/heroCard/heroArm.h"
 #include "engine/ui/Text.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::awaken_test {
@@ -206,6 +208,34 @@ TEST_F(AwakenScreenEnglish, TheRuneShortageNamesTheRuneInEnglish) {
   runFor(0.05);
   EXPECT_EQ(toasts().back(), "Not enough Awakening Rune");
   EXPECT_EQ(area().rankText(), "Awaiting Awakening");
+}
+
+// No two lines of the details stand letter on letter: a heading over its
+// first row ("Refining cap: " over "Strength: ", descenders too), the last
+// row of one block over the next heading. With the shipped font.
+void expectNoLettersOnLetters(const std::vector<orv::test::DrawnInk>& inks, const std::string& heading) {
+  ASSERT_TRUE(orv::test::inkOfLine(inks, heading)) << heading << " is not drawn";
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t k = i + 1; k < inks.size(); ++k) {
+      const engine::Rect x = inks[i].ink.intersection(inks[k].ink);
+      EXPECT_FALSE(x.size.width > 0 && x.size.height > 0) << "\"" << inks[i].line << "\" and \"" << inks[k].line << "\"";
+    }
+}
+
+TEST_F(AwakenScreen, NoTwoLinesOfTheDetailsStandLetterOnLetter) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  own(heroBlock(1, 40, 5, 30));
+  open();
+  auto& d = details();
+  expectNoLettersOnLetters(orv::test::inksUnder(orv::test::drawnInks([&] { runFor(1.0 / 32); }), d), "洗炼上限: ");
+}
+
+TEST_F(AwakenScreenEnglish, NoTwoLinesOfTheDetailsStandLetterOnLetter) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  own(heroBlock(1, 40, 5, 30));
+  open();
+  auto& d = details();
+  expectNoLettersOnLetters(orv::test::inksUnder(orv::test::drawnInks([&] { runFor(1.0 / 32); }), d), "Refining cap: ");
 }
 
 class AwakenRequests : public AwakenFixture {

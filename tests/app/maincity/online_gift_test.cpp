@@ -30,11 +30,11 @@
 #include "app/uitab/head/UIHeadController.h"
 #include "app/uitab/onLineGift/OnLineEnterUI.h"
 #include "app/uitab/onLineGift/OnLineGiftUI.h"
-#include "engine/probe/DrawProbe.h"
 #include "engine/render/Image.h"
 #include "support/LogCapture.h"
 
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
@@ -262,21 +262,11 @@ TEST_F(OnlineGift, ACellsTwoCaptionLinesStandApartLetterFromLetter) {
   ScopedBuildConfig scoped(english);
   ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
   ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, luaDefine::ACT_First_Recharge), act(7, 4)})));
-  struct Inks : engine::DrawProbe {
-    std::vector<std::pair<std::string, engine::Rect>> lines;
-    void textLine(const engine::Node&, std::string_view line, const engine::Rect&, const std::optional<engine::Rect>&,
-                  const std::optional<engine::Rect>& ink) override {
-      if (ink) lines.emplace_back(std::string(line), *ink);
-    }
-  } inks;
-  engine::DrawProbe* before = engine::setDrawProbe(&inks);
-  frame();
-  engine::setDrawProbe(before);
+  const auto inks = orv::test::drawnInks([&] { frame(); });
   auto inkOf = [&](const std::string& line) {
-    for (const auto& [text, ink] : inks.lines)
-      if (text == line) return ink;
-    ADD_FAILURE() << "\"" << line << "\" is not drawn";
-    return engine::Rect{};
+    const auto ink = orv::test::inkOfLine(inks, line);
+    EXPECT_TRUE(ink) << "\"" << line << "\" is not drawn";
+    return ink.value_or(engine::Rect{});
   };
   const std::pair<const char*, const char*> cells[] = {{"First", "Recharge"}, {"Top-up", "Gift"}};
   for (const auto& [top, low] : cells) {

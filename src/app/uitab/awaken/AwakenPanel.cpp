@@ -140,14 +140,21 @@ void AwakenPanel::buildComparison() {
     h->setPosition(16, y);
     plate->addChild(h, 2);
   };
-  heading("属性成长: ", s.height - 20);
-  heading("洗炼上限: ", s.height / 2 - 10);
+  // A heading stands 38 points over its first row (from its middle to the
+  // row's foot), so that its descenders ("Refining cap") keep off the row's
+  // letters, and rows 24 apart, so that the last growth row keeps off the
+  // caps' heading.
+  constexpr float kHeadingToRow = 38, kRowStep = 24;
+  const float growthAt = s.height - 20, capsAt = s.height / 2 - 8;
+  heading("属性成长: ", growthAt);
+  heading("洗炼上限: ", capsAt);
   for (int i = 0; i < 3; ++i) {
+    const float step = static_cast<float>(i) * kRowStep;
     growth_[static_cast<size_t>(i)] = AwakenUpLabel::create({getLangTxt(titles[i]), "", ""});
-    growth_[static_cast<size_t>(i)]->setPosition({30, s.height - 52 - static_cast<float>(i) * 26});
+    growth_[static_cast<size_t>(i)]->setPosition({30, growthAt - kHeadingToRow - step});
     plate->addChild(growth_[static_cast<size_t>(i)], 2);
     caps_[static_cast<size_t>(i)] = AwakenUpLabel::create({getLangTxt(titles[i]), "", ""});
-    caps_[static_cast<size_t>(i)]->setPosition({30, s.height / 2 - 42 - static_cast<float>(i) * 26});
+    caps_[static_cast<size_t>(i)]->setPosition({30, capsAt - kHeadingToRow - step});
     plate->addChild(caps_[static_cast<size_t>(i)], 2);
   }
 }
