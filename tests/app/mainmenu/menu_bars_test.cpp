@@ -23,7 +23,10 @@
 #include "app/common/MyArm.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
 #include "support/ModelsFixture.h"
+#include "support/WorldBox.h"
 #include "app/models/BagM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -460,6 +463,29 @@ TEST_F(MenuBars, TheTaskEffectsTakeWhatWasPostedBeforeTheyExisted) {
   c.setTaskEnabled(false);
   EXPECT_FALSE(c.taskButton()->isVisible());
   EXPECT_FALSE(shown(caption));
+}
+
+TEST_F(MenuBars, TheTaskCaptionsLettersStayOnTheTaskButtonInBothLanguages) {
+  // Drawn with the shipped font and outline, the caption's letters keep to
+  // the button's box, up and down as well as sideways: below it they stand
+  // on the city's road at the screen's foot.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (const char* lang : {"en", "cn"}) {
+    SCOPED_TRACE(lang);
+    ScopedBuildConfig scoped(language(lang));
+    auto& c = city();
+    frame();
+    auto* caption = c.uiWidget()->seekByName("taskCaption");
+    ASSERT_NE(caption, nullptr);
+    const auto inks = orv::test::inksUnder(orv::test::drawnInks([&] { frame(); }), *caption);
+    ASSERT_EQ(inks.size(), 1u);
+    const engine::Rect box = orv::test::worldBox(*c.taskButton());
+    EXPECT_GE(inks[0].ink.minY(), box.minY()) << inks[0].line;
+    EXPECT_LE(inks[0].ink.maxY(), box.maxY()) << inks[0].line;
+    EXPECT_GE(inks[0].ink.minX(), box.minX()) << inks[0].line;
+    EXPECT_LE(inks[0].ink.maxX(), box.maxX()) << inks[0].line;
+    close();
+  }
 }
 
 // ---- lifetime and picture ----

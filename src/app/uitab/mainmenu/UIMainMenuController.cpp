@@ -39,8 +39,9 @@ namespace {
 
 constexpr int kForGood = 9999999;
 // The quests caption lies across the lower part of its round button, as the
-// menu buttons' captions do: above it, it stood on the city's building names.
-constexpr float kTaskCaptionX = 45, kTaskCaptionY = 30, kTaskCaptionSize = 24;
+// menu buttons' captions do: above it, it stood on the city's building names;
+// its descenders ("Quests") stay on the button, not on the road below it.
+constexpr float kTaskCaptionX = 45, kTaskCaptionY = 37, kTaskCaptionSize = 24;
 constexpr float kGlowScale = 1.2f, kClaimScale = 1.1f;
 constexpr double kGlowStepSeconds = 0.5;
 constexpr float kGlowStep = 45;
