@@ -6,6 +6,8 @@
 // star has no shards row, and the catalogue opened above the display.
 #include <gtest/gtest.h>
 
+#include "support/WorldBox.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -182,9 +184,19 @@ TEST_F(HeroObtained, ADuplicateSaysHowManyShardsItsBaseStarGaveInTheBuildsLangua
     auto* first = d->newHeroImg().getChildByName("line1");
     auto* second = d->newHeroImg().getChildByName("line2");
     ASSERT_TRUE(first && second);
-    EXPECT_NEAR(first->getPositionY(), c.line1Y, 1e-3);
-    EXPECT_NEAR(second->getPositionY(), c.line2Y, 1e-3);
+    // Where the lines stand on the screen, from the foot of the 80-point
+    // plate around the mark's place.
+    auto footOf = [](engine::Node& line) { return line.getParent()->convertToWorldSpace(line.getPosition()).y - 520; };
+    EXPECT_NEAR(footOf(*first), c.line1Y, 1e-3);
+    EXPECT_NEAR(footOf(*second), c.line2Y, 1e-3);
     EXPECT_EQ(d->newHeroImg().getPosition(), (engine::Vec2{568, 560}));
+    // The panel holds its lines, the English ones set lower too.
+    const engine::Rect panel = orv::test::worldBox(d->newHeroImg());
+    for (auto* line : {first, second}) {
+      const engine::Rect box = orv::test::worldBox(*line);
+      EXPECT_GE(box.minY(), panel.minY()) << c.language;
+      EXPECT_LE(box.maxY(), panel.maxY()) << c.language;
+    }
     d->removeFromParent();
   }
 }

@@ -1,5 +1,7 @@
 #include "app/uitab/heroPanel/summonHero.h"
 
+#include <algorithm>
+
 #include "app/Audio.h"
 #include "app/ObjNotificationM.h"
 #include "app/UIControl.h"
@@ -129,6 +131,13 @@ void summonHero::chipOrHero() {
     // is drawn smaller to stay on it.
     first->setFitWidth(kChipPanelWidth);
     second->setFitWidth(kChipPanelWidth);
+    // The panel grows to hold both lines (the English ones stand lower), its
+    // middle of old kept on the mark's place.
+    const float top = std::max(80.0f, first->getPositionY() + first->getContentSize().height / 2);
+    const float foot = std::min(0.0f, second->getPositionY() - second->getContentSize().height / 2);
+    panel->setContentSize({kChipPanelWidth, top - foot});
+    panel->setAnchorPoint({0.5f, (40 - foot) / (top - foot)});
+    for (auto& line : {first, second}) line->setPosition(line->getPositionX(), line->getPositionY() - foot);
     panel->addChild(first);
     panel->addChild(second);
     newHeroImg_ = panel;
