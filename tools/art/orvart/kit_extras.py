@@ -99,6 +99,6 @@ def pictures():
             Picture(SWITCH + "switch-on.png", 80, 34, switch_track(True)),
             Picture(SWITCH + "switch-off.png", 80, 34, switch_track(False)),
             Picture(SWITCH + "switch-thumb.png", 34, 34, switch_thumb())]
-    out += [Picture(T + "background/bg_equip_%d.png" % n, 80, 80, equip_shape(n)) for n in (1, 2, 3)]
+    out += [Picture(T + "decorate/equip_shape_%d.png" % n, 80, 80, equip_shape(n)) for n in (1, 2, 3)]
     out += [Picture(SPEINS + "bg_%d.png" % n, 200, 120, ready_plate(*BG_COLOURS[n])) for n in sorted(BG_COLOURS)]
     return out
