@@ -65,15 +65,15 @@ std::shared_ptr<Switchs> Switchs::create(Params p, bool on) {
 }
 
 void Switchs::setOn(bool on) {
-  on_ = on;
+  setSelected(on);
   onTrack_->setVisible(on);
   offTrack_->setVisible(!on);
   thumb_->setPosition(on ? kWidth - kHeight / 2 : kHeight / 2, kHeight / 2);
 }
 
 void Switchs::flip() {
-  setOn(!on_);
-  if (on_ == isOpen_) return;
+  setOn(!isOn());
+  if (isOn() == isOpen_) return;
   isOpen_ = !isOpen_;
   if (auto fn = event_) fn();
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 303}, {"name", "headAttr"}});
