@@ -305,6 +305,25 @@ TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
   }
 }
 
+// A reminder switch is a two-state box whose selection is what it shows: a
+// finger's tap flips it once and stores the flip, and a reader of the
+// screen (a check of its controls) finds a box that is on or off.
+TEST_F(ProfileScreen, AFingerFlipsEachSwitchOnceAndItReadsAsABoxThatIsOnOrOff) {
+  auto& s = open();
+  ASSERT_NE(s.switches(), nullptr);
+  for (const char* key : {"VIT_AM", "VIT_PM"}) {
+    Switchs* sw = s.switches()->byKey(key);
+    ASSERT_NE(sw, nullptr) << key;
+    auto* box = dynamic_cast<engine::ui::CheckBox*>(static_cast<engine::Node*>(sw));
+    ASSERT_NE(box, nullptr) << key;
+    const bool was = sw->isOn();
+    tapNode(*sw);
+    EXPECT_EQ(sw->isOn(), !was) << key;
+    EXPECT_EQ(box->isSelected(), sw->isOn()) << key;
+    EXPECT_EQ(GameDataM->getDataByKey(key), Json(!was)) << key;
+  }
+}
+
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {
   GameDataM->setState(GAMEDATA_SLOT_PLAYER, 9001);
   GameDataM->save("VIT_AM", "yes");
