@@ -1551,6 +1551,19 @@ std::shared_ptr<engine::ui::Layout> touchablePanel(Widget& root, const std::func
   return touchable(engine::ui::Layout::create(), root, "musicRow", {240, 90}, {200, 260}, onTap);
 }
 
+// A check box showing only a plate, 60 by 40 points with its middle at
+// `at`, that flips the settings' line.
+std::shared_ptr<engine::ui::CheckBox> plateBox(Widget& settings, Vec2 at, const std::function<void()>& flip) {
+  auto box = engine::ui::CheckBox::create(kPlate, kPlate);
+  box->setName("musicBox");
+  box->setContentSize({60, 40});
+  box->setAnchorPoint({0.5f, 0.5f});
+  box->setPosition(at);
+  box->addEventListener([flip](engine::ui::CheckBox&, engine::ui::CheckBox::EventType) { flip(); });
+  settings.addChild(box);
+  return box;
+}
+
 // A holder that draws `picture` and, when given, `title` under it, with a
 // transparent area over it that takes the touches (as a menu entry or a
 // building is made).
@@ -1631,6 +1644,18 @@ TEST_F(CrawlPlanted, WithoutEveryControlOnlyButtonsAreReadForALabel) {
   everyControl = false;
   const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
     touchableImage(settings, kPlate, flip);
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// A check box or a switch is read by the word set beside it on its row, on
+// either side, as a form's boxes are.
+TEST_F(CrawlPlanted, ACheckBoxWithItsCaptionBesideItOnItsRowIsLabelled) {
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    plateBox(settings, {300, 300}, flip);
+    label(settings, "Music", {230, 300});
+    plateBox(settings, {300, 200}, flip)->setName("soundBox");
+    label(settings, "Sound", {372, 196});
   }));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
 }
@@ -1792,6 +1817,18 @@ const Planted kPlanted[] = {
     {"ImageWithItsTitleBesideIt", ViolationKind::Unlabelled, {"Settings"},
      cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
        label(*touchableImage(settings, kPlate, flip), "Music", {200, 40});
+     })},
+    // A check box whose only word stands far along its row, or on the row
+    // above it: nothing beside the box says what it turns on.
+    {"CheckBoxFarFromAnyCaption", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       plateBox(settings, {300, 300}, flip);
+       label(settings, "Music", {600, 300});
+     })},
+    {"CheckBoxWithItsCaptionOnAnotherRow", ViolationKind::Unlabelled, {"Settings"},
+     cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+       plateBox(settings, {300, 300}, flip);
+       label(settings, "Music", {300, 362});
      })},
     // A panel that shows only an empty frame.
     {"PanelWithOnlyAFrame", ViolationKind::Unlabelled, {"Settings"},

@@ -239,6 +239,39 @@ std::string firstTitleUnder(const Node& n, int depth, const Rect* within) {
   return {};
 }
 
+// How far from a check box or a switch its caption may end (or begin):
+// two finger widths, the gap a form leaves between a box and its word.
+constexpr float kCaptionReach = 64;
+
+bool insideButton(const Node& n, const Node& upTo) {
+  for (const Node* p = &n; p && p != &upTo; p = p->getParent())
+    if (dynamic_cast<const ui::Button*>(p)) return true;
+  return false;
+}
+
+// Whether a caption stands beside the two-state box `box` on its row: a
+// shown text under `holder` (not the box's own nor another button's title)
+// whose height lies half or more within the box's, whose middle lies off
+// the box to one side, and whose near end is at most kCaptionReach from it.
+bool captionBeside(const Node& holder, const Node& control, const Rect& box, int depth) {
+  if (depth > 4) return false;
+  for (const auto& c : holder.getChildren()) {
+    if (c.get() == &control || !shown(*c) || isBadge(*c)) continue;
+    if (!ownText(*c).empty() && !insideButton(*c, holder)) {
+      const Rect t = worldBox(*c);
+      const float rowShare = std::min(t.maxY(), box.maxY()) - std::max(t.minY(), box.minY());
+      const float gap = std::max(t.minX() - box.maxX(), box.minX() - t.maxX());
+      // Beside, not on: a text's box is wider than its ink, so its middle,
+      // not its edge, tells which side of the box it stands on.
+      const float middle = t.minX() + t.size.width / 2;
+      const bool besideIt = middle < box.minX() || middle > box.maxX();
+      if (t.size.height > 0 && rowShare >= 0.5f * t.size.height && besideIt && gap <= kCaptionReach) return true;
+    }
+    if (captionBeside(*c, control, box, depth + 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Rect worldBox(const Node& n) {
@@ -363,6 +396,12 @@ bool isUnlabelledControl(const Control& c) {
   const Rect& box = c.box;
   if (!ownText(*n).empty() || isOwnIcon(pictureOf(*n))) return false;
   if (!firstTitleUnder(*n, 0, &box).empty() || hasOwnPictureUnder(*n, 0, &box)) return false;
+  // A check box or a switch is read by the caption on its row beside it,
+  // as every form sets one ("Auto fight [x]", "Remind me [on]"): its face
+  // says on or off, the word says what. Any other control's caption beside
+  // it is its neighbour's.
+  if (dynamic_cast<const ui::CheckBox*>(n.get()) && n->getParent() && captionBeside(*n->getParent(), *n, box, 0))
+    return false;
   // A transparent touch area laid over what its holder draws (a back
   // arrow's, a building's, a menu entry's picture and name) shows a person
   // that picture and that name where the finger goes.

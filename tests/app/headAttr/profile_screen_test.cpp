@@ -17,7 +17,10 @@
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
 #include "support/ScreenFixture.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Text.h"
 #include "app/models/DyStatM.h"
 #include "app/models/HeroM.h"
 #include "app/models/Player.h"
@@ -303,6 +306,63 @@ TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
       }
     }
   }
+}
+
+// A reminder switch is a two-state box whose selection is what it shows: a
+// finger's tap flips it once and stores the flip, and a reader of the
+// screen (a check of its controls) finds a box that is on or off.
+TEST_F(ProfileScreen, AFingerFlipsEachSwitchOnceAndItReadsAsABoxThatIsOnOrOff) {
+  auto& s = open();
+  ASSERT_NE(s.switches(), nullptr);
+  for (const char* key : {"VIT_AM", "VIT_PM"}) {
+    Switchs* sw = s.switches()->byKey(key);
+    ASSERT_NE(sw, nullptr) << key;
+    auto* box = dynamic_cast<engine::ui::CheckBox*>(static_cast<engine::Node*>(sw));
+    ASSERT_NE(box, nullptr) << key;
+    const bool was = sw->isOn();
+    tapNode(*sw);
+    EXPECT_EQ(sw->isOn(), !was) << key;
+    EXPECT_EQ(box->isSelected(), sw->isOn()) << key;
+    EXPECT_EQ(GameDataM->getDataByKey(key), Json(!was)) << key;
+  }
+}
+
+// Each reminder switch has its caption on its row just before it, drawn
+// with the real fonts in both languages: no caption stands on a switch
+// (the second caption once began under the first switch), and none is left
+// far from the switch it names.
+TEST_F(ProfileScreen, EachSwitchsCaptionStandsJustBeforeItOnItsRowInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    ASSERT_NE(s.switches(), nullptr);
+    for (const char* panelName : {"Panel_am", "Panel_pm", "Panel_vit_and_skill_Full"}) {
+      auto* panel = ui->getLayer()->seekByName(panelName);
+      ASSERT_NE(panel, nullptr) << panelName;
+      std::vector<engine::Rect> captions, switches;
+      for (const auto& c : panel->getChildren()) {
+        if (dynamic_cast<Switchs*>(c.get())) switches.push_back(orv::test::worldBox(*c));
+        else if (auto* t = dynamic_cast<engine::ui::Text*>(c.get()); t && !t->getString().empty())
+          captions.push_back(orv::test::worldBox(*c));
+      }
+      ASSERT_EQ(switches.size(), 2u) << panelName;
+      const engine::Rect row = orv::test::worldBox(*panel);
+      for (const engine::Rect& sw : switches) {
+        bool captioned = false;
+        for (const engine::Rect& t : captions) {
+          EXPECT_FALSE(orv::test::standOnEachOther(t, sw)) << panelName;
+          EXPECT_GE(t.minX(), row.minX() - 0.5f) << panelName;
+          const float gap = sw.minX() - t.maxX();
+          captioned = captioned || (gap >= 0 && gap <= 16 && t.maxY() > sw.minY() && t.minY() < sw.maxY());
+        }
+        EXPECT_TRUE(captioned) << panelName << " switch at " << sw.minX();
+        EXPECT_LE(sw.maxX(), row.maxX() + 0.5f) << panelName;
+      }
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+    runFor(0.2);
+  });
 }
 
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {

@@ -247,6 +247,14 @@ TEST_F(OneKey, AnEmptySlotShowsItsSilhouetteInTheMiddleOfItsBoard) {
       EXPECT_NEAR(orv::test::boxCentre(shape).x, test::boxCentre(frame).x, 0.5f) << "slot " << r.pos;
       EXPECT_NEAR(orv::test::boxCentre(shape).y, test::boxCentre(frame).y, 0.5f) << "slot " << r.pos;
       EXPECT_TRUE(orv::test::boxWithin(shape, frame)) << "slot " << r.pos;
+      // The shape is the slot's icon, of the kind that goes there (slots 1
+      // and 2 a ring, 3 and 4 a weapon, 5 and 6 armour), kept with the kit's
+      // marks rather than among the backgrounds a panel stands on.
+      auto* shapeView = dynamic_cast<engine::ui::ImageView*>(board->getChildren().front().get());
+      ASSERT_NE(shapeView, nullptr);
+      EXPECT_EQ(shapeView->getTexture().name,
+                "res/common/texture/decorate/equip_shape_" + std::to_string((r.pos + 1) / 2) + ".png")
+          << "slot " << r.pos;
     }
   }
   EXPECT_GT(empty, 0);

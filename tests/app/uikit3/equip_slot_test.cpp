@@ -10,6 +10,7 @@
 #include "app/uikit3/Kit3Support.h"
 #include "app/uitab/common/equip/EquipLinkButton.h"
 #include "app/uitab/common/equip/GemLinkButton.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -73,6 +74,26 @@ TEST_F(EquipSlotTest, MarkersByStateItemAndMode) {
     EXPECT_EQ(b->unDressBg() && b->unDressBg()->isVisible(), !c.item) << label;
     EXPECT_EQ(b->ui().getContentSize(), engine::Size(80, 80));
     EXPECT_EQ(b->getState(), c.state);
+  }
+}
+
+// An empty slot shows the grey shape of what goes there on its own box: a
+// picture set beside the slot is cut away by the slot's clip, and the
+// player sees nothing to press.
+TEST_F(EquipSlotTest, AnEmptySlotShowsTheShapeOfItsKindInsideItsBox) {
+  auto worn = HeroEquip::create({3, 1, 0, {}});
+  for (int kind : {1, 2, 3}) {
+    auto b = slot();
+    b->setDefaultSubKind(kind);
+    b->setState(1, nullptr);
+    ASSERT_TRUE(b->unDressBg()) << kind;
+    EXPECT_EQ(picture(b->unDressBg()), "res/common/icons/item_subKind/" + std::to_string(kind) + ".png");
+    const engine::Rect box = orv::test::worldBox(b->ui()), shape = orv::test::worldBox(*b->unDressBg());
+    EXPECT_GT(shape.size.width, 0) << kind;
+    EXPECT_TRUE(orv::test::boxWithin(shape, box)) << kind;
+    // Dressed, the item's own picture stands there instead.
+    b->setState(7, worn.get());
+    EXPECT_FALSE(b->unDressBg()->isVisible()) << kind;
   }
 }
 

@@ -46,9 +46,10 @@ def pictures():
         Picture("res/common/icons/item/1.png", 80, 80, k.badge(80, "#6a4a2a", "scroll")),
         Picture("res/common/icons/item/2.png", 80, 80, k.badge(80, "#2a4a7a", "gem")),
         Picture("res/common/icons/item/3.png", 80, 80, k.badge(80, "#5a2a6a", "book")),
-        # Sub kinds 1 to 3: weapon, armour, trinket.
-        Picture("res/common/icons/item_subKind/1.png", 80, 80, _slot(80, "sword")),
-        Picture("res/common/icons/item_subKind/2.png", 80, 80, _slot(80, "shield")),
-        Picture("res/common/icons/item_subKind/3.png", 80, 80, _slot(80, "gem")),
+        # Sub kinds 1 to 3 as the equipment table has them: a ring, a
+        # weapon, armour.
+        Picture("res/common/icons/item_subKind/1.png", 80, 80, _slot(80, "gem")),
+        Picture("res/common/icons/item_subKind/2.png", 80, 80, _slot(80, "sword")),
+        Picture("res/common/icons/item_subKind/3.png", 80, 80, _slot(80, "shield")),
     ]
     return out

@@ -67,13 +67,14 @@ def switch_thumb():
 def equip_shape(kind):
     s = 80
     ghost = "#ffffff"
-    if kind == 1:      # a weapon
+    # The equipment table's sub kinds: 1 a ring, 2 a weapon, 3 armour.
+    if kind == 2:      # a weapon
         body = c.shape(c.path([(36, 60), (36, 18), (40, 10), (44, 18), (44, 60)]), ghost, "none", 0)
         body += c.rounded(28, 58, 24, 5, 2, ghost) + c.rounded(37, 63, 6, 10, 2, ghost)
-    elif kind == 2:    # armour
+    elif kind == 3:    # armour
         body = c.shape(c.path([(24, 18), (34, 14), (40, 20), (46, 14), (56, 18), (62, 34), (54, 36), (54, 66),
                                (26, 66), (26, 36), (18, 34)]), ghost, "none", 0)
-    else:              # a trinket
+    else:              # a ring
         body = c.circle(40, 42, 16, "none", ghost, 5) + c.shape(c.path([(40, 16), (46, 26), (34, 26)]), ghost, "none", 0)
     return c.document(s, s, c.group(body, extra=' opacity="0.28"'))
 
@@ -99,6 +100,6 @@ def pictures():
             Picture(SWITCH + "switch-on.png", 80, 34, switch_track(True)),
             Picture(SWITCH + "switch-off.png", 80, 34, switch_track(False)),
             Picture(SWITCH + "switch-thumb.png", 34, 34, switch_thumb())]
-    out += [Picture(T + "background/bg_equip_%d.png" % n, 80, 80, equip_shape(n)) for n in (1, 2, 3)]
+    out += [Picture(T + "decorate/equip_shape_%d.png" % n, 80, 80, equip_shape(n)) for n in (1, 2, 3)]
     out += [Picture(SPEINS + "bg_%d.png" % n, 200, 120, ready_plate(*BG_COLOURS[n])) for n in sorted(BG_COLOURS)]
     return out

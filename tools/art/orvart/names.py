@@ -285,7 +285,7 @@ def _tabled():
     for n in (1, 2):
         name("res/common/texture/decorate/circle_%d.png" % n, "chart ring by type (Chart)")
     for n in (1, 2, 3):
-        name("res/common/texture/background/bg_equip_%d.png" % n, "empty equipment shape (OneKeyPreview)")
+        name("res/common/texture/decorate/equip_shape_%d.png" % n, "empty equipment shape (OneKeyPreview)")
     for n in range(1, 6):
         name("res/uitab/uiSpeIns/textures/bg_%d.png" % n, "battle-ready plate (bgNumberOf)")
     # Resources sold as goods by their ResInfoProp id (discountShopItem).

@@ -132,7 +132,7 @@ void OneKeyPreview::addRow(Row row) {
 std::shared_ptr<ui::Widget> OneKeyPreview::createEmptyEquipByPos(int pos) {
   auto board = ui::ImageView::create(kEmptyFrame);
   const int kind = std::clamp((pos + 1) / 2, 1, 3);
-  auto shape = ui::ImageView::create("res/common/texture/background/bg_equip_" + std::to_string(kind) + ".png");
+  auto shape = ui::ImageView::create("res/common/texture/decorate/equip_shape_" + std::to_string(kind) + ".png");
   // The silhouette stands in the middle of the board, not from its middle
   // out over its corner.
   const Size s = board->getContentSize();

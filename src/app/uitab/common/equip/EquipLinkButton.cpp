@@ -143,11 +143,14 @@ void EquipLinkButton::setState(int state, const Goods* item) {
   icon_->setVisible(showItem);
   frame_->setVisible(showItem);
   if (!showItem && !unDressBg_) {
-    unDressBg_ = ui::ImageView::create(kUnDressed);
-    unDressBg_->setAnchorPoint({0, 0.5f});
-    unDressBg_->setPosition(90, 40);
+    // Inside the slot's own clipped box: set beside it, the clip hid it and
+    // the empty slot showed the player nothing to press.
+    unDressBg_ = ui::ImageView::create();
+    unDressBg_->setAnchorPoint({0.5f, 0.5f});
+    unDressBg_->setPosition(kSide / 2, kSide / 2);
     ui_->addChild(unDressBg_);
   }
+  if (!showItem) unDressBg_->loadTexture(std::string(kEmptySlotDir) + std::to_string(subKind_) + ".png");
   if (unDressBg_) unDressBg_->setVisible(!showItem);
   ui_->setContentSize({kSide, kSide});
   ui_->setCoreRectClipp(8);

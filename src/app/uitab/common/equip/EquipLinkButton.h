@@ -25,7 +25,9 @@ class EquipLinkButton : public std::enable_shared_from_this<EquipLinkButton> {
   static constexpr const char* kAdd1 = "res/common/texture/button/add_1.png";
   static constexpr const char* kAdd2 = "res/common/texture/button/add_2.png";
   static constexpr const char* kStrenMark = "res/common/texture/decorate/superscript_2.png";
-  static constexpr const char* kUnDressed = "res/common/texture/decorate/equip_word.png";
+  // An empty slot shows the grey shape of what goes there, by sub kind
+  // (1 a ring, 2 a weapon, 3 armour), as every empty equipment icon does.
+  static constexpr const char* kEmptySlotDir = "res/common/icons/item_subKind/";
   static constexpr const char* kGlowDir = "res/common/animations/effect/goods_select/";
 
   using ClickCB = std::function<void(EquipLinkButton&)>;

@@ -1,11 +1,13 @@
 #include "app/uitab/headAttr/System/switchsCreateController.h"
 
+#include <initializer_list>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
 #include "app/common/LangM.h"
 #include "app/common/events/AppEvents.h"
-#include "app/config/BuildConfig.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/headAttr/System/PlayerSettings.h"
 #include "base/Log.h"
@@ -16,16 +18,30 @@ using namespace engine;
 
 namespace {
 constexpr const char* kSwitchDir = "res/uitab/uiHeadAttr/textures/";
-constexpr float kSwitchSlot1X = 180, kSwitchSlot2X = 400, kSwitchY = 20, kSwitchScale = 0.85f;
+// Each switch stands after its caption on the reminder's row: the second
+// pair starts well clear of the first switch, and the row's 600 points
+// hold the longest caption of either language ("18:00 Collect stamina")
+// before each switch.
+constexpr float kSwitchSlot1X = 200, kSwitchSlot2X = 505, kSwitchY = 20, kSwitchScale = 0.85f;
+// A caption ends this far before its switch; a reminder's time stands this
+// far before its words.
+constexpr float kCaptionGap = 8, kTimeGap = 6;
 
-void switchLabel(ui::Widget& container, const std::string& text, float x) {
-  LabelParams lp;
-  lp.text = getLangTxt(text);
-  lp.size = 18;
-  auto l = MyLabel::newOutline(lp);
-  l->setAnchorPoint({0, 0});
-  l->setPosition(x, 10);
-  container.addChild(l, 1);
+// The caption of the switch in `slot` (1 or 2): `texts` on one line that
+// ends kCaptionGap before the switch, so that each caption stands beside
+// its own switch in either language, whatever its length.
+void switchCaption(ui::Widget& container, int slot, std::initializer_list<const char*> texts) {
+  float right = (slot == 1 ? kSwitchSlot1X : kSwitchSlot2X) - kCaptionGap;
+  for (auto it = std::rbegin(texts); it != std::rend(texts); ++it) {
+    LabelParams lp;
+    lp.text = getLangTxt(*it);
+    lp.size = 18;
+    auto l = MyLabel::newOutline(lp);
+    l->setAnchorPoint({1, 0});
+    l->setPosition(right, 10);
+    container.addChild(l, 1);
+    right -= l->getContentSize().width + kTimeGap;
+  }
 }
 }  // namespace
 
@@ -65,15 +81,15 @@ std::shared_ptr<Switchs> Switchs::create(Params p, bool on) {
 }
 
 void Switchs::setOn(bool on) {
-  on_ = on;
+  setSelected(on);
   onTrack_->setVisible(on);
   offTrack_->setVisible(!on);
   thumb_->setPosition(on ? kWidth - kHeight / 2 : kHeight / 2, kHeight / 2);
 }
 
 void Switchs::flip() {
-  setOn(!on_);
-  if (on_ == isOpen_) return;
+  setOn(!isOn());
+  if (isOn() == isOpen_) return;
   isOpen_ = !isOpen_;
   if (auto fn = event_) fn();
   if (ObjNotificationM) ObjNotificationM->postEvent(SOUND_EFF, EventData{{"eff", 303}, {"name", "headAttr"}});
@@ -122,19 +138,15 @@ Switchs* switchsCreateController::byKey(const std::string& key) const {
 }
 
 void switchsCreateController::createTimeLabel(ui::Widget& am, ui::Widget& pm) {
-  const float shift = config().ORVANE_LANGUAGE == "en" ? 15 : 0;
-  switchLabel(am, "12:00", 0);
-  switchLabel(am, "领取体力", 60 - shift);
-  switchLabel(am, "18:00", 220);
-  switchLabel(am, "领取体力", 280 - shift);
-  switchLabel(pm, "21:00", 0);
-  switchLabel(pm, "领取体力", 60 - shift);
-  switchLabel(pm, "商店刷新通知", 230);
+  switchCaption(am, 1, {"12:00", "领取体力"});
+  switchCaption(am, 2, {"18:00", "领取体力"});
+  switchCaption(pm, 1, {"21:00", "领取体力"});
+  switchCaption(pm, 2, {"商店刷新通知"});
 }
 
 void switchsCreateController::createFullLabel(ui::Widget& container) {
-  switchLabel(container, "体力恢复满", 10);
-  switchLabel(container, "技能恢复满", 230);
+  switchCaption(container, 1, {"体力恢复满"});
+  switchCaption(container, 2, {"技能恢复满"});
 }
 
 }  // namespace orv::app

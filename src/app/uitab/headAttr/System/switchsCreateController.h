@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -15,8 +16,9 @@
 namespace orv::app {
 
 // An on/off switch: a track that shows on or off and a thumb at its end; a
-// tap flips it.
-class Switchs : public engine::ui::Layout {
+// tap flips it. It is the kit's two-state box, its selection the switch's
+// state, drawn by its own track and thumb in place of a box's pictures.
+class Switchs : public engine::ui::CheckBox {
  public:
   static constexpr float kWidth = 90, kHeight = 36;
   struct Params {
@@ -30,16 +32,20 @@ class Switchs : public engine::ui::Layout {
 
   // The control's state, without running the event.
   void setOn(bool on);
-  bool isOn() const { return on_; }
+  bool isOn() const { return isSelected(); }
   bool isOpen() const { return isOpen_; }
   const std::string& key() const { return key_; }
   // The player's flip.
   void flip();
 
+ protected:
+  // The flip is the click's: a box's own toggle on release would flip it twice.
+  void afterTouchHandled(engine::ui::TouchEventType) override {}
+
  private:
   std::string key_;
   std::function<void()> event_;
-  bool on_ = false, isOpen_ = false;
+  bool isOpen_ = false;
   std::shared_ptr<engine::ui::ImageView> onTrack_, offTrack_, thumb_;
 };
 
