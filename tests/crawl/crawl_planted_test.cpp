@@ -23,6 +23,8 @@
 #include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
+#include "app/uitab/maincity/view/buildInformation.h"
+#include "app/uitab/maincity/view/mainCityBuild.h"
 #include "crawl/Explorer.h"
 #include "crawl/PlantedScenes.h"
 #include "engine/actions/Actions.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextWrap.h"
 #include "support/ScriptedTcpPeer.h"
+#include "support/WorldBox.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -1630,6 +1633,41 @@ TEST_F(CrawlPlanted, ARowWithAHeadAndANameAndAnImageWithASignAreLabelled) {
     areaOver(settings, kBagIcon, "Bag", flip);
   }));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// A city building's clear touch area over its animated picture, the
+// building panned so far left that only `shown` of the area's width is on
+// the screen: its name plate is off the screen, its picture is not. With
+// `beside`, the area is moved off the picture to where the building draws
+// nothing.
+PlantedScreen::Build cityWithABuildingAtTheEdge(float shown, bool beside) {
+  return cityWithSwitches([shown, beside](Widget& settings, const std::function<void()>& flip) {
+    const app::BuildInfo* info = app::findBuildInfo("tower");
+    ASSERT_NE(info, nullptr);
+    auto building = app::mainCityBuild::create(*info, 60);
+    settings.addChild(building);
+    building->setPosition(0, 60);
+    auto* area = building->touchLayout.get();
+    area->addClickEventListener([flip](Widget&) { flip(); });
+    // Beside: just above the whole of what the building draws.
+    if (beside)
+      area->setPosition(area->getPosition() +
+                        Vec2(0, orv::test::worldBox(*building).maxY() + 10 - orv::test::worldBox(*area).minY()));
+    const engine::Rect box = orv::test::worldBox(*area);
+    building->setPosition(building->getPosition() + Vec2(shown * box.size.width - box.maxX(), 0));
+  });
+}
+
+TEST_F(CrawlPlanted, ABuildingMostlyOffTheScreenIsLabelledByThePartOfItsPictureThatShows) {
+  // Its plate runs off the screen here, as nowhere in the city, whose
+  // panorama is dragged: only the label is judged.
+  const CrawlReport r = crawl(cityWithABuildingAtTheEdge(0.15f, false));
+  EXPECT_EQ(r.count(ViolationKind::Unlabelled), 0u) << listed(r);
+}
+
+TEST_F(CrawlPlanted, ABuildingsAreaWhereItsPictureIsNotIsStillUnlabelled) {
+  const CrawlReport r = crawl(cityWithABuildingAtTheEdge(0.15f, true));
+  EXPECT_EQ(r.count(ViolationKind::Unlabelled), 1u) << listed(r);
 }
 
 TEST_F(CrawlPlanted, ABackdropAndASwipeSurfaceAreNoControlsThatOweATitle) {

@@ -8,6 +8,8 @@
 
 #include "crawl/CrawlClient.h"
 #include "engine/nodes/Scene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
 #include "support/TempDir.h"
 
 namespace orv::crawl::test {
@@ -34,6 +36,34 @@ TEST(CrawlSettle, AFadeOnASlowMachineSettlesWithinTheClientsTime) {
   EXPECT_TRUE(r.settled) << r.stillBusy.describe();
   EXPECT_GE(r.virtualSeconds, 2.0);
   client.director().scheduler().unschedule(slow);
+  client.stop();
+}
+
+// A page view turning to its next page glides on a repeating timer of its
+// own: the frame is read once it rests, not while the next page still shows
+// a strip of itself at the edge.
+TEST(CrawlSettle, APageThatTurnsSettlesOnlyOnceItRests) {
+  orv::test::TempDir dir;
+  ClientSettings settings;
+  settings.writableDir = dir.file("writable");
+  settings.logFile = dir.file("client.log");
+  CrawlClient client(settings);
+  client.startServices();
+  auto scene = engine::Scene::create();
+  client.director().runWithScene(scene);
+  auto pages = engine::ui::PageView::create();
+  pages->setContentSize({400, 300});
+  for (int i = 0; i < 2; ++i) pages->addPage(engine::ui::Layout::create());
+  scene->addChild(pages);
+  ASSERT_TRUE(client.settle().settled);
+  pages->scrollToPage(1, 2.0f);
+  client.frame();
+  ASSERT_TRUE(pages->isAutoScrolling());
+  const SettleResult r = client.settle();
+  EXPECT_TRUE(r.settled) << r.stillBusy.describe();
+  EXPECT_FALSE(pages->isAutoScrolling());
+  EXPECT_EQ(pages->getCurrentPageIndex(), 1u);
+  EXPECT_FLOAT_EQ(pages->getInnerContainerPosition().x, -400);
   client.stop();
 }
 

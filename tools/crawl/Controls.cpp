@@ -407,7 +407,13 @@ bool isUnlabelledControl(const Control& c) {
   // that picture and that name where the finger goes.
   const Node* holder = n->getParent();
   if (!holder) return true;
-  if (drawnWithin(*holder, &box) && (!ownText(*holder).empty() || isOwnIcon(pictureOf(*holder)))) return false;
+  // A holder that is an animated figure (a building of the city) shows its
+  // picture where it draws: a building panned mostly off the screen, its
+  // name plate gone with it, is still seen by the part of it that shows on
+  // the area. An area away from what the figure draws is read as before.
+  if (drawnWithin(*holder, &box) &&
+      (!ownText(*holder).empty() || isOwnIcon(pictureOf(*holder)) || isFigure(*holder)))
+    return false;
   for (const auto& sibling : holder->getChildren()) {
     if (sibling.get() == n.get() || !sibling->isVisible() || isBadge(*sibling)) continue;
     const bool labels = !ownText(*sibling).empty() || isOwnIcon(pictureOf(*sibling)) || isFigure(*sibling);

@@ -27,6 +27,7 @@
 #include "engine/probe/DrawProbe.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/ui/ScrollView.h"
 #include "native/AppExit.h"
 #include "platform/FileSystem.h"
 
@@ -35,6 +36,18 @@ namespace {
 
 int64_t startOf(const ClientSettings& s) { return s.startMillis > 0 ? s.startMillis : SystemClock().deviceMillis(); }
 
+// Whether a list or a page view under `n` is still gliding to where it
+// stops (a page turning, a list scrolled to a row): it steps on a repeating
+// timer, not an action, but ends by itself, and until then its next page
+// shows a strip of itself inside the frame that the resting view clips away.
+bool autoScrolling(const engine::Node& n, int depth) {
+  if (depth > 64 || !n.isVisible()) return false;
+  if (auto* sv = dynamic_cast<const engine::ui::ScrollView*>(&n); sv && sv->isRunning() && sv->isAutoScrolling())
+    return true;
+  for (const auto& c : n.getChildren())
+    if (autoScrolling(*c, depth + 1)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -206,6 +219,8 @@ Busy CrawlClient::busy() const {
   // A step set out on a timer that comes within a few seconds (a deal of
   // cards, a reward that flies in) is part of what is still changing.
   b.moving = director_->scheduler().hasEndingActions() || director_->scheduler().hasOneShotWithin(kStepHorizon);
+  if (!b.moving)
+    if (engine::Node* scene = director_->getRunningScene()) b.moving = autoScrolling(*scene, 0);
   return b;
 }
 

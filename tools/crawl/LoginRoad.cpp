@@ -81,7 +81,9 @@ bool logIn(CrawlClient& c, const Account& a, std::string& error, Account* handed
   show("the account panel");
   app::loginMainPanel* panel = loginController()->loginPanel();
   if (a.quickRegister) {
-    press(c, panel->quickResArea());
+    // The "Sign up" button, as a player signs up: the quick sign-up link's
+    // words are hidden, and its blank spot takes no finger.
+    press(c, panel->resBtn());
     if (!until(c, [&] { return panel->quickResult() != nullptr; })) {
       error = "the quick registration handed out no account";
       return false;

@@ -390,12 +390,13 @@ TEST_F(PlayerCardTest, EachTapOnATriggerSaysHowManyPressesAreLeftInBothLanguages
     auto card = shown(kCardOther, profile(kCardOther));
     auto* tools = card->tools();
     ASSERT_NE(tools, nullptr);
-    engine::Node* trigger = c.tool == ModeratorTools::Tool::Mute ? static_cast<engine::Node*>(card->headPlate())
-                                                                : card->getChildByName("moderator_word_area");
+    engine::Node* trigger = c.tool == ModeratorTools::Tool::Mute ? card->headPlate() : card->powerPlate();
     ASSERT_NE(trigger, nullptr);
     runFor(0.35);  // the plate has grown to its size
     const engine::Size size = trigger->getContentSize();
-    const engine::Vec2 at = trigger->convertToWorldSpace({size.width / 2, size.height / 2});
+    // The power line is pressed on its words, above the talents' own icons.
+    const float y = c.tool == ModeratorTools::Tool::Mute ? size.height / 2 : size.height - 18;
+    const engine::Vec2 at = trigger->convertToWorldSpace({size.width / 2, y});
     // A single tap through the touch path is answered at once.
     EXPECT_FALSE(tools->pressesLine());
     tap(at.x, at.y);
@@ -411,6 +412,31 @@ TEST_F(PlayerCardTest, EachTapOnATriggerSaysHowManyPressesAreLeftInBothLanguages
     EXPECT_FALSE(tools->pressesLine());
     card->removeFromParent();
   }
+}
+
+// The word list's presses are taken on the power line, where its words are
+// drawn; the blank corner of the plate beside the buttons takes no finger.
+TEST_F(PlayerCardTest, TheWordListCountsPressesOnThePowerLineAndNotOnABlankSpot) {
+  ASSERT_TRUE(connect());
+  auto card = shown(kCardOther, profile(kCardOther));
+  auto* tools = card->tools();
+  ASSERT_NE(tools, nullptr);
+  runFor(0.35);  // the plate has grown to its size
+  const engine::Rect plate = orv::test::worldBox(*card->plate());
+  const engine::Rect power = orv::test::worldBox(*card->powerPlate());
+  // Right of the third button, below the power line, inside the plate.
+  const engine::Vec2 blank(785, 140);
+  ASSERT_TRUE(plate.contains(blank));
+  ASSERT_FALSE(power.contains(blank));
+  tap(blank.x, blank.y);
+  EXPECT_FALSE(tools->pressesLine());
+  EXPECT_EQ(tools->presses(ModeratorTools::Tool::Words), 0);
+  // On the power line's words (the chosen talents below them take their own
+  // taps).
+  tap(power.minX() + power.size.width / 2, power.maxY() - 18);
+  EXPECT_EQ(tools->presses(ModeratorTools::Tool::Words), 1);
+  EXPECT_TRUE(tools->pressesLine());
+  card->removeFromParent();
 }
 
 TEST_F(PlayerCardTest, TheMuteBoxSendsOnlyForTheConfiguredPhrasesAndNeverLogsTheEntry) {

@@ -1036,6 +1036,26 @@ TEST_F(LoginRoad, TypingAnAccountPutsTheDefaultPasswordAndAQuickAccountGoesFirst
 }
 
 // A channel's plug-in that hands the login screen what the test gives it.
+// Both links' words are hidden in this build: a finger on the blank spot
+// where either stood starts no registration and opens no password services.
+TEST_F(LoginRoad, TheHiddenSignUpAndPasswordLinksTakeNoFinger) {
+  ASSERT_NO_FATAL_FAILURE(start(zoneReply()));
+  ASSERT_NO_FATAL_FAILURE(waitForAccountPanel());
+  runFor(0.5);
+  uc.answer("/quickreg", {{"ErrCode", 0}, {"UserName", "700001"}, {"Password", "qk-pass"}});
+  for (engine::ui::Widget* area : {&c()->loginPanel()->quickResArea(), &c()->loginPanel()->forgetArea()}) {
+    SCOPED_TRACE(area->getName());
+    const engine::Rect box = orv::test::worldBox(*area);
+    ASSERT_GT(box.size.width, 0);
+    tap(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+    pumpFor(0.3);
+    runFor(0.3);
+    EXPECT_TRUE(uc.requests("/quickreg").empty());
+    EXPECT_EQ(c()->loginPanel()->quickResult(), nullptr);
+    EXPECT_EQ(findNode<passwordSever>(c()->basePanel()), nullptr);
+  }
+}
+
 struct TestChannel : ChannelPlugin {
   std::function<void(const ChannelLoginRecord&)> success;
   void init4first() override {}

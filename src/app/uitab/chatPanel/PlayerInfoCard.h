@@ -81,6 +81,7 @@ class PlayerInfoCard : public engine::ui::Layout, public MsgOwner {
   partnerFmtIcon* lineup() const { return lineup_.get(); }
   TalentFmtLst* talents() const { return talents_.get(); }
   engine::ui::Widget* headPlate() const { return headPlate_; }
+  engine::ui::Widget* powerPlate() const { return powerPlate_; }
   engine::ui::Widget* plate() const { return plate_; }
   engine::ui::Widget* layoutRoot() const { return layout_.get(); }
   ModeratorTools* tools() const { return tools_.get(); }

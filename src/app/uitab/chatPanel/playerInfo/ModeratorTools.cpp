@@ -53,15 +53,16 @@ std::shared_ptr<ModeratorTools> ModeratorTools::arm(PlayerInfoCard& card) {
       if (auto me = weak.lock(); me && t == ui::TouchEventType::Began) me->press(Tool::Mute);
     });
   }
-  auto area = ui::Layout::create();
-  area->setName("moderator_word_area");
-  area->setContentSize({kAreaW, kAreaH});
-  area->setPosition(kAreaX, kAreaY);
-  area->setTouchEnabled(true);
-  area->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
-    if (auto me = weak.lock(); me && t == ui::TouchEventType::Began) me->press(Tool::Words);
-  });
-  card.addChild(area, kTopZ - 1);
+  // The word list's trigger is the power line, a picture with its words on
+  // it: a clear area of its own would stand over a blank spot of the plate
+  // and swallow a finger there with nothing shown to press.
+  if (auto* power = card.powerPlate()) {
+    power->setTouchEnabled(true);
+    power->setSwallowTouches(false);
+    power->addTouchEventListener([weak](ui::Widget&, ui::TouchEventType t) {
+      if (auto me = weak.lock(); me && t == ui::TouchEventType::Began) me->press(Tool::Words);
+    });
+  }
   return tools;
 }
 

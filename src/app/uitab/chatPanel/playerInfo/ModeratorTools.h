@@ -1,8 +1,8 @@
 #pragma once
 // The player card's two hidden moderator tools, in tools builds only: 21
 // quick presses on the head plate open a box that mutes or unmutes the shown
-// player in chat; 21 on a small hidden area open an editor of the server's
-// sensitive-word list. A pause of one second starts the count again.
+// player in chat; 21 on the power line open an editor of the server's
+// sensitive-word list. Both let the touch on to what lies under them. A pause of one second starts the count again.
 // While a count runs, a line on the card says how many presses are left, so
 // a tester's tap is never met with silence; it goes with the count.
 //
@@ -40,7 +40,6 @@ class ModeratorTools : public std::enable_shared_from_this<ModeratorTools> {
  public:
   static constexpr int kPressLimit = 20;  // the press after the 20th opens
   static constexpr double kResetSecs = 1;
-  static constexpr float kAreaX = 750, kAreaY = 110, kAreaW = 70, kAreaH = 60;
   static constexpr double kMessageHoldSecs = 2, kMessageFadeSecs = 0.5;
   static constexpr int kTopZ = 10000;
   static constexpr float kPressesX = 480, kPressesY = 270;

@@ -111,8 +111,12 @@ void loginMainPanel::resMsg() {
   login::onRelease(*resBtn_, [me] {
     if (auto* p = me()) p->quickReg();
   });
-  auto link = [me](engine::ui::Widget& area, bool quick) {
-    area.setTouchEnabled(true);
+  // A link takes a finger only while its words show: both are hidden in this
+  // build, and a finger on a blank spot must not start a registration the
+  // player cannot see he asked for. The handlers stay wired for a build that
+  // shows them.
+  auto link = [me](engine::ui::Widget& area, const engine::ui::Text& label, bool quick) {
+    area.setTouchEnabled(label.isVisible());
     area.addTouchEventListener([me, quick](engine::ui::Widget&, engine::ui::TouchEventType type) {
       using T = engine::ui::TouchEventType;
       loginMainPanel* p = me();
@@ -125,8 +129,8 @@ void loginMainPanel::resMsg() {
       else p->forgetPassword();
     });
   };
-  link(*quickRes_, true);
-  link(*forget_, false);
+  link(*quickRes_, *quickResLab_, true);
+  link(*forget_, *forgetLab_, false);
 }
 
 void loginMainPanel::initBack() {
