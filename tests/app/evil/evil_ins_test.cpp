@@ -27,6 +27,9 @@
 #include "app/uitab/evil/EvilInsItem.h"
 #include "app/uitab/evil/EvilPvpLoading.h"
 #include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::evil_ins_test {
@@ -197,6 +200,27 @@ TEST_F(EvilInsTest, TheFindersWordStandsWithinHisHeadAndClearOfHisNameInEachLang
     EXPECT_GE(w.minY(), h.minY());
     EXPECT_LE(w.maxY(), h.maxY());
     EXPECT_LE(w.maxX(), n.minX()) << "the word stands on the finder's name";
+  });
+}
+
+TEST_F(EvilInsTest, ASealedStagesStarsStandClearOfItsTitleItsKindAndItsTakerInEachLanguage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    invasion(kFinder, {evilInsStage(kStageA, kFinder, 1, "Finch", 3, 12), evilInsStage(kStageB)});
+    EvilIns& p = open(kFinder, false);
+    ASSERT_FALSE(p.items().empty());
+    const EvilInsItem& sealed = *p.items()[0];
+    std::vector<const engine::Node*> texts;
+    for (const char* name : {"Text_title", "Text_sub", "Text_nick", "Text_kills"})
+      if (auto* t = sealed.seekByName(name)) texts.push_back(t);
+    ASSERT_EQ(texts.size(), 4u);
+    for (int i = 1; i <= 3; ++i) {
+      ASSERT_TRUE(sealed.starShown(i));
+      const engine::Node* star = sealed.seekByName("Panel_stars")->seekByName("Image_" + std::to_string(i));
+      for (const engine::Node* t : texts)
+        EXPECT_FALSE(orv::test::standOnEachOther(screenBox(*star), screenBox(*t)))
+            << "star " << i << " on " << dynamic_cast<const engine::ui::Text&>(*t).getString();
+    }
   });
 }
 

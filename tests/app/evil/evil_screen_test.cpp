@@ -20,6 +20,8 @@
 #include "app/uitab/evil/EvilHelpBattleBuyDialogBox.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "support/ChildrenOf.h"
+#include "support/InEachLanguage.h"
+#include "engine/backend/sdl/TtfTextService.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -117,6 +119,39 @@ TEST_F(EvilScreen, TheOwnInvasionComesFirstThenEachKindByDiscoveryWithItsLookBut
   ui.rebuildList();
   EXPECT_TRUE(rowOf(kMe)->markerShown());
   EXPECT_FALSE(rowOf(77)->markerShown());
+}
+
+TEST_F(EvilScreen, TheFindersWordStandsAboveHisThreeStarsInEachLanguage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    holdList({invasion(81, 10, 1, {stage(30011, 81, 1, "Moss", 3), stage(30012), stage(30013)})});
+    open();
+    const evilUi::EvilItem* row = rowOf(81);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->discovererSlot(), std::optional<int>(0));
+    const engine::Node* caption = nullptr;
+    std::vector<const engine::Node*> stars;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+      for (const auto& child : n.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* pic = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            pic && pic->getTexture().name.find("star_bg.png") != std::string::npos)
+          stars.push_back(pic);
+        if (auto* text = dynamic_cast<const engine::ui::Text*>(child.get()); text && text->getString() == getLangTxt("发现者"))
+          caption = text;
+        walk(*child);
+      }
+    };
+    walk(*row);
+    ASSERT_TRUE(caption);
+    ASSERT_EQ(stars.size(), 3u);
+    const engine::Rect word = orv::test::worldBox(*caption);
+    for (const engine::Node* star : stars)
+      EXPECT_FALSE(orv::test::standOnEachOther(word, orv::test::worldBox(*star))) << "a star on the finder's word";
+    ScenesM->destroyCCSUI(screen->getRealName());
+    screen.reset();
+    settle(0.1);
+  });
 }
 
 TEST_F(EvilScreen, WithNoHelpLeftOnlyTheOwnAndAHeldInvasionOpenTheirPanel) {

@@ -28,6 +28,7 @@
 #include "support/WorldBox.h"
 #include "app/common/events/MineEvents.h"
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace orv::app::mine_assist_test {
@@ -337,6 +338,37 @@ TEST_F(AssistList, TheJoinBoardsOfferGoesToTheAssistScreensOwnPanel) {
   assist->heroPanel()->close();
   EXPECT_FALSE(assist->heroPanel()->shown());
   EXPECT_FALSE(mineM->getAssistInfo());
+  ScenesM->destroyCCSUI(ui->getRealName());
+  frame();
+}
+
+// The hero panel is a popup: it veils the whole screen and takes its touches
+// (the page's income block showed cut beside it), and stands over the
+// screen's title plate, which drew over its header.
+TEST_F(AssistList, TheHeroPanelVeilsThePageAndItsHeaderStandsOverTheTitlePlate) {
+  auto ui = UIAssistMineController::open(invitation(800));
+  ASSERT_TRUE(ui);
+  frame();
+  auto* assist = dynamic_cast<UIAssistMineController*>(ui->getControler());
+  ASSERT_TRUE(assist && assist->heroPanel());
+  ASSERT_TRUE(UIAssistMineController::offerSlot(ui, {{"mid", 3}, {"AddValue", 12}, {"time", serverNow(90)}}));
+  frame();
+  engine::Node* root = ui->getWidget();
+  auto* layer = dynamic_cast<engine::ui::Layout*>(root->seekByName(mineUi::selectMineHero::kPanel));
+  engine::Node* plate = root->seekByName("title_label_img");
+  ASSERT_TRUE(layer && plate && layer->isVisible());
+  const engine::ui::Text* header = nullptr;
+  for (engine::ui::Text* t : orv::test::shownTexts(*layer))
+    if (t->getString() == getLangTxt("上阵推荐英雄将获得额外加成")) header = t;
+  ASSERT_TRUE(header);
+  ASSERT_TRUE(orv::test::boxesOverlap(orv::test::worldBox(*header), orv::test::worldBox(*plate)));
+  // Both stand on the screen's root: the later drawn is the higher order.
+  ASSERT_EQ(plate->getParent(), layer->getParent());
+  EXPECT_GT(layer->getLocalZOrder(), plate->getLocalZOrder()) << "the title plate draws over the header";
+  EXPECT_TRUE(layer->isTouchEnabled());
+  EXPECT_TRUE(orv::test::boxWithin(engine::Rect(0, 0, 1136, 640), orv::test::worldBox(*layer)));
+  EXPECT_EQ(layer->getBackGroundColorType(), engine::ui::Layout::BackGroundColorType::Solid);
+  EXPECT_LT(layer->getBackGroundColorOpacity(), 255) << "the page shows through the veil";
   ScenesM->destroyCCSUI(ui->getRealName());
   frame();
 }

@@ -15,6 +15,7 @@
 #include "support/WorldBox.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/WidgetHelper.h"
 #include "support/InEachLanguage.h"
 #include "app/common/events/MineEvents.h"
 
@@ -185,6 +186,41 @@ TEST_F(UIMineControllerTest, TheRoundButtonsTitlesReadWholeInBothLanguages) {
       ASSERT_FALSE(title->getLines().empty());
       for (const std::string& line : title->getLines()) EXPECT_EQ(line.find("..."), std::string::npos) << line;
     }
+  });
+}
+
+TEST_F(UIMineControllerTest, TheSearchTitleStandsClearOfItsMagnifierAndThePriceOfTheRoundButtonInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    SCOPED_TRACE(language);
+    fill(blockWith({}, robTarget(1)));
+    open();
+    ASSERT_TRUE(controller->robPage());
+    // The rob page stands where the page view shows it.
+    while (controller->currentPage() != controller->robPage() && controller->currentIndex() + 1 < controller->pageCount())
+      swipe(-600);
+    ASSERT_EQ(controller->currentPage(), controller->robPage());
+    engine::Node& page = *controller->robPage();
+    auto* button = dynamic_cast<engine::ui::Button*>(engine::ui::seekWidgetByName(&page, "Button_search_1"));
+    ASSERT_NE(button, nullptr);
+    auto* icon = button->seekByName("search_icon");
+    auto* price = engine::ui::seekWidgetByName(&page, "search_price");
+    auto* record = controller->uiWidget()->seekByName(mineUi::UIMineController::kRecordButton);
+    const engine::ui::Text* title = button->getTitleRenderer();
+    ASSERT_TRUE(icon && price && record && title);
+    EXPECT_FALSE(title->getString().empty());
+    // The button draws its title itself, in its own space.
+    const engine::Rect inFace = title->getBoundingBox();
+    const engine::Vec2 lo = button->convertToWorldSpace({inFace.minX(), inFace.minY()});
+    const engine::Rect titleBox(lo.x, lo.y, inFace.size.width, inFace.size.height), face = orv::test::worldBox(*button);
+    EXPECT_FALSE(orv::test::boxesOverlap(titleBox, orv::test::worldBox(*icon))) << title->getString();
+    EXPECT_TRUE(orv::test::boxWithin(titleBox, face)) << title->getString();
+    // Drawn small enough to be read, not squeezed to a smudge.
+    EXPECT_GE(titleBox.size.height, 16) << title->getString();
+    const engine::Rect priceBox = orv::test::worldBox(*price);
+    EXPECT_FALSE(orv::test::boxesOverlap(priceBox, orv::test::worldBox(*record)));
+    EXPECT_FALSE(orv::test::boxesOverlap(priceBox, face));
+    close();
   });
 }
 

@@ -26,6 +26,8 @@
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 #include "support/CheckoutPaths.h"
+#include "support/InEachLanguage.h"
+#include "engine/backend/sdl/TtfTextService.h"
 
 namespace orv::app::priShop::shop_goods_test {
 namespace {
@@ -281,19 +283,15 @@ bool drawnAbove(const engine::Node& over, size_t overAt, const engine::Node& und
 // over its card's name, the tag within its card and over no other text of
 // its own card or of another where a player sees both (a text wholly under a
 // card drawn over it is not seen).
+// The development world's twelve goods, one of them an activity's.
+std::vector<ShopCell> worldGoods() {
+  return {goodsCell(2, 1),   goodsCell(14, 1, 0.9), goodsCell(26, 1),  goodsCell(30004, 1),
+          goodsCell(12001, 1, 0.8), goodsCell(38, 1), goodsCell(3, 1), goodsCell(30005, 1),
+          goodsCell(27, 1),  goodsCell(15, 1),      goodsCell(30006, 1, 0.75, 1, 1), goodsCell(50, 1)};
+}
+
 TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndTheTags) {
-  const std::vector<ShopCell> world = {goodsCell(2, 1),
-                                       goodsCell(14, 1, 0.9),
-                                       goodsCell(26, 1),
-                                       goodsCell(30004, 1),
-                                       goodsCell(12001, 1, 0.8),
-                                       goodsCell(38, 1),
-                                       goodsCell(3, 1),
-                                       goodsCell(30005, 1),
-                                       goodsCell(27, 1),
-                                       goodsCell(15, 1),
-                                       goodsCell(30006, 1, 0.75, 1, 1),
-                                       goodsCell(50, 1)};
+  const std::vector<ShopCell> world = worldGoods();
   using Screen = uiPrivateShopController;
   for (const char* language : {"cn", "en"}) {
     BuildConfig c;
@@ -370,6 +368,71 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
       panel->removeFromParent();
     }
   }
+}
+
+// The world's goods on the carousel with each in turn in front, and a ring
+// of four, in both languages with the shipped fonts: no word a card shows
+// (its name, price, count, tag) lies under a card drawn over it, nor under its
+// own activity badge, nor on a card behind the ring's middle, where the cover
+// darkens it past reading; the front card reads whole, and so do its
+// neighbours' words that stand clear of it.
+TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  using Screen = uiPrivateShopController;
+  const std::vector<ShopCell> world = worldGoods();
+  const std::vector<ShopCell> four = {world[10], world[1], world[4], world[3]};
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (const std::vector<ShopCell>* goods : {&world, &four})
+      for (size_t front = 0; front < goods->size(); ++front) {
+        SCOPED_TRACE(language + ", " + std::to_string(goods->size()) + " goods, in front: goods " +
+                     std::to_string((*goods)[front].ID));
+        auto panel = engine::Node::create();
+        scene->addChild(panel);
+        std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
+        std::vector<std::shared_ptr<EllipseItem>> items;
+        for (size_t i = 1; i <= goods->size(); ++i) {
+          auto card = ellipseGoodsItem::create((*goods)[(front + i) % goods->size()], static_cast<int>(i),
+                                               SHOP_MYSTERY, goodsViewer(false, false));
+          ASSERT_TRUE(card);
+          panel->addChild(card);
+          cards.push_back(card);
+          items.push_back(card);
+        }
+        auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy,
+                                                   Screen::kCarouselW, Screen::kCarouselH, panel);
+        carousel->setItem(items);
+        const ellipseGoodsItem& first = *cards.back();
+        EXPECT_TRUE(first.nameLabel()->isVisible() && first.moneyLabel()->isVisible()) << "the front card reads whole";
+        size_t neighboursWithWords = 0;
+        for (size_t i = 0; i < cards.size(); ++i) {
+          ellipseGoodsItem& card = *cards[i];
+          const std::vector<engine::ui::Text*> words = orv::test::shownTexts(card);
+          const bool behindMiddle = card.black() && card.black()->getOpacity() > privateShopEllipse::kBackCover / 2 + 1;
+          if (behindMiddle)
+            for (engine::ui::Text* t : words) ADD_FAILURE() << t->getString() << " of a darkened card is shown";
+          if ((i == 0 || i + 2 == cards.size()) && card.nameLabel()->isVisible()) ++neighboursWithWords;
+          for (engine::ui::Text* t : words) {
+            const engine::Rect box = orv::test::worldBox(*t);
+            if (card.activityBadge()) {
+              EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*card.activityBadge())))
+                  << t->getString() << " under its activity badge";
+            }
+            for (size_t j = 0; j < cards.size(); ++j) {
+              if (j == i || !drawnAbove(*cards[j], j, card, i)) continue;
+              EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*cards[j])))
+                  << t->getString() << " of " << card.nameLabel()->getString() << " under "
+                  << cards[j]->nameLabel()->getString();
+            }
+          }
+        }
+        // In a ring of four the cards beside the front one stand clear of it, at the ring's middle height.
+        if (goods->size() == 4) {
+          EXPECT_EQ(neighboursWithWords, 2u);
+        }
+        carousel->removeSelf();
+        panel->removeFromParent();
+      }
+  });
 }
 
 TEST_F(goodsItemTest, ChoosingACellPostsItsBuyEvent) {

@@ -113,14 +113,22 @@ void EvilItem::init(const ui::Widget& tmpl, const EvilInIf& record, std::weak_pt
       if (t == ui::TouchEventType::Ended) PanelShowPlayerInfo::open(PlayerInfoParams(pid, kItemInfoAlpha));
     });
     host->addChild(icon, 3);
+    // The stars sit along the foot of the head.
+    const float starsY = at.y - kItemIconSide / 2 + 4;
     if (pid == triPID_) {
       discovererSlot_ = i;
+      // The finder's word stands just above the stars' row, within the head:
+      // on the foot with them, the stars drew over its letters.
+      auto found = MyLabel::newOutline(getLangTxt("发现者"), 14, Color3B::white());
+      const float wide = found->getContentSize().width;
+      if (wide > kItemIconSide - 4) found->setScale((kItemIconSide - 4) / wide);
+      const float starHalf = starTmpl ? starTmpl->getContentSize().height * starTmpl->getScaleY() / 2 : 0;
+      const Vec2 wordAt{at.x, starsY + starHalf + found->getContentSize().height * found->getScaleY() / 2 + 1};
       auto ribbon = ui::ImageView::create(kItemRibbon);
       ribbon->setAnchorPoint({0.5f, 0.5f});
-      ribbon->setPosition({at.x, at.y - kItemIconSide / 2 + 10});
+      ribbon->setPosition(wordAt);
       host->addChild(ribbon, 4);
-      auto found = MyLabel::newOutline(getLangTxt("发现者"), 14, Color3B::white());
-      found->setPosition(ribbon->getPosition());
+      found->setPosition(wordAt);
       host->addChild(found, 5);
     }
     slotNames_[static_cast<size_t>(i)] = who.Nickname;
@@ -138,7 +146,7 @@ void EvilItem::init(const ui::Widget& tmpl, const EvilInIf& record, std::weak_pt
         auto star = std::dynamic_pointer_cast<ui::Widget>(starTmpl->clone());
         if (!star) continue;
         star->setVisible(true);
-        star->setPosition({at.x + dx * w, at.y - kItemIconSide / 2 + 4});
+        star->setPosition({at.x + dx * w, starsY});
         host->addChild(star, 5);
       }
     }

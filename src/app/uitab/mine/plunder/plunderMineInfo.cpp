@@ -99,6 +99,18 @@ std::shared_ptr<ui::Text> panelText(ui::Widget& panel, const char* name, float s
   return t;
 }
 
+// The magnifier stands at the search button's left end: centred on the whole
+// face, the title ran under it. The title takes the room right of it.
+void placeSearchTitle(ui::Button& button) {
+  ui::Text* title = button.getTitleRenderer();
+  const Size face = button.getContentSize();
+  float left = ui::Button::kTitleMargin;
+  if (auto* icon = button.seekByName("search_icon")) left = icon->getBoundingBox().maxX() + ui::Button::kTitleMargin;
+  const float room = std::max(0.0f, face.width - left - ui::Button::kTitleMargin);
+  title->setFitWidth(room);
+  title->setPosition(left + room / 2, face.height / 2);
+}
+
 }  // namespace
 
 plunderMineInfo::plunderMineInfo(std::weak_ptr<UIControl> uiC) : mineInfoBase(uiC), uiC_(std::move(uiC)) {}
@@ -183,6 +195,7 @@ void plunderMineInfo::initPlunder() {
     panel_->addChild(searchBtn_, 2);
   }
   searchBtn_->setTitleText(getLangTxt("重新寻找"));
+  placeSearchTitle(*searchBtn_);
   ui::Widget::TouchEventListener onSearch = guarded(life_, [this](ui::Widget&, ui::TouchEventType type) {
     if (type == ui::TouchEventType::Ended) onSearchRelease();
   });

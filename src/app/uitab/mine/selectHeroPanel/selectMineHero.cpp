@@ -10,6 +10,7 @@
 #include "app/uitab/mine/selectHeroPanel/mineHelpHeroItem.h"
 #include "app/uitab/mine/selectHeroPanel/mineHeroItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "base/Log.h"
 #include "engine/ui/Button.h"
 #include "platform/JsonFields.h"
@@ -46,6 +47,11 @@ void selectMineHero::build() {
   }
   panel_ = std::static_pointer_cast<ui::Widget>(panel->shared_from_this());
   panel->setVisible(false);
+  // A popup: the page under it is veiled and takes no touch (its income box
+  // showed cut beside the panel), and the panel stands over the screen's
+  // title plate and round buttons, which drew over its header.
+  if (auto* layer = dynamic_cast<ui::Layout*>(panel)) veilScreen(*layer);
+  panel->setLocalZOrder(kOverScreenButtons);
   if (auto* at = panel->seekByName(kTitlePoint)) {
     auto header = MyLabel::create(getLangTxt("上阵推荐英雄将获得额外加成"), 22, Color3B{170, 170, 170});
     header->setPosition(at->getPosition());

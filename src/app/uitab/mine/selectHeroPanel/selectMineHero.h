@@ -22,6 +22,8 @@ class selectMineHero {
   static constexpr const char* kPanel = "select_hero_layer";
   static constexpr const char* kFrame = "show_hero_frame";
   static constexpr const char* kTitlePoint = "select_hero_title_point";
+  // Above the screen's title plate and its round buttons.
+  static constexpr int kOverScreenButtons = 4;
   static constexpr const char* kCloseButton = "Button_close_hero";
   static constexpr int kNewMineOffers = 1;
   static constexpr int kFreeSlotOffer = 2;

@@ -22,6 +22,22 @@ uint64_t nextCarouselId() {
 
 bool isFront(double offset) { return offset == 0 || offset == 360; }
 
+// Boxes meeting by less than this each way only touch.
+constexpr float kMeets = 1;
+// The cover of an item at the ring's middle height, give or take rounding.
+constexpr double kCoverDust = 1e-6;
+
+engine::Rect screenBox(const engine::Node& n) {
+  const engine::Size s = n.getContentSize();
+  const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool meets(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect x = a.intersection(b);
+  return x.size.width >= kMeets && x.size.height >= kMeets;
+}
+
 }  // namespace
 
 std::shared_ptr<privateShopEllipse> privateShopEllipse::create(double cx, double cy, double width, double height,
@@ -70,6 +86,31 @@ void privateShopEllipse::place(EllipseItem& item, double offset) {
   item.setStateEState(lookAt(p.y));
 }
 
+// The ring's items stand partly behind each other, and behind its middle
+// height the darkening cover leaves too little of a word to read: a word cut
+// by a nearer item, or darkened so, is not drawn at all. The goods' picture
+// still shows what the item is, and turned to the front it reads whole.
+void privateShopEllipse::showWordsWhereSeen() {
+  std::vector<engine::Rect> boxes;
+  boxes.reserve(lst_.size());
+  for (const auto& item : lst_) boxes.push_back(screenBox(item->itemWidget()));
+  for (size_t i = 0; i < lst_.size(); ++i) {
+    engine::ui::Widget& w = lst_[i]->itemWidget();
+    const bool dark = lookAt(w.getPositionY()).opacity > kBackCover / 2 + kCoverDust;
+    // Drawn over item i: a higher order, or the same order and added later.
+    auto over = [&](size_t j) {
+      const int zi = w.getLocalZOrder(), zj = lst_[j]->itemWidget().getLocalZOrder();
+      return zj > zi || (zj == zi && j > i);
+    };
+    lst_[i]->showWords([&](const engine::Rect& word) {
+      if (dark) return false;
+      for (size_t j = 0; j < lst_.size(); ++j)
+        if (j != i && over(j) && meets(boxes[j], word)) return false;
+      return true;
+    });
+  }
+}
+
 void privateShopEllipse::setItem(std::vector<std::shared_ptr<EllipseItem>> items) {
   std::erase(items, nullptr);
   if (static_cast<int>(items.size()) != count_) {
@@ -86,6 +127,7 @@ void privateShopEllipse::setItem(std::vector<std::shared_ptr<EllipseItem>> items
     bindTouch(lst_[i]);
     if (isFront(offset)) item.setSelState(true, true);
   }
+  showWordsWhereSeen();
 }
 
 void privateShopEllipse::bindTouch(const std::shared_ptr<EllipseItem>& item) {
@@ -152,6 +194,7 @@ void privateShopEllipse::onItemTouchMove(double dx, double factor) {
     place(*item, offset);
     item->tmpDeg = offset;
   }
+  showWordsWhereSeen();
 }
 
 void privateShopEllipse::onItemMoveOK() {
@@ -229,6 +272,7 @@ void privateShopEllipse::snapStep() {
         place(*item, exact);
       }
     }
+  showWordsWhereSeen();
   if (auto item = touchDownItem_.lock()) {
     touchDownItem_.reset();
     item->execute(false);

@@ -1,10 +1,12 @@
 #pragma once
 // The goods carousel: items on an ellipse seen from slightly above, the one
-// in front large and bright, those behind smaller and darker. A finger turns
+// in front large and bright, those behind smaller and darker; an item's words
+// show only where a person reads them whole. A finger turns
 // it (0.5 degrees a pixel); on release it snaps so an item stands in front.
 // A tap on the front item opens it at once, a tap on another first turns it
 // to the front. The snap runs every 0.05 s on the timer host's scheduler and
 // ends with the carousel (removeSelf, PRIVATE_SHOP_EXIT or destruction).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ class EllipseItem {
   virtual void setSelState(bool /*selected*/, bool /*animated*/) {}
   // Opens the item (its buy event); the carousel opens without animation.
   virtual void execute(bool animated) = 0;
+  // Shows each of its words (its name, its price, its count, its tag) where
+  // `seen` passes the word's box on the screen, and hides it elsewhere.
+  virtual void showWords(const std::function<bool(const engine::Rect&)>& /*seen*/) {}
 
   double oldDeg = 0;  // committed offset from the front, 0..360
   double tmpDeg = 0;  // offset during a drag
@@ -91,6 +96,7 @@ class privateShopEllipse : public ellipseController, public std::enable_shared_f
 
  private:
   void place(EllipseItem& item, double offset);
+  void showWordsWhereSeen();
   void startSnapTimer();
   void bindTouch(const std::shared_ptr<EllipseItem>& item);
 

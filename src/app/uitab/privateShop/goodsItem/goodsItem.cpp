@@ -29,6 +29,15 @@ constexpr double kSqueezeTime = 0.1;
 // The discount tag's centre: on the icon's lower left, 2 points in from the
 // card's left side and 15 below the icon's centre.
 constexpr float kTagInset = 2, kTagBelowIcon = 15;
+// The activity badge: over the icon's upper left corner, below the name's
+// line. In the card's top corner it lay over the start of the name.
+constexpr float kBadgeScale = 0.6f, kBadgeX = 30, kBadgeY = 126;
+
+engine::Rect boxOnScreen(const engine::Node& n) {
+  const engine::Size s = n.getContentSize();
+  const engine::Vec2 a = n.convertToWorldSpace({0, 0}), b = n.convertToWorldSpace({s.width, s.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 }  // namespace
 
@@ -115,8 +124,9 @@ void goodsItem::build() {
   if (grid && cell_.ActvtyFlag == 1) {
     loadTexture(kActivityCell);
     badge_ = ui::ImageView::create(kActivityBadge);
-    badge_->setAnchorPoint({0, 1});
-    badge_->setPosition({0, kHeight});
+    badge_->setAnchorPoint({0.5f, 0.5f});
+    badge_->setScale(kBadgeScale);
+    badge_->setPosition({kBadgeX, kBadgeY});
     addChild(badge_, kZMarks + 1);
   }
   addSellState(cell_.SelOutSt);
@@ -188,6 +198,20 @@ std::shared_ptr<ellipseGoodsItem> ellipseGoodsItem::create(const ShopCell& cell,
   auto item = make<ellipseGoodsItem>(cell, index, shopType, *price);
   item->build();
   return item;
+}
+
+void ellipseGoodsItem::showWords(const std::function<bool(const engine::Rect&)>& seen) {
+  auto show = [&](std::initializer_list<engine::Node*> group) {
+    bool all = true;
+    for (engine::Node* n : group)
+      if (n && !seen(boxOnScreen(*n))) all = false;
+    for (engine::Node* n : group)
+      if (n) n->setVisible(all);
+  };
+  show({nameLabel()});
+  show({moneyIcon(), moneyLabel()});
+  show({countLabel()});
+  if (!disText(discount()).empty()) show({disTag()});
 }
 
 void ellipseGoodsItem::setStateEState(const EllipseLook& look) {

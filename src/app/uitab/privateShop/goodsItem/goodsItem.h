@@ -101,6 +101,9 @@ class ellipseGoodsItem : public goodsItem, public EllipseItem {
   void setStateEState(const EllipseLook& look) override;
   void setSelState(bool, bool) override {}
   void execute(bool animated) override { goodsItem::execute(animated); }
+  // The name; the price with its coin; the count; the discount tag, when the
+  // cell has a discount. Each shows or hides as one.
+  void showWords(const std::function<bool(const engine::Rect&)>& seen) override;
 };
 
 }  // namespace orv::app::priShop
