@@ -2,6 +2,9 @@
 // amounts, the bubble, and that a reused row is painted again in full.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/BattleM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/uikit3/RecordSupport.h"
@@ -12,6 +15,8 @@
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "native/QzDateTime.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -84,6 +89,65 @@ TEST(RecordAge, AgesAsTheRowsShowThem) {
   en.ORVANE_LANGUAGE = "en";
   ScopedBuildConfig english(en);
   EXPECT_EQ(recordAgeBetween(now, now - 90).text, "1 min ago");
+}
+
+// The nodes under `root` in the order they are drawn: a child of negative
+// order before its parent, the others after it, each in its own order.
+void recordRowsDrawOrder(engine::Node& n, std::vector<engine::Node*>& out) {
+  if (!n.isVisible()) return;
+  const auto& kids = n.getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) recordRowsDrawOrder(*kids[i], out);
+  out.push_back(&n);
+  for (; i < kids.size(); ++i) recordRowsDrawOrder(*kids[i], out);
+}
+
+// Whether anything of `cover` that paints is drawn after `text`.
+bool recordRowDrawnAfter(engine::Node& root, const engine::Node& text, const engine::Node& cover) {
+  std::vector<engine::Node*> order;
+  recordRowsDrawOrder(root, order);
+  const auto at = [&](const engine::Node& n) { return std::find(order.begin(), order.end(), &n) - order.begin(); };
+  std::ptrdiff_t last = -1;
+  std::vector<engine::Node*> under;
+  recordRowsDrawOrder(const_cast<engine::Node&>(cover), under);
+  for (auto* n : under) last = std::max(last, at(*n));
+  return last > at(text);
+}
+
+// The heads stand over the ends of the name strip and over the tops of the
+// caption plates under them: a name must end before a head, and a plate's
+// amount or word, which meets its head, must be drawn above it. Long names
+// fill their parts in both languages; each kind of row is read.
+TEST_F(RecordRowTest, NamesAndAmountsAreNotHiddenUnderTheHeads) {
+  const std::string longName = "Wanderer of the Northern Wastes";
+  auto arena = arenaRecord::create();
+  auto escort = escortRecord::create();
+  auto duel = freePKRecord::create();
+  for (record* row : std::initializer_list<record*>{arena.get(), escort.get(), duel.get()}) scene->addChild(row->ptr());
+  orv::test::inEachLanguage([&] {
+    json a = arenaEntry(kOther, 1, 120, 85);
+    a["BaseIf"]["Nickname"] = longName;
+    arena->setData(a);
+    json e = escortEntry(kMe, 0, 123456);
+    e["BaseIf"]["Nickname"] = longName;
+    escort->setData(e);
+    duel->setData(json{{"Log", {{"ChlgID", kMe}, {"PreScore", 1000}, {"PostScore", 1016}, {"ChlgRlt", 1}}},
+                       {"BeChaIf", {{"PlayerID", kOther}, {"Nickname", longName}, {"MID", 7}, {"Lvl", 40}}}});
+    for (record* row : std::initializer_list<record*>{arena.get(), escort.get(), duel.get()}) {
+      SCOPED_TRACE(row->typeName() + std::string(" ") + row->desc().getString());
+      for (engine::ui::Text* name : {&row->ourName(), &row->enemyName()})
+        for (engine::Node* head : {static_cast<engine::Node*>(&row->ourHead()), static_cast<engine::Node*>(&row->enemyHead())})
+          EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*name), orv::test::worldBox(*head)))
+              << name->getString();
+      for (int side = 0; side < 2; ++side) {
+        engine::ui::Text& amount = row->resNum(side);
+        for (engine::Node* head : {static_cast<engine::Node*>(&row->ourHead()), static_cast<engine::Node*>(&row->enemyHead())})
+          if (orv::test::boxesOverlap(orv::test::worldBox(amount), orv::test::worldBox(*head))) {
+            EXPECT_FALSE(recordRowDrawnAfter(*row, amount, *head)) << amount.getString() << " on side " << side;
+          }
+      }
+    }
+  });
 }
 
 TEST_F(RecordRowTest, ChallengedAndBeatenShowsTheLoseLookAndRefillsPaintAgain) {
