@@ -2,9 +2,6 @@
 // amounts, the bubble, and that a reused row is painted again in full.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "app/BattleM.h"
 #include "app/common/GlobalDefine.h"
 #include "app/uikit3/RecordSupport.h"
@@ -15,6 +12,7 @@
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "native/QzDateTime.h"
+#include "support/DrawOrder.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
@@ -91,29 +89,6 @@ TEST(RecordAge, AgesAsTheRowsShowThem) {
   EXPECT_EQ(recordAgeBetween(now, now - 90).text, "1 min ago");
 }
 
-// The nodes under `root` in the order they are drawn: a child of negative
-// order before its parent, the others after it, each in its own order.
-void recordRowsDrawOrder(engine::Node& n, std::vector<engine::Node*>& out) {
-  if (!n.isVisible()) return;
-  const auto& kids = n.getChildren();
-  std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) recordRowsDrawOrder(*kids[i], out);
-  out.push_back(&n);
-  for (; i < kids.size(); ++i) recordRowsDrawOrder(*kids[i], out);
-}
-
-// Whether anything of `cover` that paints is drawn after `text`.
-bool recordRowDrawnAfter(engine::Node& root, const engine::Node& text, const engine::Node& cover) {
-  std::vector<engine::Node*> order;
-  recordRowsDrawOrder(root, order);
-  const auto at = [&](const engine::Node& n) { return std::find(order.begin(), order.end(), &n) - order.begin(); };
-  std::ptrdiff_t last = -1;
-  std::vector<engine::Node*> under;
-  recordRowsDrawOrder(const_cast<engine::Node&>(cover), under);
-  for (auto* n : under) last = std::max(last, at(*n));
-  return last > at(text);
-}
-
 // The heads stand over the ends of the name strip and over the tops of the
 // caption plates under them: a name must end before a head, and a plate's
 // amount or word, which meets its head, must be drawn above it. Long names
@@ -143,7 +118,7 @@ TEST_F(RecordRowTest, NamesAndAmountsAreNotHiddenUnderTheHeads) {
         engine::ui::Text& amount = row->resNum(side);
         for (engine::Node* head : {static_cast<engine::Node*>(&row->ourHead()), static_cast<engine::Node*>(&row->enemyHead())})
           if (orv::test::boxesOverlap(orv::test::worldBox(amount), orv::test::worldBox(*head))) {
-            EXPECT_FALSE(recordRowDrawnAfter(*row, amount, *head)) << amount.getString() << " on side " << side;
+            EXPECT_FALSE(orv::test::drawnOverText(*row, amount, *head)) << amount.getString() << " on side " << side;
           }
       }
     }
