@@ -342,5 +342,22 @@ TEST_F(UIEscortControllerTest, ButtonsAreTutorialTargetsAndTheScreenGoesQuietOnE
   EXPECT_EQ(requests(kListReq), 1u);
 }
 
+// The caravans travel the roads to the screen's right edge with their names
+// stacked over them, up to the roads' panel's top: a button standing among
+// them (the rules' once did, at the top road's end) hides a name resting
+// under it. Every button of the screen stands below the bottom road.
+TEST_F(UIEscortControllerTest, TheButtonsStandOffTheRoadsWhereTheCaravansAndTheirNamesGo) {
+  open();
+  auto* roads = controller->uiWidget() ? controller->uiWidget()->seekByName(escortUi::UIEscortController::kRoadsPanel) : nullptr;
+  ASSERT_NE(roads, nullptr);
+  const float bottomRoad = roads->convertToWorldSpace({0, escortUi::EscortPlayerList::kBottomRoadY}).y;
+  for (const char* name :
+       {Btn::kRuleButton, Btn::kReportButton, Btn::kEscortButton, Btn::kLineupButton, Btn::kRefreshButton}) {
+    engine::ui::Widget* button = controller->buttons()->button(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_LE(orv::test::worldBox(*button).maxY(), bottomRoad) << name;
+  }
+}
+
 }  // namespace
 }  // namespace orv::app::escort_screen_test

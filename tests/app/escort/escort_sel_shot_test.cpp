@@ -13,6 +13,8 @@
 #include "app/uitab/escort/sel/EscortSel.h"
 #include "engine/render/Image.h"
 #include "support/FramePixels.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::escort_sel_shot_test {
 namespace {
@@ -63,6 +65,63 @@ TEST_F(EscortSelShot, TheGradeChoiceWithTheLegendaryCardOpen) {
   EXPECT_FALSE(orv::test::nearColour(orv::test::designPixel(*shot, spot.x, spot.y), under, 6));
   item->simulateTouch(engine::ui::TouchEventType::Ended);
   EXPECT_FALSE(sel.kindInfo()->isVisible());
+}
+
+
+// Letters of the line drawn in the box: the design points of `box` that
+// differ between a frame with the line and one without it.
+int lineInk(const engine::Image& with, const engine::Image& without, const engine::Rect& box) {
+  int n = 0;
+  for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y)
+    for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x)
+      if (!orv::test::nearColour(orv::test::designPixel(with, x, y), orv::test::designPixel(without, x, y), 24)) ++n;
+  return n;
+}
+
+// The refresh's price stands just over the row of grades, whose caravans
+// rise above the row (the chosen one in its halo): the line is read whole,
+// as much of it as with the row away, in both languages and both forms
+// (free and paid).
+TEST_F(EscortSelShot, TheRefreshLineIsNotHiddenUnderTheCaravans) {
+  for (int64_t refreshed : {0, 4}) {
+    orv::test::inEachLanguage([&] {
+      SCOPED_TRACE(refreshed);
+      EscortM->setRefreshNum(refreshed);
+      auto screen = openEscort();
+      ASSERT_TRUE(screen);
+      ASSERT_NE(screen->sel(), nullptr);
+      screen->showSel();
+      runFor(1.0);
+      engine::Node* root = ui->getWidget();
+      ASSERT_NE(root, nullptr);
+      engine::Node* line = root->seekByName("Panel_sel_txt_reflesh");
+      engine::Node* row = root->seekByName("Panel_sel_items");
+      ASSERT_NE(line, nullptr);
+      ASSERT_NE(row, nullptr);
+      engine::Rect box = orv::test::worldBox(*line);
+      box.origin.y -= 10;
+      box.size.height += 40;  // the letters may stand over the holder's edges
+      auto shot = [&] {
+        frame();
+        auto f = director->readLastFrame();
+        return f ? *f : engine::Image{};
+      };
+      const engine::Image both = shot();
+      line->setVisible(false);
+      const engine::Image noLine = shot();
+      row->setVisible(false);
+      const engine::Image neither = shot();
+      line->setVisible(true);
+      const engine::Image lineAlone = shot();
+      row->setVisible(true);
+      const int whole = lineInk(lineAlone, neither, box), seen = lineInk(both, noLine, box);
+      EXPECT_GT(whole, 100);
+      EXPECT_GE(seen, whole * 95 / 100) << seen << " of " << whole;
+      ScenesM->destroyCCSUI(ui->getRealName());
+      ui = nullptr;
+      runFor(0.2);
+    });
+  }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "app/uitab/mine/minePlayerInfo/boardInfo.h"
 #include "app/uitab/mine/minePlayerInfo/mineButton.h"
 #include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
+#include "app/uitab/arena/icon/playerIcon.h"
+#include "support/DrawOrder.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "app/uitab/privateShop/playerInfo/heroIcon.h"
 
@@ -467,6 +469,31 @@ TEST_F(MineBoards, TheOwnFlagShowsTheArrowAndEditsItsMinesDefenceAndTheFightAnim
   mine->showFigthArm(false);
   EXPECT_FALSE(mine->fightArmShown());
   EXPECT_FALSE(mine->arrowShown());
+}
+
+TEST_F(MineBoards, TheHeadsLevelIsDrawnOverTheFightsSwordsAndTheArrow) {
+  // The swords and the own flag's arrow rise from the head's top, where its
+  // level stands: under them the level could not be read.
+  mineM->init(Json{{"PlayerID", 9001}, {"MNum", 0}, {"MLst", Json::array()}, {"Energy", 10}});
+  auto p = page(7);
+  auto flag = mineUi::minePlayerInfo::create(p.get(), 0, Json{{"PlayerID", 9001}, {"Nickname", "Aster"}, {"Lvl", 20}});
+  p->addChild(flag);
+  ASSERT_NE(flag->head(), nullptr);
+  const engine::ui::Text* level = flag->head()->lvlLab();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->getString(), "20");
+  ASSERT_TRUE(flag->arrowShown());
+  for (bool fighting : {false, true}) {
+    SCOPED_TRACE(fighting ? "fighting" : "at rest");
+    flag->showFigthArm(fighting);
+    ASSERT_NE(flag->fightArm(), nullptr);
+    EXPECT_FALSE(orv::test::drawnOverText(*flag, *level, *flag->fightArm()));
+    const engine::Node* head = flag->head();
+    for (const auto& c : flag->getChildren()) {
+      if (c.get() == head || !c->isVisible() || dynamic_cast<engine::ui::Text*>(c.get())) continue;
+      EXPECT_FALSE(orv::test::drawnOverText(*flag, *level, *c)) << c->getName() << " " << c->typeName();
+    }
+  }
 }
 
 TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {

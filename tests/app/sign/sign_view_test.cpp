@@ -19,6 +19,7 @@
 #include "app/props/signgoodsprop.h"
 #include "app/uitab/signIn/uiSignInController.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawOrder.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 #include "support/Toasts.h"
@@ -325,6 +326,36 @@ TEST_F(SignView, EveryDaysWordsStayInsideItsCellAndOffEachOtherInBothLanguages) 
         if (HasFailure()) return;
       }
     }
+  });
+}
+
+
+// A signed day's stamp is pressed on its reward: every word of the cell it
+// meets (the VIP badge along the top, the reward's count, the day) is drawn
+// over it, not under it, in real letters of both languages.
+TEST_F(SignView, ASignedDaysStampHidesNoneOfItsWords) {
+  ASSERT_TRUE(ui);
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    V().refresh();
+    bool badgeMet = false, countMet = false;
+    for (int day : stamped()) {
+      engine::ui::Widget* cell = V().cellWidget(day);
+      ASSERT_NE(cell, nullptr);
+      engine::Node* stamp = cell->seekByName("Stamp");
+      ASSERT_NE(stamp, nullptr) << day;
+      std::vector<engine::ui::Text*> words;
+      collectIn(*cell, words);
+      for (engine::ui::Text* w : words) {
+        if (w->getString().empty() || !orv::test::boxesOverlap(orv::test::worldBox(*w), orv::test::worldBox(*stamp)))
+          continue;
+        badgeMet = badgeMet || w->getName() == "VipBadge";
+        countMet = countMet || w->getName() == "count";
+        EXPECT_FALSE(orv::test::drawnOverText(*cell, *w, *stamp)) << "day " << day << ": " << w->getString();
+      }
+    }
+    EXPECT_TRUE(badgeMet);
+    EXPECT_TRUE(countMet);
   });
 }
 

@@ -12,6 +12,9 @@
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
 #include "native/QzDateTime.h"
+#include "support/DrawOrder.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
 
 namespace orv::app {
 namespace {
@@ -84,6 +87,42 @@ TEST(RecordAge, AgesAsTheRowsShowThem) {
   en.ORVANE_LANGUAGE = "en";
   ScopedBuildConfig english(en);
   EXPECT_EQ(recordAgeBetween(now, now - 90).text, "1 min ago");
+}
+
+// The heads stand over the ends of the name strip and over the tops of the
+// caption plates under them: a name must end before a head, and a plate's
+// amount or word, which meets its head, must be drawn above it. Long names
+// fill their parts in both languages; each kind of row is read.
+TEST_F(RecordRowTest, NamesAndAmountsAreNotHiddenUnderTheHeads) {
+  const std::string longName = "Wanderer of the Northern Wastes";
+  auto arena = arenaRecord::create();
+  auto escort = escortRecord::create();
+  auto duel = freePKRecord::create();
+  for (record* row : std::initializer_list<record*>{arena.get(), escort.get(), duel.get()}) scene->addChild(row->ptr());
+  orv::test::inEachLanguage([&] {
+    json a = arenaEntry(kOther, 1, 120, 85);
+    a["BaseIf"]["Nickname"] = longName;
+    arena->setData(a);
+    json e = escortEntry(kMe, 0, 123456);
+    e["BaseIf"]["Nickname"] = longName;
+    escort->setData(e);
+    duel->setData(json{{"Log", {{"ChlgID", kMe}, {"PreScore", 1000}, {"PostScore", 1016}, {"ChlgRlt", 1}}},
+                       {"BeChaIf", {{"PlayerID", kOther}, {"Nickname", longName}, {"MID", 7}, {"Lvl", 40}}}});
+    for (record* row : std::initializer_list<record*>{arena.get(), escort.get(), duel.get()}) {
+      SCOPED_TRACE(row->typeName() + std::string(" ") + row->desc().getString());
+      for (engine::ui::Text* name : {&row->ourName(), &row->enemyName()})
+        for (engine::Node* head : {static_cast<engine::Node*>(&row->ourHead()), static_cast<engine::Node*>(&row->enemyHead())})
+          EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*name), orv::test::worldBox(*head)))
+              << name->getString();
+      for (int side = 0; side < 2; ++side) {
+        engine::ui::Text& amount = row->resNum(side);
+        for (engine::Node* head : {static_cast<engine::Node*>(&row->ourHead()), static_cast<engine::Node*>(&row->enemyHead())})
+          if (orv::test::boxesOverlap(orv::test::worldBox(amount), orv::test::worldBox(*head))) {
+            EXPECT_FALSE(orv::test::drawnOverText(*row, amount, *head)) << amount.getString() << " on side " << side;
+          }
+      }
+    }
+  });
 }
 
 TEST_F(RecordRowTest, ChallengedAndBeatenShowsTheLoseLookAndRefillsPaintAgain) {

@@ -42,6 +42,9 @@ class EncImg : public engine::ui::Layout {
   static constexpr int64_t kHeroShardBase = 30000;  // a hero's shard item is this + the hero id
   static constexpr const char* kCountPlate = "res/common/texture/background/bg_25.png";
   static constexpr float kCountPlateScaleX = 0.3f, kCountPlateScaleY = 0.4f;
+  // What a screen presses on the picture (a stamp) goes at this depth: over
+  // the picture, under the count's plate and the count.
+  static constexpr int kUnderCount = 8;
   static constexpr float kCountDrop = -1;  // the count's foot, just under the icon's bottom edge
   static constexpr const char* kSourcePlus = "res/common/texture/button/add_2.png";
   static constexpr const char* kPressSound = "res/common/sounds/effect/button/panel_3_open.mp3";

@@ -28,6 +28,7 @@ constexpr float kCellW = 78, kCellH = 80, kCellGap = 6, kTitleH = 40, kGridGap =
 // picture's lower edge) and the VIP badge along the cell's top: at the top
 // they were drawn over the badge, at the middle over the count.
 constexpr float kStateWordY = 48;
+constexpr float kRewardScale = 0.62f;  // the reward's picture in its cell
 constexpr int kMaxCells = 31;
 
 int asNumber(const std::string& s) {
@@ -249,7 +250,7 @@ void uiSignInController::redraw() {
     cell.removeAllChildren();
     EncRecord rec{e->ID, c.count, e->Param2, std::nullopt};
     auto icon = EncImg::create(rec, true, nullptr, true);
-    icon->setScale(0.62f);
+    icon->setScale(kRewardScale);
     icon->setAnchorPoint({0.5f, 0.5f});
     icon->setPosition(kCellW / 2, kCellH / 2 + 4);
     cell.addChild(icon, 1);
@@ -266,11 +267,15 @@ void uiSignInController::redraw() {
       cell.addChild(badge, 4);
     }
     if (c.stamped) {
+      // The stamp is pressed on the reward's picture, under its count: the
+      // count and the day's words around it stay readable on a signed day.
       auto stamp = ui::ImageView::create(kStamp);
       stamp->setName("Stamp");
       stamp->setAnchorPoint({0.5f, 0.5f});
-      stamp->setPosition(kCellW / 2, kCellH / 2);
-      cell.addChild(stamp, 5);
+      stamp->setScale(1 / kRewardScale);
+      const Size face = icon->getContentSize();
+      stamp->setPosition(face.width / 2, face.height / 2);
+      icon->addChild(stamp, EncImg::kUnderCount);
       auto done = signInLabel(getLangTxt("已签"), 18, Color3B{255, 120, 90});
       done->setPosition(kCellW / 2, kStateWordY);
       cell.addChild(done, 6);

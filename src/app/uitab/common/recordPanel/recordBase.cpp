@@ -33,11 +33,13 @@ RecordPlayer RecordPlayer::read(const nlohmann::json& j, std::string_view where)
 
 namespace {
 
-// The name strip: the attacker's name from its left end, the defender's to
-// 312, the word between them on its middle. Each keeps to its own part, a
+// The name strip: the attacker's name from just past his head, the
+// defender's to just before his, the word between them on its middle. The
+// strip runs under both heads (they are drawn over it), so a name reaching
+// a head would lose its first or last letters. Each keeps to its own part, a
 // longer text (a translation, a long nickname) drawn smaller, so the names
 // never reach the word.
-constexpr float kStripW = 320, kStripMid = kStripW / 2, kEnemyNameEnd = 312;
+constexpr float kStripW = 320, kStripMid = kStripW / 2, kOurNameStart = 10, kEnemyNameEnd = 302;
 constexpr float kDescRoom = 100, kStripGap = 6;
 
 std::shared_ptr<ui::Text> shadowLabel(float size, Color3B color) {
@@ -112,8 +114,8 @@ record::record() {
   strip->addChild(desc_, 1);
   ourName_ = shadowLabel(18, {0, 255, 255});
   ourName_->setAnchorPoint({0, 0.5f});
-  ourName_->setPosition(0, 12.5f + 3);
-  ourName_->setFitWidth(kStripMid - kDescRoom / 2 - kStripGap);
+  ourName_->setPosition(kOurNameStart, 12.5f + 3);
+  ourName_->setFitWidth(kStripMid - kDescRoom / 2 - kStripGap - kOurNameStart);
   strip->addChild(ourName_, 1);
   enemyName_ = shadowLabel(18, {0, 255, 255});
   enemyName_->setAnchorPoint({1, 0.5f});
@@ -127,7 +129,9 @@ record::record() {
     box->setContentSize({100, 20});
     box->setAnchorPoint({0, 0});
     box->setPosition(kBoxX[side], 5);
-    addChild(box, 6);
+    // The caption plate sits on the foot of its head: drawn after the head,
+    // so the amount or the side's word on it reads whole.
+    addChild(box, 11);
     auto mark = ui::ImageView::create();
     mark->setAnchorPoint({0, 0});
     mark->setPosition(5, 0);

@@ -102,7 +102,9 @@ void minePlayerInfo::build() {
   head_->setLen(kHeadSide);
   head_->setAnchorPoint({0.5f, 0.5f});
   head_->setPosition(kFlagW / 2, flagTop * 0.62f);
-  addChild(head_, 2);
+  // Over the own flag's arrow and a fight's crossed swords, which rise from
+  // the head's top: drawn over it they hid the level on its corner.
+  addChild(head_, 5);
 
   arrow_ = ui::ImageView::create(kArrow);
   arrow_->setAnchorPoint({0.5f, 0});
@@ -121,6 +123,7 @@ void minePlayerInfo::setArrowVisible(bool flag) {
 }
 
 bool minePlayerInfo::arrowShown() const { return arrow_ && arrow_->isVisible(); }
+const engine::Node* minePlayerInfo::fightArm() const { return fightArm_.get(); }
 bool minePlayerInfo::fightArmShown() const { return fightArm_ && fightArm_->isVisible(); }
 
 void minePlayerInfo::showFigthArm(bool flag) {

@@ -76,6 +76,7 @@ class minePlayerInfo : public engine::ui::Layout {
   engine::ui::ImageView* flag() const { return flag_.get(); }
   engine::ui::Text* nameLabel() const { return name_.get(); }
   arenaIcon::playerIcon* head() const { return head_.get(); }
+  const engine::Node* fightArm() const;
 
  private:
   void build();
