@@ -755,6 +755,27 @@ TEST_F(VipPanels, TheRowsControlsStandClearOfEachOther) {
     }
 }
 
+// A hero among a row's rewards is drawn trimmed of its border, as the goods
+// beside it are: drawn whole, its border stood on the reward before it.
+TEST_F(VipPanels, AHeroAmongTheRewardsStandsClearOfTheRewardBeforeIt) {
+  player(3, 300, 0);
+  lvlTable({{{"Target_P1", 2},
+             {"EncIf", {{"EncInfo", Json::array({{{"ID", ERK_Coin}, {"Param1", 20000}, {"Param2", 0}},
+                                                 {{"ID", ERK_Hero}, {"Param1", 1}, {"Param2", 1}}})}}}}});
+  auto panel = openLvl();
+  frame();
+  ASSERT_EQ(panel->rowCount(), 1u);
+  const auto& icons = panel->lvlRow(0)->encIcons();
+  ASSERT_EQ(icons.size(), 2u);
+  ASSERT_NE(icons[0]->drawn(), nullptr);
+  ASSERT_NE(icons[1]->heroIcon(), nullptr);
+  const engine::Rect coin = orv::test::seenBox(*icons[0]->drawn()), hero = orv::test::seenBox(*icons[1]->heroIcon());
+  ASSERT_GT(coin.size.width, 0);
+  ASSERT_GT(hero.size.width, 0);
+  EXPECT_FALSE(orv::test::standOnEachOther(coin, hero))
+      << "coins " << coin.minX() << ".." << coin.maxX() << ", hero " << hero.minX() << ".." << hero.maxX();
+}
+
 TEST_F(VipPanels, AClaimIsStampedOnlyByItsReply) {
   player(3, 300, 0);
   lvlTable({{{"Target_P1", 1}}, {{"Target_P1", 3}}, {{"Target_P1", 5}}});

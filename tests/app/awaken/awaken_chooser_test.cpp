@@ -148,11 +148,35 @@ TEST_F(AwakenChooser, ThePlateFillsItsBoxOverADarkBackdropWithItsCloseButtonOnIt
   const engine::Vec2 bg0 = bg->convertToWorldSpace({0, 0});
   EXPECT_FLOAT_EQ(bg0.x, plate0.x);
   EXPECT_FLOAT_EQ(bg0.y, plate0.y);
-  // The close button's middle sits 10 in from the plate's top right corner.
+  // The close button's middle sits on the plate's top right corner.
   const engine::Size cs = l.closeButton()->getContentSize();
   const engine::Vec2 mid = l.closeButton()->convertToWorldSpace({cs.width / 2, cs.height / 2});
-  EXPECT_FLOAT_EQ(mid.x, plate0.x + AwakenHeroList::kPlateWidth - 10);
-  EXPECT_FLOAT_EQ(mid.y, plate0.y + AwakenHeroList::kPlateHeight - 10);
+  EXPECT_FLOAT_EQ(mid.x, plate0.x + AwakenHeroList::kPlateWidth);
+  EXPECT_FLOAT_EQ(mid.y, plate0.y + AwakenHeroList::kPlateHeight);
+}
+
+// A row scrolled up to the list's top brings its last icon under the plate's
+// corner: the close button there must stand clear of it, or a press on the
+// corner could be for either.
+TEST_F(AwakenChooser, TheCloseButtonStandsClearOfEveryIconScrolledUnderIt) {
+  heroes(10, 10);
+  open();
+  auto& l = chooser();
+  runFor(3);  // the opening and every icon's step
+  const engine::Rect close = orv::test::worldBox(*l.closeButton());
+  const float listH = l.list()->getContentSize().height;
+  size_t checked = 0;
+  for (auto& r : l.rows()) {
+    if (r->getChildren().empty()) continue;
+    // The row's top at the list's top.
+    l.list()->setInnerContainerPosition({0, listH - (r->getPositionY() + r->getContentSize().height)});
+    for (auto& c : r->getChildren())
+      if (auto* w = dynamic_cast<engine::ui::Widget*>(c.get()); w && w->isTouchEnabled()) {
+        ++checked;
+        EXPECT_FALSE(orv::test::standOnEachOther(orv::test::seenBox(*c), close)) << "row at " << r->getPositionY();
+      }
+  }
+  EXPECT_GE(checked, 10u);
 }
 
 TEST_F(AwakenChooser, TheFigureOpensTheChooser) {

@@ -24,6 +24,7 @@
 #include "app/props/laddersectiongradeprop.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "app/uitab/common/ActorIcon.h"
+#include "support/WorldBox.h"
 #include "app/uitab/common/PanelShowPlayerInfo.h"
 #include "app/uitab/ladder/playerDetail.h"
 #include "app/uitab/ladder/playerPanel.h"
@@ -104,6 +105,9 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
   card->init(PlayerCardInfo{3, "Morrow", std::string("Lantern")});
   EXPECT_TRUE(card->bg().isVisible());
   EXPECT_EQ(card->icon().getTexture().name, "res/common/texture/head/actor/3.png");
+  // The head lies inside its frame, the rim over its edge: a head reaching
+  // past it stood on the card beside or under this one.
+  EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(card->icon()), orv::test::worldBox(card->bg())));
   EXPECT_EQ(card->name().getString(), "Morrow");
   EXPECT_FLOAT_EQ(card->name().getFontSize(), playerPanel::kFontSize);
   EXPECT_EQ(card->unionLab().getString(), getLangTxt("公会：") + "Lantern");
@@ -139,6 +143,7 @@ TEST_F(LadderWidgets, TheCompactCardShowsEachFormAndTakesTapsOnlyForARealPlayer)
     // Half its natural size, the lines next to it.
     const float fw = ready->bg().getContentSize().width;
     EXPECT_FLOAT_EQ(ready->bg().getScale() * fw, playerPanel::kSide * playerPanel::kReadyScale);
+    EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(ready->icon()), orv::test::worldBox(ready->bg())));
     EXPECT_LT(ready->name().getPositionX(), 100);
   }
 

@@ -18,6 +18,7 @@
 #include "app/props/minebaseprop.h"
 #include "app/props/sysnotemsg.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::mine_records_test {
 namespace {
@@ -99,6 +100,14 @@ TEST_F(mineRecordScreenTest, OnlyAHeldUnclaimedDefenceOffersItsEnergyAndAClaimHi
   EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
   const std::string plus = "+ " + std::to_string(props::minebaseprop().getProp().GetEnergyPerLog);
   EXPECT_EQ(list->rows()[0]->energyText().getString(), plus);
+  // The replay and share buttons stand clear of the energy button under
+  // them: a press between them could otherwise be for either.
+  {
+    auto& row = *list->rows()[0];
+    const engine::Rect energy = orv::test::worldBox(row.energyButton());
+    EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(row.share()), energy));
+    EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(row.mv()), energy));
+  }
 
   // The row's button claims its own record.
   peer.answer(kClaimReq, kClaimAck,

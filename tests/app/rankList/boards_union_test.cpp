@@ -250,6 +250,9 @@ TEST_F(UnionBoards, TheRechargeBoardIgnoresRepliesOfAnotherTypeAndARowOpensTheUn
   EXPECT_EQ(row->icon(), nullptr);
   EXPECT_EQ(row->vipBg(), nullptr);
   EXPECT_EQ(row->logo()->getTexture().name, "res/common/texture/union/logo/3.png");
+  // The logo stands on its own row's plate: one reaching past it hangs into
+  // the row above, where a press on it could be for either row.
+  EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*row->logo()), orv::test::worldBox(*row->bg())));
   tapRow(*row);
   ASSERT_NE(row->unionInfo(), nullptr);
   ASSERT_TRUE(row->unionInfo()->isOpen());

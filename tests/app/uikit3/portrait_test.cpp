@@ -164,7 +164,15 @@ TEST_F(PortraitTest, BarsAndDeathByWhatTheRecordCarries) {
   EXPECT_FLOAT_EQ(icon->uiMap().mp->fill().getScaleX(), 1.0f);
   EXPECT_EQ(icon->uiMap().hp->getPosition(), myActorIconPlus::kHpAt);
   EXPECT_EQ(icon->uiMap().mp->getPosition(), myActorIconPlus::kMpAt);
-  EXPECT_FLOAT_EQ(icon->uiMap().hp->getScaleX(), 0.8f * 110 / 81);
+  // Both bars are drawn four fifths of the portrait wide and stay on it: a
+  // bar running past its portrait reaches into the next one in a list.
+  const engine::Rect portrait = test::worldBox(*icon);
+  for (auto* bar : {icon->uiMap().hp.get(), icon->uiMap().mp.get()}) {
+    const engine::Rect drawn = test::worldBox(*bar);
+    EXPECT_NEAR(drawn.size.width, 0.8f * portrait.size.width, 0.5f);
+    EXPECT_TRUE(test::boxWithin(drawn, portrait)) << "bar " << drawn.minX() << ".." << drawn.maxX() << " on a portrait "
+                                                  << portrait.minX() << ".." << portrait.maxX();
+  }
   // The dark back bar does not darken its fill.
   EXPECT_EQ(icon->uiMap().hp->fill().getDisplayedColor(), (engine::Color3B{255, 255, 255}));
 }

@@ -91,7 +91,9 @@ void AwakenHeroList::build() {
 
   auto closeBtn = ui::Button::create(kClose, kClosePressed);
   closeBtn->setAnchorPoint({0.5f, 0.5f});
-  closeBtn->setPosition({kPlateWidth - 10, kPlateHeight - 10});
+  // On the plate's corner, clear of the list: set inside it, the last icon
+  // of a row scrolled to the top came under the button.
+  closeBtn->setPosition({kPlateWidth, kPlateHeight});
   closeBtn->addTouchEventListener([self](ui::Widget&, ui::TouchEventType t) {
     if (t != ui::TouchEventType::Ended) return;
     if (auto me = self.lock()) me->close();

@@ -83,6 +83,9 @@ void EncImg::drawHero(int64_t heroId, std::optional<int> star, bool ignoreBorder
     // The frame's border falls outside the icon.
     curIcon_->setPosition(-kHeroBorder, -kHeroBorder);
     size = {std::max(0.0f, size.width - 2 * kHeroBorder), std::max(0.0f, size.height - 2 * kHeroBorder)};
+    // Trimmed for good: drawn whole, the border reached over the reward laid
+    // beside it in a row.
+    setClippingEnabled(true);
   }
   addChild(curIcon_);
   drawn_ = curIcon_;

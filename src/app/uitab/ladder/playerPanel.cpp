@@ -18,7 +18,10 @@ constexpr Color3B kCardLightGreen{150, 255, 120};
 constexpr float kCardTextX = 100;  // the lines' left edge beside the full frame
 constexpr float kCardNameY = 72, kCardIdY = 45, kCardUnionY = 18;
 constexpr float kCardBadgeX = 12, kCardBadgeY = 80;
-constexpr float kCardIconWidth = 142;  // in the frame's own units
+// In the frame's own units: the frame's width less its rim's inner half, so
+// that the rim covers the head's edge and the head stays inside the frame
+// (wider, it reached onto the card under this one).
+constexpr float kCardIconWidth = 88;
 constexpr int kCardUnionChars = 16;
 
 }  // namespace

@@ -31,7 +31,11 @@ progressBar::progressBar(float width, int kind) : kind_(kind) {
   fill_->setAnchorPoint({0, 0});
   fill_->setPosition(0, 0);
   addChild(fill_);
-  setScaleX(width / kDesignWidth);
+  // The bar is drawn `width` wide whatever its picture's own width: scaled
+  // by a fixed design width instead, a wider picture ran past the portrait
+  // into the next one.
+  const float own = getContentSize().width;
+  if (own > 0) setScaleX(width / own);
 }
 
 std::shared_ptr<progressBar> progressBar::create(float width, int kind) { return make<progressBar>(width, kind); }

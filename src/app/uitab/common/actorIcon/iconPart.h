@@ -17,7 +17,6 @@ class progressBar : public engine::ui::ImageView {
   static constexpr const char* kBack = "res/uitab/uiBattle/textures/mpbut.png";
   static constexpr const char* kHpFill = "res/uitab/uiBattle/textures/hpbut.png";
   static constexpr const char* kMpFill = "res/uitab/uiBattle/textures/mpbut.png";
-  static constexpr float kDesignWidth = 81;
   static constexpr int kZOrder = 11;
   static constexpr uint8_t kBackOpacity = 180;
 

@@ -51,7 +51,7 @@ void mineRecord::buildEnergyButton() {
   energyBtn_ = ui::Layout::create();
   energyBtn_->setContentSize({kEnergyW, kEnergyH});
   energyBtn_->setAnchorPoint({0.5f, 0.5f});
-  energyBtn_->setPosition(620, 19);
+  energyBtn_->setPosition(620, kEnergyY);
   energyBtn_->setTouchEnabled(true);
   auto plate = ui::ImageView::create(kEnergyPlate);
   plate->setScale9Enabled(true);

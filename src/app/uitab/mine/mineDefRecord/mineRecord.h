@@ -23,7 +23,10 @@ class mineRecord : public record {
  public:
   static constexpr const char* kEnergyPlate = "res/common/texture/background/bg_12.png";
   static constexpr const char* kEnergyIcon = "res/uitab/uiMine/textures/energy.png";
-  static constexpr float kEnergyW = 110, kEnergyH = 36;
+  // Low and flat enough that the replay and share buttons above it stand
+  // clear of it: a press on the two standing on each other could be for
+  // either.
+  static constexpr float kEnergyW = 110, kEnergyH = 32, kEnergyY = 16;
   static constexpr engine::Color3B kYellow{255, 255, 0};
 
   mineRecord();

@@ -26,6 +26,9 @@ UnionRankItem::~UnionRankItem() = default;
 void UnionRankItem::_initIcon() {
   // No head and no VIP badge: the logo of the union stands there.
   logo_ = ui::ImageView::create(rankUnion::unionLogoPath(0));
+  // Centred on the head's place, so that it stays on the row's plate
+  // whatever its scale; standing on its corner, it hung into the row above.
+  logo_->setAnchorPoint({0.5f, 0.5f});
   logo_->setPosition(kUnionRowLogoX, kUnionRowLogoY);
   addChild(logo_, 2);
 }
