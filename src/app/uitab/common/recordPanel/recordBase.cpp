@@ -33,12 +33,17 @@ RecordPlayer RecordPlayer::read(const nlohmann::json& j, std::string_view where)
 
 namespace {
 
-// The name strip: the attacker's name from its left end, the defender's to
-// 312, the word between them on its middle. Each keeps to its own part, a
-// longer text (a translation, a long nickname) drawn smaller, so the names
-// never reach the word.
-constexpr float kStripW = 320, kStripMid = kStripW / 2, kEnemyNameEnd = 312;
+// The name strip: the attacker's name from 10 (clear of his portrait's
+// frame, which ends 5 into the strip), the defender's to 302 (clear of his,
+// which starts at 310), the word between them on its middle. Each keeps to
+// its own part, a longer text (a translation, a long nickname) drawn
+// smaller, so the names never reach the word or a portrait.
+constexpr float kStripW = 320, kStripMid = kStripW / 2, kOwnNameX = 10, kEnemyNameEnd = 302;
 constexpr float kDescRoom = 100, kStripGap = 6;
+// The portraits stand on the amounts' boxes (5 to 25), which the amounts
+// fill on their middle line (kAmountY): a portrait lower hid the digits'
+// upper half.
+constexpr float kHeadY = 26;
 
 std::shared_ptr<ui::Text> shadowLabel(float size, Color3B color) {
   LabelParams p;
@@ -72,10 +77,10 @@ record::record() {
   addChild(bg_);
 
   ourHead_ = recordPanel::headIcon::create(false);
-  ourHead_->setPosition(45, 20);
+  ourHead_->setPosition(45, kHeadY);
   addChild(ourHead_, 10);
   enemyHead_ = recordPanel::headIcon::create(true);
-  enemyHead_->setPosition(440, 20);  // mirrored: it covers 440 to 530
+  enemyHead_->setPosition(440, kHeadY);  // mirrored: it covers 440 to 530
   addChild(enemyHead_, 10);
 
   for (auto* logo : {&ourLogo_, &enemyLogo_}) {
@@ -112,8 +117,8 @@ record::record() {
   strip->addChild(desc_, 1);
   ourName_ = shadowLabel(18, {0, 255, 255});
   ourName_->setAnchorPoint({0, 0.5f});
-  ourName_->setPosition(0, 12.5f + 3);
-  ourName_->setFitWidth(kStripMid - kDescRoom / 2 - kStripGap);
+  ourName_->setPosition(kOwnNameX, 12.5f + 3);
+  ourName_->setFitWidth(kStripMid - kDescRoom / 2 - kStripGap - kOwnNameX);
   strip->addChild(ourName_, 1);
   enemyName_ = shadowLabel(18, {0, 255, 255});
   enemyName_->setAnchorPoint({1, 0.5f});
@@ -136,8 +141,8 @@ record::record() {
     np.size = 18;
     np.color = Color3B{255, 255, 255};
     auto num = MyLabel::create(np);
-    num->setAnchorPoint({0, 0});
-    num->setPosition(kAmountX, 0);
+    num->setAnchorPoint({0, 0.5f});
+    num->setPosition(kAmountX, kAmountY);
     box->addChild(num, 1);
     encBg_[side] = box;
     resImg_[side] = mark;
@@ -256,8 +261,8 @@ void record::showAmounts(int64_t change, const std::string& own, const std::stri
       resImg_[side]->setVisible(false);
     } else {
       num.setString(side == 0 ? own : enemy);
-      num.setAnchorPoint({0, 0});
-      num.setPosition(kAmountX, 0);
+      num.setAnchorPoint({0, 0.5f});
+      num.setPosition(kAmountX, kAmountY);
       resImg_[side]->setVisible(true);
     }
   }
