@@ -429,6 +429,10 @@ TEST_F(HandBookHeroes, TheOwnedCountEndsBeforeTheSourcesButtonInBothLanguages) {
         EXPECT_GE(box.minX(), within.minX()) << t->getString();
       }
       EXPECT_LE(face.maxX(), within.maxX()) << "the button in its panel";
+      const auto* plate = panel->getChildByName("chipPlate");
+      ASSERT_NE(plate, nullptr);
+      const engine::Rect under = orv::test::worldBox(*plate);
+      EXPECT_TRUE(orv::test::boxWithin(under, within) && orv::test::boxWithin(within, under)) << "the plate under the panel";
       ASSERT_NE(panel->button().outlineLab(), nullptr);
       EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*panel->button().outlineLab()), face))
           << panel->button().outlineLab()->getString();

@@ -107,7 +107,11 @@ std::shared_ptr<HeroChipPanel> HeroChipPanel::create(std::function<void(std::opt
   auto bg = ui::ImageView::create(kPanelPlate);
   bg->setScale9Enabled(true);
   bg->setContentSize({kWidth, 100});
+  // Under the whole panel: placed by its middle with the corner anchor, the
+  // plate stood half a panel up and right of the texts it backs.
+  bg->setAnchorPoint({0.5f, 0.5f});
   bg->setPosition(kWidth / 2, 50);
+  bg->setName("chipPlate");
   v->addChild(bg);
   v->name_ = label("", 24, {0, 255, 255});
   v->name_->setAnchorPoint({0, 0.5f});
