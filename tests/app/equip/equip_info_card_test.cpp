@@ -24,7 +24,9 @@
 #include "app/uitab/common/equip/GemLinkButton.h"
 #include "app/uitab/common/uiBaseSuper/NineEnabledButton.h"
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
+#include "app/uitab/heroEquip/heroEquipProp.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/InEachLanguage.h"
 #include "support/TextOverlap.h"
 #include "support/WorldBox.h"
 
@@ -162,8 +164,8 @@ TEST_F(Card, HolesMoveThePowerLineAndTheList) {
         << c.id;
     ASSERT_NE(card->mosaicker(), nullptr);
     EXPECT_EQ(card->mosaicker()->grooves().size(), static_cast<size_t>(c.holes)) << c.id;
-    EXPECT_FLOAT_EQ(card->powerLab()->getPositionY(), 362 + (c.holes ? 0 : EquipInfoPanel::kNoHoleRise)) << c.id;
-    EXPECT_FLOAT_EQ(card->attrList()->getPositionY(), 335 + (c.holes ? 0 : EquipInfoPanel::kNoHoleRise)) << c.id;
+    EXPECT_FLOAT_EQ(card->powerLab()->getPositionY(), 357 + (c.holes ? 0 : EquipInfoPanel::kNoHoleRise)) << c.id;
+    EXPECT_FLOAT_EQ(card->attrList()->getPositionY(), 330 + (c.holes ? 0 : EquipInfoPanel::kNoHoleRise)) << c.id;
   }
   EXPECT_EQ(card->holesCaption()->getString(), "Gems: ");
 }
@@ -306,6 +308,52 @@ TEST_F(Card, AComposedItemsTextsStandClearOfEachOtherAndOfTheButtonInBothLanguag
       composing->removeFromParent();
     }
   }
+}
+
+TEST_F(Card, TheHeadersLastLineStandsAboveTheGemHolesAndTheFittingButtonInBothLanguages) {
+  // The career line closes the header just over the holes' tray: the tray
+  // and the fitting button beside it covered its letters' lower half.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  enter(40);
+  std::vector<int64_t> items;
+  for (const props::EquipRow& row : props::equipprop().rows())
+    if (Equip(row.ID).getInlayHole() > 0 && heroEquipProp::equipCareerConfig(heroEquipProp::getEquipEpCareerID(row.ID)))
+      items.push_back(row.ID);
+  ASSERT_FALSE(items.empty());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (int64_t item : {items.front(), items.back()}) {
+      for (bool rowButtons : {false, true}) {
+        SCOPED_TRACE(std::to_string(item) + (rowButtons ? " with the button row " : " with one button ") + language);
+        auto shown = EquipInfoPanel::create();
+        scene->addChild(shown);
+        shown->setData(item);
+        if (rowButtons) shown->setButtonInfo({{"a", [] {}}, {"b", [] {}}, {"c", [] {}}}, "");
+        else shown->setButtonInfo({{"a", [] {}}}, "");
+        ASSERT_NE(shown->top(), nullptr);
+        ASSERT_NE(shown->top()->labCareer(), nullptr);
+        ASSERT_NE(shown->mosaicker(), nullptr);
+        ASSERT_NE(shown->mosaicker()->backing(), nullptr);
+        std::vector<engine::Rect> below{orv::test::worldBox(*shown->mosaicker()->backing())};
+        if (rowButtons) {
+          ASSERT_TRUE(shown->inlayButton() && shown->inlayButton()->isVisible());
+          below.push_back(orv::test::worldBox(*shown->inlayButton()));
+        }
+        for (const auto& k : shown->top()->getChildren()) {
+          auto* t = dynamic_cast<const engine::ui::Text*>(k.get());
+          if (!t || t->getString().empty()) continue;
+          for (const engine::Rect& under : below)
+            EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*t), under)) << t->getString();
+          EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*t), orv::test::worldBox(*shown))) << t->getString();
+        }
+        // The power line under the holes stays clear of the fitting button too.
+        if (rowButtons) {
+          for (const engine::ui::Text* t : {shown->powerLab(), shown->powerValue()})
+            EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*t), below.back())) << t->getString();
+        }
+        shown->removeFromParent();
+      }
+    }
+  });
 }
 
 TEST_F(Card, TheGlowWaitsAndNeverReachesAGoneCard) {

@@ -188,6 +188,36 @@ TEST_F(EquipPanels, TheGemRowShowsFittedGemsGroovesAndBlinksWhereANewColourFits)
   }
 }
 
+TEST_F(EquipPanels, TheGemHolesAndTheirPlusMarksStandOnTheirRowClearOfTheHeaderInBothLanguages) {
+  // Placed by their corners, the holes stood half over the row's top and
+  // their blinking plus marks over the header's kind line.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    reopen();
+    openOn(40, Json::array({worn(506, 5, 0, {0, 0, 0, 0})}), {{10021, 1}});
+    heroCurEquip& p = *pick(5).curEquip();
+    ASSERT_TRUE(p.gemRow() && p.gemRow()->isVisible());
+    const engine::Rect row = orv::test::worldBox(*p.gemRow());
+    int shown = 0;
+    for (int i = 0; i < heroCurEquip::kHoleImages; ++i) {
+      if (!p.holeImage(i)->isVisible()) continue;
+      ++shown;
+      ASSERT_TRUE(p.plusImage(i)->isVisible()) << i;
+      const engine::Rect hole = orv::test::worldBox(*p.holeImage(i)), plus = orv::test::worldBox(*p.plusImage(i));
+      EXPECT_TRUE(orv::test::boxWithin(hole, row)) << i;
+      ASSERT_NE(p.gemPlate(), nullptr);
+      EXPECT_TRUE(orv::test::boxWithin(hole, orv::test::worldBox(*p.gemPlate()))) << i;
+      EXPECT_TRUE(orv::test::boxWithin(plus, hole)) << i;
+      for (const engine::ui::Text* t : {p.nameLab(), p.useLvlLab(), p.typeLab(), p.careerLab()}) {
+        if (t->getString().empty()) continue;
+        for (const engine::Rect& picture : {hole, plus})
+          EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*t), picture)) << t->getString() << " " << i;
+      }
+    }
+    EXPECT_EQ(shown, 4);
+  });
+}
+
 TEST_F(EquipPanels, TheStrengthenButtonByStateAndUnlockLevel) {
   struct Case {
     int playerLvl;

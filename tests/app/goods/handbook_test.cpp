@@ -405,5 +405,41 @@ TEST_F(HandBookHeroes, EveryHerosSoulStoneNameStaysOnItsPanelInBothLanguages) {
   });
 }
 
+// The held-of-needed count reads whole beside the sources button, whatever
+// its length: a panel's count ran under the button's face.
+TEST_F(HandBookHeroes, TheOwnedCountEndsBeforeTheSourcesButtonInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  // Hero 2 is not open yet: however many stones are held, the need shows.
+  const std::pair<int, int64_t> cases[] = {{1, 0}, {1, 9}, {1, 79}, {1, 9999999}, {2, 99999}, {2, 9999999}};
+  orv::test::inEachLanguage([&] {
+    auto panel = HeroChipPanel::create([](std::optional<int>) {});
+    scene->addChild(panel);
+    for (const auto& [hero, held] : cases) {
+      SCOPED_TRACE(std::to_string(hero) + " holding " + std::to_string(held));
+      BagM->setGoodsNumByID(props::heroprop().getProp(hero)->ClipItemID, held, false);
+      panel->setData(HandBookProp::buildHeroModel(hero));
+      frame();
+      const engine::Rect face = orv::test::worldBox(*panel->button().getTarget());
+      const engine::Rect within = orv::test::worldBox(*panel);
+      std::vector<const engine::ui::Text*> line{&panel->chipNumLab()};
+      if (panel->totalNumLab().isVisible()) line.push_back(&panel->totalNumLab());
+      for (const engine::ui::Text* t : line) {
+        const engine::Rect box = orv::test::worldBox(*t);
+        EXPECT_LE(box.maxX(), face.minX()) << t->getString();
+        EXPECT_GE(box.minX(), within.minX()) << t->getString();
+      }
+      EXPECT_LE(face.maxX(), within.maxX()) << "the button in its panel";
+      const auto* plate = panel->getChildByName("chipPlate");
+      ASSERT_NE(plate, nullptr);
+      const engine::Rect under = orv::test::worldBox(*plate);
+      EXPECT_TRUE(orv::test::boxWithin(under, within) && orv::test::boxWithin(within, under)) << "the plate under the panel";
+      ASSERT_NE(panel->button().outlineLab(), nullptr);
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*panel->button().outlineLab()), face))
+          << panel->button().outlineLab()->getString();
+    }
+    panel->removeFromParent();
+  });
+}
+
 }  // namespace
 }  // namespace orv::app::roster_test

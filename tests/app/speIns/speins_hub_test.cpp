@@ -24,7 +24,9 @@
 #include "app/uitab/speIns/speInsHubKinds.h"
 #include "app/uitab/speIns/uiSpeInsController.h"
 #include "support/CampaignProgress.h"
+#include "support/InEachLanguage.h"
 
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
 
@@ -120,6 +122,37 @@ TEST_F(SpeInsHub, EachHubShowsItsLinesWithTheirPlaysLeftLimitsAndDrops) {
   // A play taken while the hub is open shows at once.
   orv::test::setSpecialStage(TRIAL_START_INS_ID + 1, 1, 2);
   EXPECT_EQ(h->card(SPEINS_SELT_YPE_TRIAL)->triesLabel().getString(), tries(maxOf(1) - 2, maxOf(1)));
+}
+
+TEST_F(SpeInsHub, EveryLevelTileStandsInsideItsCardBelowTheBannerInBothLanguages) {
+  // The next card is drawn after a card: a tile reaching past its card's
+  // edge had its title under the neighbour, one reaching up its top under
+  // the line's banner.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  atLevel(openLevel(MID_SPEINS_OPEN));
+  orv::test::inEachLanguage([&] {
+    for (bool realm : {false, true}) {
+      auto* h = openHub(realm);
+      ASSERT_NE(h, nullptr);
+      for (size_t i = 0; i < h->cards().size(); ++i) {
+        const speInsLineCard& card = *h->cards()[i];
+        SCOPED_TRACE(card.nameLabel().getString());
+        const engine::Rect within = orv::test::worldBox(card);
+        const engine::Rect name = orv::test::worldBox(card.nameLabel());
+        for (int level = 1; level <= card.levelCount(); ++level) {
+          const engine::ui::Button& tile = *card.tile(level);
+          const engine::Rect box = orv::test::worldBox(tile);
+          EXPECT_TRUE(orv::test::boxWithin(box, within)) << level;
+          EXPECT_LE(box.maxY(), name.minY()) << level;
+          if (level > 1) {
+            EXPECT_FALSE(orv::test::standOnEachOther(box, orv::test::worldBox(*card.tile(level - 1)))) << level;
+          }
+        }
+      }
+      ScenesM->destroyCCSUI(hubUi->getRealName());
+      runFor(0.1);
+    }
+  });
 }
 
 TEST_F(SpeInsHub, ALaterLevelOpensOnlyOnceTheLevelBeforeHasStarsAndIsGreyedTillThen) {

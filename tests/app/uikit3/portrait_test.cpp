@@ -164,17 +164,37 @@ TEST_F(PortraitTest, BarsAndDeathByWhatTheRecordCarries) {
   EXPECT_FLOAT_EQ(icon->uiMap().mp->fill().getScaleX(), 1.0f);
   EXPECT_EQ(icon->uiMap().hp->getPosition(), myActorIconPlus::kHpAt);
   EXPECT_EQ(icon->uiMap().mp->getPosition(), myActorIconPlus::kMpAt);
-  // Both bars are drawn four fifths of the portrait wide and stay on it: a
-  // bar running past its portrait reaches into the next one in a list.
-  const engine::Rect portrait = test::worldBox(*icon);
-  for (auto* bar : {icon->uiMap().hp.get(), icon->uiMap().mp.get()}) {
-    const engine::Rect drawn = test::worldBox(*bar);
-    EXPECT_NEAR(drawn.size.width, 0.8f * portrait.size.width, 0.5f);
-    EXPECT_TRUE(test::boxWithin(drawn, portrait)) << "bar " << drawn.minX() << ".." << drawn.maxX() << " on a portrait "
-                                                  << portrait.minX() << ".." << portrait.maxX();
-  }
+  // Four fifths of the portrait's width, whatever the bar picture's own.
+  EXPECT_NEAR(orv::test::worldBox(*icon->uiMap().hp).size.width, 0.8f * 110, 0.01f);
   // The dark back bar does not darken its fill.
   EXPECT_EQ(icon->uiMap().hp->fill().getDisplayedColor(), (engine::Color3B{255, 255, 255}));
+}
+
+TEST_F(PortraitTest, TheBarsStandOnThePortraitAboveItsLevelAtEverySize) {
+  // The energy bar ran over the level badge and hid the number's upper
+  // half; both bars ran past the portrait's right edge onto the next one.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  for (float side : {110.0f, 80.0f, 140.0f}) {
+    SCOPED_TRACE(side);
+    auto p = record(2, 3, "120");
+    p.delWidth = side;
+    p.hp = 600;
+    p.maxHp = 1000;
+    p.mp = 50;
+    auto icon = myActorIconPlus::create(p);
+    scene->addChild(icon);
+    frame();
+    ASSERT_TRUE(icon->uiMap().hp && icon->uiMap().mp && icon->uiMap().lvl);
+    const engine::Rect face = orv::test::worldBox(*icon);
+    const engine::Rect hp = orv::test::worldBox(*icon->uiMap().hp), mp = orv::test::worldBox(*icon->uiMap().mp);
+    for (const engine::Rect& bar : {hp, mp}) {
+      EXPECT_TRUE(orv::test::boxWithin(bar, face));
+      EXPECT_GT(bar.size.height, 3.0f);  // still a bar a person reads
+      EXPECT_FALSE(orv::test::standOnEachOther(bar, orv::test::worldBox(*icon->uiMap().lvl)));
+    }
+    EXPECT_FALSE(orv::test::boxesOverlap(hp, mp));
+    icon->removeFromParent();
+  }
 }
 
 TEST_F(PortraitTest, ReappliedRecordsChangeOnlyWhatTheyCarry) {

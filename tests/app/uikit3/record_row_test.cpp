@@ -11,6 +11,7 @@
 #include "app/uitab/common/recordPanel/escortRecord.h"
 #include "app/uitab/common/recordPanel/freePKRecord.h"
 #include "app/uitab/common/recordPanel/mvSharePlanel.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "native/QzDateTime.h"
 #include "support/DrawOrder.h"
 #include "support/InEachLanguage.h"
@@ -176,7 +177,7 @@ TEST_F(RecordRowTest, ChallengedAndBeatenShowsTheLoseLookAndRefillsPaintAgain) {
   EXPECT_EQ(pic(row->bg()), record::kWinBg);
   for (int side = 0; side < 2; ++side) {
     EXPECT_EQ(row->resNum(side).getString(), "3");
-    EXPECT_EQ(row->resNum(side).getPosition(), engine::Vec2(record::kAmountX, 0));
+    EXPECT_EQ(row->resNum(side).getPosition(), engine::Vec2(record::kAmountX, record::kAmountY));
     EXPECT_TRUE(row->resImg(side).isVisible());
   }
   EXPECT_EQ(rgb(row->resNum(0)), record::kGreen);
@@ -341,6 +342,37 @@ TEST_F(RecordRowTest, NotesHeadsAndTouches) {
   kitHooks().currentScreen = [] { return std::optional<ScreenRef>(); };
   tapNode(row->share());  // no current screen: nothing
   EXPECT_TRUE(screenLayer->getChildren().empty());
+}
+
+TEST_F(RecordRowTest, TheNamesAndAmountsStandClearOfBothPortraitsInBothLanguages) {
+  // The portraits are drawn over the row: a name or an amount reaching
+  // under a frame lost its first or last letters, or its digits' upper half.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  Player->init(json{{"ID", kMe}, {"Nickname", "Wolfsbane Thornwick"}, {"MID", 5}, {"Lvl", 33}});
+  orv::test::inEachLanguage([&] {
+    std::vector<std::shared_ptr<record>> rows;
+    for (int64_t coins : {int64_t{0}, int64_t{35}, int64_t{9999999}}) {
+      json e = escortEntry(kMe, 2, coins);
+      e["BaseIf"]["Nickname"] = "Marrowgale Duskwind";
+      auto escort = escortRecord::create();
+      escort->setData(e);
+      rows.push_back(escort);
+      auto arena = arenaRecord::create();
+      arena->setData(arenaEntry(kOther, 1, 120, 120 - coins));
+      rows.push_back(arena);
+    }
+    for (const auto& row : rows) {
+      scene->addChild(row);
+      frame();
+      for (const engine::Node* head : std::initializer_list<const engine::Node*>{&row->ourHead(), &row->enemyHead()}) {
+        const engine::Rect face = orv::test::worldBox(*head);
+        for (const engine::ui::Text* t : {&row->ourName(), &row->enemyName(), &row->resNum(0), &row->resNum(1)})
+          EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*t), face))
+              << "\"" << t->getString() << "\" of " << row->typeName();
+      }
+      row->removeFromParent();
+    }
+  });
 }
 
 TEST_F(RecordRowTest, HostileEntriesPaintSafely) {

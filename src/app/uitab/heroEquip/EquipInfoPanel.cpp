@@ -33,8 +33,12 @@ using namespace equipInfoColours;
 namespace {
 
 // Heights of the card's lines (equipment card with holes; without holes the
-// power line, the list and the description rise by kNoHoleRise).
-constexpr float kHolesY = 395, kPowerY = 362, kSeparatorY = 343, kListTop = 335, kListH = 125, kGemListH = 34;
+// power line, the list and the description rise by kNoHoleRise). The header
+// stands kHeaderMargin under the card's top, so that its last line (the
+// career of equipment) ends above the holes' tray and the fitting button
+// beside it.
+constexpr float kHeaderMargin = 7;
+constexpr float kHolesY = 390, kPowerY = 357, kSeparatorY = 338, kListTop = 330, kListH = 125, kGemListH = 34;
 constexpr float kWarningY = 95, kButtonY = 40, kRowH = 28, kRightColumnX = 235;
 constexpr float kWarningMargin = 12, kDescGap = 4;
 constexpr const char* kDisabledSkin = "res/common/texture/button/btn_0.png";
@@ -200,7 +204,7 @@ void EquipInfoPanel::flash() {
 void EquipInfoPanel::setIcon(int64_t id) {
   if (top_) top_->removeFromParent();
   top_ = infoLayoutTop::create(id);
-  top_->setPosition((kWidth - infoLayoutTop::kWidth) / 2, kHeight - infoLayoutTop::kHeight - 15);
+  top_->setPosition((kWidth - infoLayoutTop::kWidth) / 2, kHeight - infoLayoutTop::kHeight - kHeaderMargin);
   addChild(top_, 2);
   if (haveNum_ && top_->labNum()) top_->labNum()->setString(std::to_string(*haveNum_));
   nameLab_->setString(top_->goods() ? top_->goods()->getName() : std::string());

@@ -92,6 +92,9 @@ void speInsLineCard::build() {
     tile->setTitleFontName(config().FONT_NAME);
     const float side = tile->getContentSize().width;
     if (side > 0) tile->setScale(kTileSide / side);
+    // Centred on its column: by its corner the last tile reached past the
+    // card's edge, under the next card, and up under the line's banner.
+    tile->setAnchorPoint({0.5f, 0.5f});
     tile->setPosition(kW * (2 * level - 1) / (2.0f * levels), kTileY);
     tile->addClickEventListener([self, level](ui::Widget&) {
       if (auto me = self.lock()) me->onLevel(level);

@@ -23,7 +23,7 @@ void darken(ui::ImageView& veil, uint8_t opacity) {
 
 }  // namespace
 
-progressBar::progressBar(float width, int kind) : kind_(kind) {
+progressBar::progressBar(float width, float height, int kind) : kind_(kind) {
   loadTexture(kBack);
   setAnchorPoint({0, 0});
   darken(*this, kBackOpacity);
@@ -31,14 +31,13 @@ progressBar::progressBar(float width, int kind) : kind_(kind) {
   fill_->setAnchorPoint({0, 0});
   fill_->setPosition(0, 0);
   addChild(fill_);
-  // The bar is drawn `width` wide whatever its picture's own width: scaled
-  // by a fixed design width instead, a wider picture ran past the portrait
-  // into the next one.
-  const float own = getContentSize().width;
-  if (own > 0) setScaleX(width / own);
+  const Size s = getContentSize();
+  setScale(s.width > 0 ? width / s.width : 1, s.height > 0 ? height / s.height : 1);
 }
 
-std::shared_ptr<progressBar> progressBar::create(float width, int kind) { return make<progressBar>(width, kind); }
+std::shared_ptr<progressBar> progressBar::create(float width, float height, int kind) {
+  return make<progressBar>(width, height, kind);
+}
 
 void progressBar::serPer(double ratio) {
   if (std::isnan(ratio)) ratio = 1;

@@ -11,7 +11,8 @@
 
 namespace orv::app::iconPart {
 
-// A bar of `width` on a dark back bar: kind 1 HP (red), kind 2 energy.
+// A bar of `width` by `height` on a dark back bar: kind 1 HP (red), kind 2
+// energy. The pictures are stretched to that size, whatever their own.
 class progressBar : public engine::ui::ImageView {
  public:
   static constexpr const char* kBack = "res/uitab/uiBattle/textures/mpbut.png";
@@ -20,8 +21,8 @@ class progressBar : public engine::ui::ImageView {
   static constexpr int kZOrder = 11;
   static constexpr uint8_t kBackOpacity = 180;
 
-  progressBar(float width, int kind);
-  static std::shared_ptr<progressBar> create(float width, int kind);
+  progressBar(float width, float height, int kind);
+  static std::shared_ptr<progressBar> create(float width, float height, int kind);
   const char* typeName() const override { return "progressBar"; }
   // The fill's share of the bar; above 1 (or not a number) draws full, below 0 empty.
   void serPer(double ratio);

@@ -315,8 +315,8 @@ void myActorIconPlus::initPer(const HeroIconParams& params) {
 void myActorIconPlus::setHP_(double hp, double maxHp) {
   if (m_isDead) return;  // a dead portrait has no bars for good
   if (!uiMap_.hp) {
-    uiMap_.hp = progressBar::create(0.8f * defWidth_, 1);
-    uiMap_.hp->setPosition(kHpAt);
+    uiMap_.hp = progressBar::create(0.8f * defWidth_, kBarH * sideRatio(), 1);
+    uiMap_.hp->setPosition(onSide(kHpAt));
     addChild(uiMap_.hp, progressBar::kZOrder);
   }
   uiMap_.hp->serPer(maxHp > 0 ? hp / maxHp : 0);
@@ -325,8 +325,8 @@ void myActorIconPlus::setHP_(double hp, double maxHp) {
 void myActorIconPlus::setMP_(double mp, double maxMp) {
   if (m_isDead) return;
   if (!uiMap_.mp) {
-    uiMap_.mp = progressBar::create(0.8f * defWidth_, 2);
-    uiMap_.mp->setPosition(kMpAt);
+    uiMap_.mp = progressBar::create(0.8f * defWidth_, kBarH * sideRatio(), 2);
+    uiMap_.mp->setPosition(onSide(kMpAt));
     addChild(uiMap_.mp, progressBar::kZOrder);
   }
   uiMap_.mp->serPer(maxMp > 0 ? mp / maxMp : 0);

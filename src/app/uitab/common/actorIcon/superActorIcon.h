@@ -139,7 +139,10 @@ class myActorIcon : public starIcon {
 
 class myActorIconPlus : public myActorIcon {
  public:
-  static constexpr engine::Vec2 kHpAt{14, 99}, kMpAt{14, 87};
+  // The bars' lower left corners and their height on the full-size
+  // portrait: both above the level badge's number, the health on top.
+  static constexpr engine::Vec2 kHpAt{14, 104}, kMpAt{14, 97};
+  static constexpr float kBarH = 6;
   static constexpr int kTopTag = 1000, kTopZ = 1000;
 
   explicit myActorIconPlus(const HeroIconParams& params);

@@ -41,6 +41,10 @@ namespace {
 // never reach the word.
 constexpr float kStripW = 320, kStripMid = kStripW / 2, kOurNameStart = 10, kEnemyNameEnd = 302;
 constexpr float kDescRoom = 100, kStripGap = 6;
+// The portraits stand on the amounts' boxes (5 to 25), which the amounts
+// fill on their middle line (kAmountY): a portrait lower hid the digits'
+// upper half.
+constexpr float kHeadY = 26;
 
 std::shared_ptr<ui::Text> shadowLabel(float size, Color3B color) {
   LabelParams p;
@@ -74,10 +78,10 @@ record::record() {
   addChild(bg_);
 
   ourHead_ = recordPanel::headIcon::create(false);
-  ourHead_->setPosition(45, 20);
+  ourHead_->setPosition(45, kHeadY);
   addChild(ourHead_, 10);
   enemyHead_ = recordPanel::headIcon::create(true);
-  enemyHead_->setPosition(440, 20);  // mirrored: it covers 440 to 530
+  enemyHead_->setPosition(440, kHeadY);  // mirrored: it covers 440 to 530
   addChild(enemyHead_, 10);
 
   for (auto* logo : {&ourLogo_, &enemyLogo_}) {
@@ -140,8 +144,8 @@ record::record() {
     np.size = 18;
     np.color = Color3B{255, 255, 255};
     auto num = MyLabel::create(np);
-    num->setAnchorPoint({0, 0});
-    num->setPosition(kAmountX, 0);
+    num->setAnchorPoint({0, 0.5f});
+    num->setPosition(kAmountX, kAmountY);
     box->addChild(num, 1);
     encBg_[side] = box;
     resImg_[side] = mark;
@@ -260,8 +264,8 @@ void record::showAmounts(int64_t change, const std::string& own, const std::stri
       resImg_[side]->setVisible(false);
     } else {
       num.setString(side == 0 ? own : enemy);
-      num.setAnchorPoint({0, 0});
-      num.setPosition(kAmountX, 0);
+      num.setAnchorPoint({0, 0.5f});
+      num.setPosition(kAmountX, kAmountY);
       resImg_[side]->setVisible(true);
     }
   }

@@ -37,7 +37,8 @@ class record : public engine::ui::Layout {
  public:
   static constexpr float kWidth = 715, kHeight = 122;
   static constexpr float kBoxX[2] = {40, 435};
-  static constexpr float kAmountX = 30;
+  // Where an amount starts in its box, and the box's middle line it stands on.
+  static constexpr float kAmountX = 30, kAmountY = 10;
   static constexpr engine::Color3B kGreen{0, 255, 0}, kRed{255, 0, 0}, kGrey{164, 164, 164};
   static constexpr const char* kWinBg = "res/uitab/uiLadder/textures/win_bg.png";
   static constexpr const char* kLoseBg = "res/uitab/uiLadder/textures/lose_bg.png";

@@ -102,22 +102,25 @@ void HeroIcon::setData(const HeroModel& model) {
 std::shared_ptr<HeroChipPanel> HeroChipPanel::create(std::function<void(std::optional<int>)> callback) {
   auto v = make<HeroChipPanel>();
   v->callback_ = std::move(callback);
-  v->setContentSize({350, 100});
+  v->setContentSize({kWidth, 100});
   v->setAnchorPoint({0.5f, 0.5f});
   auto bg = ui::ImageView::create(kPanelPlate);
   bg->setScale9Enabled(true);
-  bg->setContentSize({350, 100});
-  bg->setPosition(175, 50);
+  bg->setContentSize({kWidth, 100});
+  // Under the whole panel: placed by its middle with the corner anchor, the
+  // plate stood half a panel up and right of the texts it backs.
+  bg->setAnchorPoint({0.5f, 0.5f});
+  bg->setPosition(kWidth / 2, 50);
+  bg->setName("chipPlate");
   v->addChild(bg);
   v->name_ = label("", 24, {0, 255, 255});
   v->name_->setAnchorPoint({0, 0.5f});
-  v->name_->setPosition(100, 75);
+  v->name_->setPosition(kTextX, 75);
   // A long name with its "(Soul stone)" is drawn smaller within the panel.
-  v->name_->setFitWidth(350 - 100 - 10);
+  v->name_->setFitWidth(kWidth - kTextX - 10);
   v->addChild(v->name_);
   v->caption_ = label(getLangTxt("拥有") + ": ", 20, {172, 176, 206});
   v->caption_->setAnchorPoint({0, 0.5f});
-  v->caption_->setPosition(100, 35);
   v->addChild(v->caption_);
   v->chipNum_ = label("", 20, Color3B::white());
   v->chipNum_->setName("chipNum");
@@ -132,10 +135,10 @@ std::shared_ptr<HeroChipPanel> HeroChipPanel::create(std::function<void(std::opt
     if (auto self = std::static_pointer_cast<HeroChipPanel>(weak.lock())) self->onButton();
   });
   v->btn_->getTarget()->setScale9Enabled(true);
-  v->btn_->getTarget()->setContentSize({120, 50});
+  v->btn_->getTarget()->setContentSize({kButtonW, 50});
   v->btn_->createTitleLab(22);
   v->btn_->setOutlineTitle(getLangTxt("出 处"));
-  v->btn_->setPosition(350 - 70, 30);
+  v->btn_->setPosition(kWidth - kEdge - kButtonW / 2, 30);
   v->addChild(v->btn_);
   return v;
 }
@@ -149,7 +152,6 @@ void HeroChipPanel::setData(const HeroModel& model) {
   icon_->setLen(70);
   icon_->setPosition(15, 15);
   addChild(icon_);
-  refresh();
   if (model.canCall) {
     chipNum_->setTextColor({255, 255, 255, 255});
     total_->setVisible(false);
@@ -158,13 +160,24 @@ void HeroChipPanel::setData(const HeroModel& model) {
     total_->setString("/" + std::to_string(model.needChipNum));
     total_->setVisible(true);
   }
+  refresh();
 }
 
 void HeroChipPanel::refresh() {
   chipNum_->setString(std::to_string(BagM ? BagM->getNumById(clipItemID_) : 0));
-  const float x = 100 + caption_->getContentSize().width;
-  chipNum_->setPosition(x, 35);
-  total_->setPosition(x + chipNum_->getContentSize().width, 35);
+  // The caption, the count and the need read as one line that ends before
+  // the sources button: a long count is drawn smaller as a whole rather
+  // than run under the button's face.
+  const float room = kWidth - kEdge - kButtonW - kGap - kTextX;
+  const float totalW = total_->isVisible() ? total_->getContentSize().width : 0;
+  const float lineW = caption_->getContentSize().width + chipNum_->getContentSize().width + totalW;
+  const float scale = lineW > room ? room / lineW : 1;
+  float x = kTextX;
+  for (auto* t : {caption_.get(), chipNum_.get(), total_.get()}) {
+    t->setScale(scale);
+    t->setPosition(x, 35);
+    x += t->getContentSize().width * scale;
+  }
 }
 
 void HeroChipPanel::onButton() {

@@ -48,6 +48,10 @@ class HeroIcon : public engine::ui::Layout {
 class HeroChipPanel : public engine::ui::Layout {
  public:
   static constexpr engine::Color3B kShort{255, 0, 0};
+  // The panel's width, where its texts start (right of the icon), the
+  // sources button's width, its room from the right edge and the least
+  // gap the count line keeps before it.
+  static constexpr float kWidth = 350, kTextX = 100, kButtonW = 104, kEdge = 8, kGap = 6;
   static std::shared_ptr<HeroChipPanel> create(std::function<void(std::optional<int> heroID)> callback);
   const char* typeName() const override { return "HeroChipPanel"; }
   void setData(const HeroModel& model);

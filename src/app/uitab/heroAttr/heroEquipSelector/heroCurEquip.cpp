@@ -183,15 +183,22 @@ void heroCurEquip::build() {
   gemCaption_->setString(config().ORVANE_LANGUAGE == "en" ? "Gems: " : std::string("镶嵌: "));
   gemCaption_->setPosition(8, ry);
   const float first = curRightOf(*gemCaption_) + kHoleStep / 2;
+  // Each hole centred on its step of the row's middle line, its plus mark
+  // on the hole's middle: by their corners the holes stood half over the
+  // row's top and the marks over the header's last line.
   for (int i = 0; i < kHoleImages; ++i) {
     holes_[i] = ui::ImageView::create(kGroove);
+    holes_[i]->setAnchorPoint({0.5f, 0.5f});
     holes_[i]->setPosition(first + i * kHoleStep, ry);
     row->addChild(holes_[i], 3);
     plus_[i] = ui::ImageView::create(kPlus);
+    plus_[i]->setAnchorPoint({0.5f, 0.5f});
     plus_[i]->setPosition(17, 17);
     plus_[i]->setVisible(false);
     holes_[i]->addChild(plus_[i], 1);
   }
+  // The holes' plate starts half a step before the first hole's middle.
+  if (inlayBg_) inlayBg_->setPosition(first - kHoleStep / 2 - 4, inlayBg_->getPositionY());
 
   Node* base = baseLine_ ? static_cast<Node*>(baseLine_) : root_;
   const float by = baseLine_ ? baseLine_->getContentSize().height / 2 : 0;

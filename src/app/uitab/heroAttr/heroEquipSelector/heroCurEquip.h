@@ -58,6 +58,7 @@ class heroCurEquip {
   engine::ui::Button* thirdButton() const { return third_.get(); }
   engine::ui::ImageView* strenMarker() const { return strenMark_.get(); }
   engine::ui::Widget* gemRow() const { return inlayRow_; }
+  engine::ui::ImageView* gemPlate() const { return inlayBg_; }
   engine::ui::ImageView* holeImage(int i) const { return i >= 0 && i < kHoleImages ? holes_[i].get() : nullptr; }
   engine::ui::ImageView* plusImage(int i) const { return i >= 0 && i < kHoleImages ? plus_[i].get() : nullptr; }
   engine::ui::Text* nameLab() const { return name_.get(); }

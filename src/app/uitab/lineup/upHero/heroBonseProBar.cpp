@@ -25,10 +25,10 @@ void heroBonseProBar::initPerBar_(const FigureParams& params) {
   m_bIsPer = true;
   const float x = kSide / 2 - kBarLeft;
   hpHeight_ = bodyHeight();
-  m_uiHP = iconPart::progressBar::create(kBarWidth, 1);
+  m_uiHP = iconPart::progressBar::create(kBarWidth, kBarHeight, 1);
   m_uiHP->setPosition(x, hpHeight_ * depthScale_);
   addChild(m_uiHP, kBadgeZ);
-  m_uiMP = iconPart::progressBar::create(kBarWidth, 2);
+  m_uiMP = iconPart::progressBar::create(kBarWidth, kBarHeight, 2);
   m_uiMP->setPosition(x, hpHeight_ * depthScale_ - kBarGap);
   addChild(m_uiMP, kBadgeZ);
   const double maxHp = params.maxHp.value_or(1) > 0 ? params.maxHp.value_or(1) : 1;

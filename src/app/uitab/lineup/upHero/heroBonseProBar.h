@@ -13,7 +13,7 @@ namespace orv::app {
 
 class heroBonseProBar : public heroBonesEff {
  public:
-  static constexpr float kBarWidth = 90, kBarLeft = 50, kBarGap = 12;
+  static constexpr float kBarWidth = 90, kBarHeight = 10, kBarLeft = 50, kBarGap = 12;
   static constexpr const char* kMcryPlate = "res/common/texture/background/bg_17.png";
   static constexpr float kMcryScale = 0.4f, kMcryLabelGap = 3, kMcryLabelSize = 23;
   static constexpr int kBadgeZ = 20;
