@@ -38,6 +38,7 @@
 #include "app/uitab/common/ActorIcon.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetHelper.h"
 #include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 
@@ -86,6 +87,15 @@ class ProfileScreen : public ScreenFixture {
   }
   UIControlPtr ui;
 };
+
+// Every node under `root` that draws, with its descendants.
+void eachDrawn(engine::Node& root, const std::function<void(engine::Node&)>& fn) {
+  for (const auto& c : root.getChildren()) {
+    if (!c->isVisible()) continue;
+    fn(*c);
+    eachDrawn(*c, fn);
+  }
+}
 
 TEST_F(ProfileScreen, ShowsThePlayersFiguresAndTakesTheProfileGlobal) {
   auto& s = open();
@@ -310,6 +320,49 @@ TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
   }
 }
 
+TEST_F(ProfileScreen, EachReminderLabelStandsWholeBesideItsSwitchInBothLanguages) {
+  // A switch is drawn after the labels of its row: a time or a name under it
+  // cannot be read, and a name cut short no longer says what it reminds of.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    ASSERT_NE(s.switches(), nullptr);
+    int labels = 0;
+    for (const char* row : {"Panel_am", "Panel_pm", "Panel_vit_and_skill_Full"}) {
+      auto* panel = engine::ui::seekWidgetByName(ui->getLayer().get(), row);
+      ASSERT_NE(panel, nullptr) << row;
+      std::vector<engine::ui::Text*> texts;
+      std::vector<engine::Node*> switchParts;
+      int switches = 0;
+      for (const auto& c : panel->getChildren()) {
+        if (auto* t = dynamic_cast<engine::ui::Text*>(c.get()); t && t->isVisible()) texts.push_back(t);
+        if (dynamic_cast<Switchs*>(c.get())) {
+          ++switches;
+          switchParts.push_back(c.get());
+          eachDrawn(*c, [&](engine::Node& n) { switchParts.push_back(&n); });
+        }
+      }
+      ASSERT_EQ(switches, 2) << row;
+      for (auto* t : texts) {
+        ++labels;
+        const engine::Rect box = orv::test::worldBox(*t);
+        EXPECT_FALSE(t->isCut()) << t->getString();
+        EXPECT_GE(box.minX(), orv::test::worldBox(*panel).minX() - 0.5f) << t->getString();
+        for (auto* part : switchParts)
+          EXPECT_FALSE(orv::test::standOnEachOther(box, orv::test::worldBox(*part))) << t->getString();
+        for (auto* other : texts) {
+          if (other == t) continue;
+          EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*other))) << t->getString();
+        }
+      }
+    }
+    EXPECT_GE(labels, 6);
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    runFor(0.1);
+  });
+}
+
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {
   GameDataM->setState(GAMEDATA_SLOT_PLAYER, 9001);
   GameDataM->save("VIT_AM", "yes");
@@ -338,15 +391,6 @@ TEST_F(ProfileScreen, TheBlacklistPanelCountsAndRemovesOnceTheServerAgrees) {
   EXPECT_EQ(panel->countText(), getLangTxt("人数: ") + "2/20");
   EXPECT_EQ(panel->rowIds(), (std::vector<int64_t>{501, 503}));
   EXPECT_EQ(panel->lines(), 1u);
-}
-
-// Every node under `root` that draws, with its descendants.
-void eachDrawn(engine::Node& root, const std::function<void(engine::Node&)>& fn) {
-  for (const auto& c : root.getChildren()) {
-    if (!c->isVisible()) continue;
-    fn(*c);
-    eachDrawn(*c, fn);
-  }
 }
 
 TEST_F(ProfileScreen, EachBlacklistedNameStandsBesideItsHeadInBothLanguages) {

@@ -1,11 +1,12 @@
 #include "app/uitab/headAttr/System/switchsCreateController.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
 #include "app/common/LangM.h"
 #include "app/common/events/AppEvents.h"
-#include "app/config/BuildConfig.h"
 #include "app/uitab/common/text/MyLabel.h"
 #include "app/uitab/headAttr/System/PlayerSettings.h"
 #include "base/Log.h"
@@ -18,15 +19,30 @@ namespace {
 constexpr const char* kSwitchDir = "res/uitab/uiHeadAttr/textures/";
 constexpr float kSwitchSlot1X = 180, kSwitchSlot2X = 400, kSwitchY = 20, kSwitchScale = 0.85f;
 
-void switchLabel(ui::Widget& container, const std::string& text, float x) {
+constexpr float kLabelSize = 18, kLabelGap = 8;
+
+// A switch's label stands in the span from the end of the switch before it
+// (or the row's start) to a gap before the switch itself, centred on its
+// height: the switch is drawn over whatever reaches under it. A label wider
+// than its span (English names run longer) is drawn smaller, down to the
+// kit's floor, rather than under the switch.
+std::shared_ptr<ui::Text> switchLabel(ui::Widget& container, const std::string& text, const Switchs& sw,
+                                      const Switchs* before) {
   LabelParams lp;
-  lp.text = getLangTxt(text);
-  lp.size = 18;
+  lp.text = text;
+  lp.size = kLabelSize;
   auto l = MyLabel::newOutline(lp);
-  l->setAnchorPoint({0, 0});
-  l->setPosition(x, 10);
+  const Rect box = sw.getBoundingBox();
+  const float from = before ? before->getBoundingBox().maxX() + kLabelGap : 0;
+  l->setAnchorPoint({0, 0.5f});
+  l->setPosition(from, box.minY() + box.size.height / 2);
+  l->setFitWidth(std::max(1.0f, box.minX() - kLabelGap - from));
   container.addChild(l, 1);
+  return l;
 }
+
+// The time a reminder rings at and what it reminds of, as one line.
+std::string timedText(const std::string& time, const std::string& what) { return time + " " + getLangTxt(what); }
 }  // namespace
 
 Switchs::Switchs(Params p) : key_(std::move(p.key)), event_(std::move(p.event)) {
@@ -87,14 +103,14 @@ switchsCreateController::switchsCreateController(ui::Widget& scrollView) {
     logError("switchsCreateController: the settings lack their reminder panels");
     return;
   }
-  createTimeLabel(*am, *pm);
-  createFullLabel(*full);
   create(*am, 1, "VIT_AM");
   create(*am, 2, "VIT_PM");
   create(*pm, 1, "SHOP_AM");
   create(*pm, 2, "SHOP_PM");
   create(*full, 1, "VIT_FULL");
   create(*full, 2, "SKILL_FULL");
+  createTimeLabel(*am, *pm);
+  createFullLabel(*full);
 }
 
 Switchs* switchsCreateController::create(ui::Widget& container, int slot, const std::string& key) {
@@ -122,19 +138,28 @@ Switchs* switchsCreateController::byKey(const std::string& key) const {
 }
 
 void switchsCreateController::createTimeLabel(ui::Widget& am, ui::Widget& pm) {
-  const float shift = config().ORVANE_LANGUAGE == "en" ? 15 : 0;
-  switchLabel(am, "12:00", 0);
-  switchLabel(am, "领取体力", 60 - shift);
-  switchLabel(am, "18:00", 220);
-  switchLabel(am, "领取体力", 280 - shift);
-  switchLabel(pm, "21:00", 0);
-  switchLabel(pm, "领取体力", 60 - shift);
-  switchLabel(pm, "商店刷新通知", 230);
+  labelRow(am, timedText("12:00", "领取体力"), timedText("18:00", "领取体力"));
+  labelRow(pm, timedText("21:00", "领取体力"), getLangTxt("商店刷新通知"));
 }
 
 void switchsCreateController::createFullLabel(ui::Widget& container) {
-  switchLabel(container, "体力恢复满", 10);
-  switchLabel(container, "技能恢复满", 230);
+  labelRow(container, getLangTxt("体力恢复满"), getLangTxt("技能恢复满"));
+}
+
+void switchsCreateController::labelRow(ui::Widget& row, const std::string& first, const std::string& second) {
+  std::vector<const Switchs*> mine;
+  for (auto* s : switches_)
+    if (s->getParent() == &row) mine.push_back(s);
+  if (mine.size() != 2) {
+    logError("switchsCreateController: a reminder row lacks its two switches; its labels are left out");
+    return;
+  }
+  auto a = switchLabel(row, first, *mine[0], nullptr);
+  auto b = switchLabel(row, second, *mine[1], mine[0]);
+  // The row's two labels are drawn at one size, the smaller of the two.
+  const float size = std::min(a->getDrawnFontSize(), b->getDrawnFontSize());
+  a->setFontSize(size);
+  b->setFontSize(size);
 }
 
 }  // namespace orv::app
