@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
+#include "engine/ui/WidgetHelper.h"
 #include "support/WorldBox.h"
 #include "app/common/events/AltarEvents.h"
 #include "app/common/events/BagEvents.h"
@@ -450,6 +452,41 @@ TEST_F(AltarScreen, ThePityLineStaysOnTheDiamondPanelInBothLanguages) {
       EXPECT_LE(box.maxX(), panel.maxX());
     }
   }
+}
+
+TEST_F(AltarScreen, NoLineOfThePanelsStandsUnderTheMainMenusBoardInBothLanguages) {
+  // The menu's round board is drawn over the screen at its foot: a line of a
+  // panel that the list shows under it is read half.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  at(100);
+  holdAltar(-86400, 30, 2, -86400);
+  orv::test::inEachLanguage([&] {
+    open(5);
+    ASSERT_TRUE(controller->souls());
+    engine::Node* board = nullptr;
+    for (const auto& name : ScenesM->realNamesOf("uiMainMenu"))
+      if (auto menu = ScenesM->screenOf(name); menu && menu->getWidget())
+        board = engine::ui::seekWidgetByName(menu->getWidget(), "Image_board");
+    ASSERT_NE(board, nullptr);
+    const engine::Rect boardBox = orv::test::worldBox(*board);
+    int lines = 0;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+      for (const auto& c : n.getChildren()) {
+        if (!c->isVisible()) continue;
+        if (auto* t = dynamic_cast<engine::ui::Text*>(c.get()); t && !t->getString().empty()) {
+          const engine::Rect seen = orv::test::seenBox(*t);
+          if (seen.size.width <= 0 || seen.size.height <= 0) continue;
+          ++lines;
+          EXPECT_FALSE(orv::test::standOnEachOther(seen, boardBox)) << t->getString();
+        }
+        walk(*c);
+      }
+    };
+    ASSERT_NE(controller->lv(), nullptr);
+    walk(*controller->lv());
+    EXPECT_GT(lines, 10);
+    close();
+  });
 }
 
 TEST_F(AltarScreen, EachReplyWritesItsRecordsInOrderAndOpensItsResult) {

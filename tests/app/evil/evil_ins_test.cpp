@@ -5,6 +5,9 @@
 // the panel closed), the bad stages, and the hidden loading's own side.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ScenesM.h"
@@ -26,9 +29,9 @@
 #include "app/uitab/evil/EvilIns.h"
 #include "app/uitab/evil/EvilInsItem.h"
 #include "app/uitab/evil/EvilPvpLoading.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
-#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
@@ -220,6 +223,50 @@ TEST_F(EvilInsTest, ASealedStagesStarsStandClearOfItsTitleItsKindAndItsTakerInEa
       for (const engine::Node* t : texts)
         EXPECT_FALSE(orv::test::standOnEachOther(screenBox(*star), screenBox(*t)))
             << "star " << i << " on " << dynamic_cast<const engine::ui::Text&>(*t).getString();
+    }
+  });
+}
+
+TEST_F(EvilInsTest, TheIntroStandsWholeAboveTheDropsAndBelowTheStagesInEachLanguage) {
+  // The drops and the stages are drawn after the intro: a second line of it
+  // reaching down under the drop icons cannot be read.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    for (int64_t tri : {kMe, kFinder}) {
+      SCOPED_TRACE(tri);
+      invasion(tri, {evilInsStage(kStageA, kFinder, 1, "Thornwick Aldermoor", 2, 12), evilInsStage(kStageB),
+                     evilInsStage(kStageC)});
+      EvilIns& p = open(tri, false);
+      auto* info = p.seekByName("Panel_infoArea");
+      auto* drops = p.seekByName("Panel_encArea");
+      auto* bottom = p.seekByName("Panel_bottom");
+      ASSERT_TRUE(info && drops && bottom);
+      std::vector<const engine::Node*> lines, below;
+      std::function<void(const engine::Node&, std::vector<const engine::Node*>&)> walk =
+          [&](const engine::Node& n, std::vector<const engine::Node*>& into) {
+            for (const auto& c : n.getChildren()) {
+              if (!c->isVisible()) continue;
+              into.push_back(c.get());
+              walk(*c, into);
+            }
+          };
+      walk(*drops, below);
+      for (const auto& item : p.items()) below.push_back(item.get());
+      walk(*info, lines);
+      int texts = 0;
+      for (const engine::Node* l : lines) {
+        auto* t = dynamic_cast<const engine::ui::Text*>(l);
+        if (!t || t->getString().empty()) continue;
+        ++texts;
+        const engine::Rect box = orv::test::worldBox(*t);
+        EXPECT_TRUE(orv::test::boxWithin(box, orv::test::worldBox(*bottom))) << t->getString();
+        for (const engine::Node* n : below)
+          EXPECT_FALSE(orv::test::standOnEachOther(box, orv::test::worldBox(*n))) << t->getString() << " / " << n->getName() << " " << box.minY() << ".." << box.maxY() << " under " << orv::test::worldBox(*n).minY() << ".." << orv::test::worldBox(*n).maxY();
+      }
+      EXPECT_GE(texts, 2);
+      panel->doExit();
+      panel.reset();
+      advance(0.2);
     }
   });
 }

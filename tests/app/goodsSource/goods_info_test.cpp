@@ -25,6 +25,7 @@
 #include "app/props/instanceprop.h"
 #include "app/models/Player.h"
 #include "app/props/GoodsProvenanceProp.h"
+#include "app/props/heroprop.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
@@ -273,6 +274,31 @@ TEST_F(HeroDetail, PagingSkipsHeroesNotOpenAndShowsTheArrowsThatLeadSomewhere) {
   ASSERT_EQ(single.setLst({heroModel(5, true)}, 1), true);
   EXPECT_FALSE(single.nextBtn()->isVisible());
   EXPECT_FALSE(single.uponBtn()->isVisible());
+}
+
+TEST_F(HeroDetail, EveryHerosDescriptionEndsClearOfTheOwnedStampInBothLanguages) {
+  // The stamp is drawn after the description: a long one (English runs
+  // longer) reaching down beside it has its last words under the stamp.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  std::vector<HeroModel> heroes;
+  for (const props::HeroRow& r : props::heroprop().rows())
+    if (r.ID >= 1 && r.ID <= 999) heroes.push_back(heroModel(r.ID, heroes.size() % 2 == 0));
+  ASSERT_GT(heroes.size(), 10u);
+  orv::test::inEachLanguage([&] {
+    HeroDetailController popup(owner.get());
+    ASSERT_EQ(popup.setLst(heroes, 1), true);
+    ASSERT_TRUE(popup.introText() && popup.haveImg());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+      if (i > 0) popup.page(1);
+      const std::string words = popup.introText()->getString();
+      if (words.empty()) continue;
+      SCOPED_TRACE(words);
+      const engine::Rect text = orv::test::worldBox(*popup.introText());
+      const engine::Rect stamp = orv::test::worldBox(*popup.haveImg());
+      EXPECT_FALSE(orv::test::standOnEachOther(text, stamp))
+          << "the text ends at " << text.minY() << ", the stamp's top is " << stamp.maxY();
+    }
+  });
 }
 
 TEST_F(HeroDetail, OwnedAndNotOwnedHeroesTheirSoulStonesAndTheSourceButton) {

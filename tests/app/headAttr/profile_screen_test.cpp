@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@
 #include "app/uitab/headAttr/editBox/changeNameDialogBox.h"
 #include "app/uitab/headAttr/editBox/headAttrNameEditBox.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "app/uitab/common/ActorIcon.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetHelper.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -84,6 +90,15 @@ class ProfileScreen : public ScreenFixture {
   }
   UIControlPtr ui;
 };
+
+// Every node under `root` that draws, with its descendants.
+void eachDrawn(engine::Node& root, const std::function<void(engine::Node&)>& fn) {
+  for (const auto& c : root.getChildren()) {
+    if (!c->isVisible()) continue;
+    fn(*c);
+    eachDrawn(*c, fn);
+  }
+}
 
 TEST_F(ProfileScreen, ShowsThePlayersFiguresAndTakesTheProfileGlobal) {
   auto& s = open();
@@ -393,6 +408,49 @@ TEST_F(ProfileScreen, TheBlacklistPanelCountsAndRemovesOnceTheServerAgrees) {
   EXPECT_EQ(panel->countText(), getLangTxt("人数: ") + "2/20");
   EXPECT_EQ(panel->rowIds(), (std::vector<int64_t>{501, 503}));
   EXPECT_EQ(panel->lines(), 1u);
+}
+
+TEST_F(ProfileScreen, EachBlacklistedNameStandsBesideItsHeadInBothLanguages) {
+  // The head is drawn after the name: a head standing over the name's first
+  // letters leaves the player guessing who is blocked.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    int64_t id = 600;
+    for (const char* name : {"Frostleaf", "Thornwick", "疾风", "棘村"})
+      BlackLstM->addBlackPlayer(*BlackPlayer::fromEntry({{"PlayerID", ++id}, {"Nickname", name}, {"Lvl", 60}, {"MID", 1}}));
+    auto& s = open();
+    s.openBlackLst();
+    runFor(0.3);
+    auto* panel = s.blackLst();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->listView(), nullptr);
+    int rows = 0;
+    for (const auto& line : panel->listView()->getItems())
+      for (const auto& row : line->getChildren()) {
+        engine::ui::Text* name = nullptr;
+        ActorIcon* icon = nullptr;
+        eachDrawn(*row, [&](engine::Node& n) {
+          if (!icon && !name) name = dynamic_cast<engine::ui::Text*>(&n);
+          if (!icon) icon = dynamic_cast<ActorIcon*>(&n);
+        });
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(icon, nullptr);
+        ++rows;
+        const engine::Rect nameBox = orv::test::worldBox(*name);
+        const engine::Rect rowBox = orv::test::worldBox(*row);
+        EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*icon), rowBox)) << name->getString();
+        EXPECT_FALSE(orv::test::standOnEachOther(nameBox, orv::test::worldBox(*icon))) << name->getString();
+        eachDrawn(*icon, [&](engine::Node& n) {
+          EXPECT_FALSE(orv::test::standOnEachOther(nameBox, orv::test::worldBox(n))) << name->getString() << " " << n.getName();
+        });
+      }
+    EXPECT_EQ(rows, 4);
+    panel->close();
+    runFor(0.3);
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui.reset();
+    runFor(0.1);
+  });
 }
 
 }  // namespace

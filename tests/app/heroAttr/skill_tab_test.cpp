@@ -271,6 +271,17 @@ TEST_F(SkillTab, EveryHerosSkillNamesAndUnlockLinesKeepToTheirRows) {
           }
           EXPECT_GE(v.nameLabel().getDrawnFontSize(), v.nameLabel().getFontSize() * engine::ui::Text::kShrinkFloor);
           for (const std::string& l : v.nameLabel().getLines()) EXPECT_EQ(l.find("..."), std::string::npos) << l;
+          // No picture of the row but its plate stands on the name: the
+          // icon's frame, the kind's tag and the coin are drawn with it.
+          for (const auto& c : v.getChildren()) {
+            auto* picture = dynamic_cast<engine::ui::ImageView*>(c.get());
+            if (!picture || !picture->isVisible() || picture->getLocalZOrder() == 0) continue;
+            const engine::Rect box = orv::test::worldBox(*picture);
+            EXPECT_FALSE(orv::test::standOnEachOther(name, box))
+                << picture->getName() << " z " << picture->getLocalZOrder() << " at " << box.minX() << ".." << box.maxX()
+                << ", " << box.minY() << ".." << box.maxY() << "; the name " << name.minX() << ".." << name.maxX() << ", "
+                << name.minY() << ".." << name.maxY();
+          }
           if (v.isOpen()) continue;
           EXPECT_FALSE(v.lockText().empty());
           for (int i = 0; i < 3; ++i) {

@@ -149,6 +149,10 @@ TEST_F(AltarRoad, SummonsLeaveTheRecordsEqualToTheServers) {
   ASSERT_NO_FATAL_FAILURE(confirm());
   ASSERT_NO_FATAL_FAILURE(expectRecordsAgree(goods));
 
+  // The soul panel is the list's last: the player drags it into view.
+  ASSERT_NE(altarUi->lv(), nullptr);
+  altarUi->lv()->jumpToRight();
+  runFor(0.2);
   summon(*souls->button(), 5);
   EXPECT_EQ(Player->getGold(), diamonds - 2700 - 998);
   goods = goodsOf(*result());
@@ -161,6 +165,8 @@ TEST_F(AltarRoad, SummonsLeaveTheRecordsEqualToTheServers) {
   ASSERT_EQ(server->ctl({"clock", "+301s"}, &out), 0) << out;
   const int64_t coins = Player->getCoin();
   ASSERT_TRUE(until([&] { return coin->freeLabel()->isFree(); }, 10.0, 1.0));
+  altarUi->lv()->jumpToLeft();
+  runFor(0.2);
   summon(*coin->oneButton(), 1);
   EXPECT_EQ(Player->getCoin(), coins) << "a free summon costs nothing";
   EXPECT_EQ(altarM->getCnNum(), 3);
@@ -181,6 +187,9 @@ TEST_F(AltarRoad, TheSoulSummonWaitsForVipNine) {
   EXPECT_FALSE(souls->isOpen());
   EXPECT_NE(souls->hint().find('9'), std::string::npos) << souls->hint();
   const int64_t diamonds = Player->getGold();
+  ASSERT_NE(altarUi->lv(), nullptr);
+  altarUi->lv()->jumpToRight();
+  runFor(0.2);
   tapNode(*souls->button());
   runFor(1.0);
   EXPECT_EQ(result(), nullptr);

@@ -398,8 +398,10 @@ void EvilIns::initIntro() {
   rest.color = kInsIntroGrey;
   const std::string tail = getLangTxt("在冒险中发现了一群堕落者") + langMarks("，") + getLangTxt("在封印完全破坏前击败他们吧");
   label->addHorizontalItem(rest, std::nullopt, tail);
-  label->setAnchorPoint({0, 0.5f});
-  label->setPosition(0, as.height / 2);
+  // The paragraph draws downward from its origin: its lines, one or two as
+  // the language and the finder's name make them, are centred in the area,
+  // which ends above the drops.
+  label->setPosition(0, (as.height + label->getHeight()) / 2);
   area->addChild(label);
   intro_ = label;
   introText_ = name + tail;

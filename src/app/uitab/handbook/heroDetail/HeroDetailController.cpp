@@ -94,6 +94,10 @@ void HeroDetailController::init() {
     introText_->setPosition(10, p->getContentSize().height - 10);
     p->addChild(introText_, 1);
     haveImg_ = ui::ImageView::create(kNoHave);
+    // The stamp keeps to the plate's corner below the description, drawn
+    // smaller: the longest descriptions (six English lines) reach down
+    // beside where its full height would stand.
+    haveImg_->setScale(kStampScale);
     haveImg_->setAnchorPoint({1, 0});
     haveImg_->setPosition(p->getContentSize().width, 0);
     p->addChild(haveImg_, 1);

@@ -24,6 +24,7 @@ class HeroDetailController {
   static constexpr const char* kLayout = "res/uitab/uiHandBook/uiHandBookHeroInfo.json";
   static constexpr const char* kHave = "res/uitab/uiHandBook/textures/have.png";
   static constexpr const char* kNoHave = "res/uitab/uiHandBook/textures/nohave.png";
+  static constexpr float kStampScale = 0.75f;
   static constexpr const char* kArrowSound = "res/common/sounds/effect/button/bag_push_panel.mp3";
 
   HeroDetailController(UIControl* owner, std::function<void()> exitCallBack = nullptr, int zOrder = 0);

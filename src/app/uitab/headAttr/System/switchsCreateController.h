@@ -62,6 +62,8 @@ class switchsCreateController {
  private:
   void createTimeLabel(engine::ui::Widget& am, engine::ui::Widget& pm);
   void createFullLabel(engine::ui::Widget& container);
+  // The labels of a row's two switches, each beside its own.
+  void labelRow(engine::ui::Widget& row, const std::string& first, const std::string& second);
   std::vector<Switchs*> switches_;
 };
 

@@ -134,6 +134,9 @@ ui::WidgetPtr BlackLstController::creatItem(const BlackPlayer& player) {
   hp.lvl = std::to_string(player.getLvl());
   hp.delWidth = 70;
   auto icon = ActorIcon::create(hp);
+  // The head is placed by its middle, so it stands inside its row and ends
+  // before the name that starts beside it.
+  icon->setAnchorPoint({0.5f, 0.5f});
   icon->setPosition(45, copy->getContentSize().height / 2);
   copy->addChild(icon, 1);
   if (auto* del = copy->seekByNameAs<ui::Button>("Button_del")) {

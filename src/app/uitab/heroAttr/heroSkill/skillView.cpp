@@ -130,6 +130,8 @@ void skillView::build() {
   level_->setPosition(170, cy - 18);
   addChild(level_, 3);
   coin_ = ui::ImageView::create(kCoin);
+  // The coin stands by its middle on the price's line, below the name.
+  coin_->setAnchorPoint({0.5f, 0.5f});
   coin_->setPosition(240, cy - 18);
   addChild(coin_, 3);
   price_ = skillViewLabel(20, {255, 223, 77});
