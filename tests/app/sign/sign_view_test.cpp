@@ -328,5 +328,42 @@ TEST_F(SignView, EveryDaysWordsStayInsideItsCellAndOffEachOtherInBothLanguages) 
   });
 }
 
+// A day signed carries a stamp over its reward, and the stamp hides none of
+// the cell's words: the day it marks, the VIP badge and the reward's count
+// are each drawn over it or kept off it, in real letters of both languages.
+TEST_F(SignView, TheStampMarksTheRewardAndHidesNoWordOfItsCell) {
+  ASSERT_TRUE(ui);
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    V().refresh();
+    ASSERT_EQ(stamped(), (std::vector<int>{1, 2, 3, 4}));
+    for (int day : stamped()) {
+      SCOPED_TRACE(testing::Message() << "day " << day);
+      engine::ui::Widget* cell = V().cellWidget(day);
+      ASSERT_NE(cell, nullptr);
+      engine::Node* stamp = cell->seekByName("Stamp");
+      ASSERT_NE(stamp, nullptr);
+      const engine::Rect stampBox = orv::test::worldBox(*stamp);
+      // It still marks the reward: it stands on the reward's picture.
+      engine::Node* picture = nullptr;
+      for (const auto& c : cell->getChildren())
+        if (c->getLocalZOrder() < stamp->getLocalZOrder() && !dynamic_cast<engine::ui::Text*>(c.get())) picture = c.get();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(orv::test::standOnEachOther(stampBox, orv::test::worldBox(*picture)));
+      std::vector<engine::ui::Text*> words;
+      collectIn(*cell, words);
+      ASSERT_GE(words.size(), 3u);  // the day, "Signed", the count
+      for (auto* w : words) {
+        // The word's own branch of the cell decides whether it is drawn
+        // before the stamp or after it.
+        engine::Node* branch = w;
+        while (branch->getParent() != cell) branch = branch->getParent();
+        const bool drawnAfter = branch->getLocalZOrder() > stamp->getLocalZOrder();
+        EXPECT_TRUE(drawnAfter || !orv::test::standOnEachOther(orv::test::worldBox(*w), stampBox)) << w->getString();
+      }
+    }
+  });
+}
+
 }  // namespace
 }  // namespace orv::app::models_test

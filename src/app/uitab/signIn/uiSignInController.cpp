@@ -28,6 +28,9 @@ constexpr float kCellW = 78, kCellH = 80, kCellGap = 6, kTitleH = 40, kGridGap =
 // picture's lower edge) and the VIP badge along the cell's top: at the top
 // they were drawn over the badge, at the middle over the count.
 constexpr float kStateWordY = 48;
+// The stamp fills the band between the reward's count (on the picture's lower
+// edge) and the cell's top.
+constexpr float kStampSide = 40, kStampTopGap = 4;
 constexpr int kMaxCells = 31;
 
 int asNumber(const std::string& s) {
@@ -266,11 +269,15 @@ void uiSignInController::redraw() {
       cell.addChild(badge, 4);
     }
     if (c.stamped) {
+      // The stamp marks the reward's picture, not the words around it: drawn
+      // under them and kept above the count, it hides neither the day it
+      // marks nor what the day gave.
       auto stamp = ui::ImageView::create(kStamp);
       stamp->setName("Stamp");
       stamp->setAnchorPoint({0.5f, 0.5f});
-      stamp->setPosition(kCellW / 2, kCellH / 2);
-      cell.addChild(stamp, 5);
+      stamp->setScale(kStampSide / std::max(1.f, stamp->getContentSize().height));
+      stamp->setPosition(kCellW / 2, kCellH - kStampTopGap - kStampSide / 2);
+      cell.addChild(stamp, 2);
       auto done = signInLabel(getLangTxt("已签"), 18, Color3B{255, 120, 90});
       done->setPosition(kCellW / 2, kStateWordY);
       cell.addChild(done, 6);
