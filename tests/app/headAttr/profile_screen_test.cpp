@@ -33,7 +33,11 @@
 #include "app/uitab/headAttr/editBox/ExchangeEditBox.h"
 #include "app/uitab/headAttr/editBox/changeNameDialogBox.h"
 #include "app/uitab/headAttr/editBox/headAttrNameEditBox.h"
+#include "app/uitab/common/ActorIcon.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "engine/ui/Text.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 
 namespace orv::app::models_test {
@@ -305,6 +309,43 @@ TEST_F(ProfileScreen, EachSwitchDrawsItsTrackAndThumbOnTheSpotItsTouchTakes) {
   }
 }
 
+// Each reminder row reads as its words and then its switch: in real letters
+// of both languages no switch stands on a word, the time and its words keep
+// apart, and everything stays inside its row.
+TEST_F(ProfileScreen, EachReminderReadsWholeBesideItsSwitch) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    ASSERT_NE(s.switches(), nullptr);
+    for (const char* rowName : {"Panel_am", "Panel_pm", "Panel_vit_and_skill_Full"}) {
+      SCOPED_TRACE(rowName);
+      auto* row = ui->getWidget()->seekByName(rowName);
+      ASSERT_NE(row, nullptr);
+      const engine::Rect rowBox = orv::test::worldBox(*row);
+      std::vector<engine::Rect> words, switches;
+      for (const auto& c : row->getChildren()) {
+        if (auto* t = dynamic_cast<engine::ui::Text*>(c.get())) {
+          words.push_back(orv::test::worldBox(*t));
+          EXPECT_TRUE(orv::test::boxWithin(words.back(), rowBox)) << t->getString();
+        } else if (dynamic_cast<Switchs*>(c.get())) {
+          switches.push_back(orv::test::worldBox(*c));
+          EXPECT_TRUE(orv::test::boxWithin(switches.back(), rowBox));
+        }
+      }
+      ASSERT_EQ(switches.size(), 2u);
+      ASSERT_GE(words.size(), 2u);
+      for (size_t i = 0; i < words.size(); ++i) {
+        for (const engine::Rect& sw : switches) EXPECT_FALSE(orv::test::boxesOverlap(words[i], sw)) << "word " << i;
+        for (size_t j = i + 1; j < words.size(); ++j)
+          EXPECT_FALSE(orv::test::boxesOverlap(words[i], words[j])) << "words " << i << " and " << j;
+      }
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+    runFor(0.2);
+  });
+}
+
 TEST_F(ProfileScreen, WrongTypedSettingsReadAsOff) {
   GameDataM->setState(GAMEDATA_SLOT_PLAYER, 9001);
   GameDataM->save("VIT_AM", "yes");
@@ -333,6 +374,46 @@ TEST_F(ProfileScreen, TheBlacklistPanelCountsAndRemovesOnceTheServerAgrees) {
   EXPECT_EQ(panel->countText(), getLangTxt("人数: ") + "2/20");
   EXPECT_EQ(panel->rowIds(), (std::vector<int64_t>{501, 503}));
   EXPECT_EQ(panel->lines(), 1u);
+}
+
+// A blacklisted player's row shows the portrait, the name and the remove
+// button side by side inside the row: the portrait covers no letter of the
+// name, in real letters of both languages.
+TEST_F(ProfileScreen, EachBlacklistedNameReadsBesideItsPortrait) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  BlackLstM->addBlackPlayer(*BlackPlayer::fromEntry({{"PlayerID", 501}, {"Nickname", "Frostleaf"}, {"Lvl", 9}, {"MID", 1}}));
+  BlackLstM->addBlackPlayer(*BlackPlayer::fromEntry({{"PlayerID", 502}, {"Nickname", "霜叶寒星"}, {"Lvl", 60}, {"MID", 1}}));
+  orv::test::inEachLanguage([&] {
+    auto& s = open();
+    s.openBlackLst();
+    runFor(0.3);
+    auto* panel = s.blackLst();
+    ASSERT_NE(panel, nullptr);
+    for (int64_t id : {501, 502}) {
+      SCOPED_TRACE(id);
+      engine::ui::Button* remove = panel->removeButton(id);
+      ASSERT_NE(remove, nullptr);
+      engine::Node* row = remove->getParent();
+      const engine::Rect rowBox = orv::test::worldBox(*row);
+      ActorIcon* icon = nullptr;
+      engine::ui::Text* name = nullptr;
+      for (const auto& c : row->getChildren())
+        if (auto* a = dynamic_cast<ActorIcon*>(c.get())) icon = a;
+      if (auto* nameBg = row->getChildByName("Image_nameBg"))
+        for (const auto& c : nameBg->getChildren())
+          if (auto* t = dynamic_cast<engine::ui::Text*>(c.get())) name = t;
+      ASSERT_NE(icon, nullptr);
+      ASSERT_NE(name, nullptr);
+      const engine::Rect iconBox = orv::test::worldBox(*icon), nameBox = orv::test::worldBox(*name);
+      EXPECT_TRUE(orv::test::boxWithin(iconBox, rowBox));
+      EXPECT_TRUE(orv::test::boxWithin(nameBox, rowBox)) << name->getString();
+      EXPECT_FALSE(orv::test::boxesOverlap(nameBox, iconBox)) << name->getString();
+      EXPECT_FALSE(orv::test::boxesOverlap(nameBox, orv::test::worldBox(*remove))) << name->getString();
+    }
+    ScenesM->destroyCCSUI(ui->getRealName());
+    ui = nullptr;
+    runFor(0.2);
+  });
 }
 
 }  // namespace

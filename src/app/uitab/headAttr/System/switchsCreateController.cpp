@@ -1,5 +1,7 @@
 #include "app/uitab/headAttr/System/switchsCreateController.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
@@ -17,8 +19,13 @@ using namespace engine;
 namespace {
 constexpr const char* kSwitchDir = "res/uitab/uiHeadAttr/textures/";
 constexpr float kSwitchSlot1X = 180, kSwitchSlot2X = 400, kSwitchY = 20, kSwitchScale = 0.85f;
+// A row reads as words and then their switch, twice: the words stand apart
+// by a space, the switch a little further, and the second reminder starts
+// after the first has ended, at its column at the earliest.
+constexpr float kWordGap = 6, kSwitchGap = 10, kReminderGap = 30, kSecondReminderX = 220, kRowIn = 10;
 
-void switchLabel(ui::Widget& container, const std::string& text, float x) {
+// A word of a row, its left end at x; returns where it ends.
+float switchLabel(ui::Widget& container, const std::string& text, float x) {
   LabelParams lp;
   lp.text = getLangTxt(text);
   lp.size = 18;
@@ -26,6 +33,7 @@ void switchLabel(ui::Widget& container, const std::string& text, float x) {
   l->setAnchorPoint({0, 0});
   l->setPosition(x, 10);
   container.addChild(l, 1);
+  return x + l->getContentSize().width;
 }
 }  // namespace
 
@@ -87,14 +95,9 @@ switchsCreateController::switchsCreateController(ui::Widget& scrollView) {
     logError("switchsCreateController: the settings lack their reminder panels");
     return;
   }
-  createTimeLabel(*am, *pm);
-  createFullLabel(*full);
-  create(*am, 1, "VIT_AM");
-  create(*am, 2, "VIT_PM");
-  create(*pm, 1, "SHOP_AM");
-  create(*pm, 2, "SHOP_PM");
-  create(*full, 1, "VIT_FULL");
-  create(*full, 2, "SKILL_FULL");
+  layRow(*am, {{"12:00", "领取体力"}, "VIT_AM"}, {{"18:00", "领取体力"}, "VIT_PM"});
+  layRow(*pm, {{"21:00", "领取体力"}, "SHOP_AM"}, {{"商店刷新通知"}, "SHOP_PM"});
+  layRow(*full, {{"体力恢复满"}, "VIT_FULL"}, {{"技能恢复满"}, "SKILL_FULL"});
 }
 
 Switchs* switchsCreateController::create(ui::Widget& container, int slot, const std::string& key) {
@@ -121,20 +124,17 @@ Switchs* switchsCreateController::byKey(const std::string& key) const {
   return nullptr;
 }
 
-void switchsCreateController::createTimeLabel(ui::Widget& am, ui::Widget& pm) {
-  const float shift = config().ORVANE_LANGUAGE == "en" ? 15 : 0;
-  switchLabel(am, "12:00", 0);
-  switchLabel(am, "领取体力", 60 - shift);
-  switchLabel(am, "18:00", 220);
-  switchLabel(am, "领取体力", 280 - shift);
-  switchLabel(pm, "21:00", 0);
-  switchLabel(pm, "领取体力", 60 - shift);
-  switchLabel(pm, "商店刷新通知", 230);
-}
-
-void switchsCreateController::createFullLabel(ui::Widget& container) {
-  switchLabel(container, "体力恢复满", 10);
-  switchLabel(container, "技能恢复满", 230);
+void switchsCreateController::layRow(ui::Widget& row, const Reminder& first, const Reminder& second) {
+  float x = kRowIn;
+  int slot = 1;
+  for (const Reminder* r : {&first, &second}) {
+    if (slot == 2) x = std::max(x + kReminderGap, kSecondReminderX);
+    for (size_t i = 0; i < r->words.size(); ++i) x = switchLabel(row, r->words[i], i ? x + kWordGap : x);
+    x += kSwitchGap;
+    Switchs* s = create(row, slot++, r->key);
+    s->setPosition(x, kSwitchY);
+    x += Switchs::kWidth * kSwitchScale;
+  }
 }
 
 }  // namespace orv::app

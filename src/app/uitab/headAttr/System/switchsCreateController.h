@@ -54,8 +54,15 @@ class switchsCreateController {
   Switchs* byKey(const std::string& key) const;
 
  private:
-  void createTimeLabel(engine::ui::Widget& am, engine::ui::Widget& pm);
-  void createFullLabel(engine::ui::Widget& container);
+  // One reminder of a row: its words (a time, what it reminds of) and the
+  // key of its switch.
+  struct Reminder {
+    std::vector<std::string> words;
+    std::string key;
+  };
+  // Lays a row's two reminders out from their words' widths in the build's
+  // language, each switch after its own words.
+  void layRow(engine::ui::Widget& row, const Reminder& first, const Reminder& second);
   std::vector<Switchs*> switches_;
 };
 

@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 constexpr int kBlackLstZ = 5000;
+constexpr float kIconIn = 15;  // the portrait's margin at the row's left
 }  // namespace
 
 std::shared_ptr<BlackLstController> BlackLstController::create(std::weak_ptr<UIControl> wrapper) {
@@ -134,7 +135,9 @@ ui::WidgetPtr BlackLstController::creatItem(const BlackPlayer& player) {
   hp.lvl = std::to_string(player.getLvl());
   hp.delWidth = 70;
   auto icon = ActorIcon::create(hp);
-  icon->setPosition(45, copy->getContentSize().height / 2);
+  // The portrait stands in the row's left margin, upright in the middle of
+  // the row, and ends before the name begins.
+  icon->setPosition(kIconIn, (copy->getContentSize().height - icon->getContentSize().height) / 2);
   copy->addChild(icon, 1);
   if (auto* del = copy->seekByNameAs<ui::Button>("Button_del")) {
     auto label = MyLabel::newOutline(getLangTxt("移除"), 25);
