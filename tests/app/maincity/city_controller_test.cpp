@@ -52,6 +52,7 @@
 #include "app/uitab/maincity/view/mainCityBuild.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
@@ -253,6 +254,19 @@ TEST_F(CityParts, TheMainEntryPanelMarksAnOpenSignInAndRunsItsCallbackAfterATap)
 }
 
 // ---- the controller ----
+
+// The buildings' captions stand over the panorama, on holders that follow
+// their layers: a walk over the buildings' texts takes those too, as the
+// texts of buildings.
+void walkCaptionHolders(UIMainCityController& c, const std::function<void(const engine::Node&, bool)>& walk) {
+  auto near = c.layerPanel(MainCityScroll::kLayers);
+  const engine::Node* root = near ? near->getParent() : nullptr;
+  if (!root) return;
+  for (const auto& k : root->getChildren()) {
+    const std::string& name = k->getName();
+    if (name.size() > 9 && name.compare(name.size() - 9, 9, "_captions") == 0) walk(*k, true);
+  }
+}
 
 class MainCityCity : public MailFixture {
  protected:
@@ -456,6 +470,7 @@ TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeAndClearSomewhereWithinThe
   };
   for (int n = 1; n <= MainCityScroll::kLayers; ++n)
     if (auto l = c.layerPanel(n)) walk(*l, false);
+  walkCaptionHolders(c, walk);
   ASSERT_GE(labels.size(), 10u);
   // Every place the near layer can stand, its back layers following.
   auto shownInTree = [](const engine::Node& n) {
@@ -604,7 +619,103 @@ TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderTheTaskCornerInEitherLan
     };
     for (int n = 1; n <= MainCityScroll::kLayers; ++n)
       if (auto l = c.layerPanel(n)) walk(*l, false);
+    walkCaptionHolders(c, walk);
     EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
+}
+
+// Every caption of a building, its name and the world boss's clock, is drawn
+// over the panorama wherever the player turns the city: no picture of the
+// city drawn after it (a hill or a house of a layer in front, another
+// building) lies on its letters, in real letters of both languages.
+TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCityTurns) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto& c = open();
+    frame(0.1);
+    MainCityScroll* scroll = c.scroll();
+    ASSERT_NE(scroll, nullptr);
+    // The boss's window open, so that his clock shows.
+    if (auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"))) {
+      WorldBossClock clock;
+      clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
+      clock.now = [] { return int64_t{1060}; };
+      clock.openToAll = [] { return true; };
+      boss->setWorldBossClock(clock);
+      boss->setTimeInfo(3);
+    }
+    std::vector<const engine::ui::Text*> captions;
+    std::set<const engine::Node*> plates;
+    for (const BuildInfo& cfg : buildInformation()) {
+      auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name));
+      if (!b) continue;
+      plates.insert({b->labBg.get(), b->timeImg.get()});
+      for (const engine::ui::Text* t : {b->lab.get(), b->statusLab.get(), b->timeLab.get()})
+        if (t && !t->getString().empty()) captions.push_back(t);
+    }
+    ASSERT_GE(captions.size(), 15u);
+    auto shown = [](const engine::Node& n) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+      return true;
+    };
+    auto within = [](const engine::Node& n, const engine::Node& holder) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (p == &holder) return true;
+      return false;
+    };
+    engine::Node* root = c.layerPanel(1) ? c.layerPanel(1)->getParent() : nullptr;
+    ASSERT_NE(root, nullptr);
+    auto pathOf = [](const engine::Node& n) {
+      std::string out;
+      for (const engine::Node* p = &n; p && p->getParent(); p = p->getParent()) out = p->getName() + "/" + out;
+      return out;
+    };
+    std::set<std::string> covered;
+    // What the city shows where it stands now; away from the resting view a
+    // caption may pass behind a nearer one for a while (the sweep of the
+    // captions' own crossings is the test above's).
+    auto read = [&](bool atRest) {
+      std::vector<const engine::Node*> order;  // the city's nodes in the order they are drawn
+      std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        const auto& kids = n.getChildren();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
+        order.push_back(&n);
+        for (; i < kids.size(); ++i) visit(*kids[i]);
+      };
+      visit(*root);
+      for (const auto* t : captions) {
+        if (!shown(*t)) continue;
+        const engine::Node* plate = t->getParent();
+        const engine::Rect box = orv::test::worldBox(*t);
+        auto at = std::find(order.begin(), order.end(), t);
+        ASSERT_NE(at, order.end());
+        for (auto it = at + 1; it != order.end(); ++it) {
+          const engine::Node& n = **it;
+          if (!dynamic_cast<const engine::ui::ImageView*>(&n) && !dynamic_cast<const engine::Sprite*>(&n)) continue;
+          if (plate && within(n, *plate)) continue;  // the plate's own marks
+          if (!atRest && plates.count(&n)) continue;
+          if (orv::test::standOnEachOther(box, orv::test::worldBox(n)))
+            covered.insert("\"" + t->getString() + "\" under " + pathOf(n) + (atRest ? " at rest" : ""));
+        }
+      }
+    };
+    read(true);
+    const float restY = scroll->nearPosition().y;
+    for (float y : {restY, MainCityScroll::kTopY, MainCityScroll::kBottomY}) {
+      for (float x = scroll->minX(); x <= MainCityScroll::kRightX + 0.5f; x += 40) {
+        scroll->setNearPosition({std::min(x, MainCityScroll::kRightX), y});
+        scroll->syncHorizOrVertMove(true);
+        scroll->syncHorizOrVertMove(false);
+        read(false);
+      }
+    }
+    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
     ScenesM->destroyCCSUI(city->getRealName());
     city = nullptr;
     controller = nullptr;

@@ -313,6 +313,29 @@ void UIMainCityController::placeBuilding(const mainCityBuildPtr& build) {
   parent->addChild(build);
   build->setBuildPos();
   wireBuilding(build, shown);
+  // A building has the layers in front of it and the buildings before it
+  // drawn over it; its captions go over them all, where a player reads them
+  // whole, the near layer's over those behind it.
+  for (int n = 1; n <= MainCityScroll::kLayers; ++n)
+    if (parent == layerPanel(n) || parent->getParent() == layerPanel(n).get()) {
+      if (auto holder = captionHolder(n)) build->liftPlatesTo(*holder);
+      break;
+    }
+}
+
+std::shared_ptr<engine::Node> UIMainCityController::captionHolder(int n) {
+  if (auto held = captionHolders_[n - 1].lock()) return held;
+  auto* root = uiWidget();
+  if (!root || !scroll_) return nullptr;
+  auto holder = engine::ui::Layout::create();
+  holder->setName(MainCityScroll::panelName(n) + "_captions");
+  // Over every layer panel (the near layer is the last of them), a nearer
+  // layer's captions over those of the layers behind it.
+  auto near = layerPanel(MainCityScroll::kLayers);
+  root->addChild(holder, (near ? near->getLocalZOrder() + 1 : 0) + n);
+  scroll_->follow(n, holder);
+  captionHolders_[n - 1] = holder;
+  return holder;
 }
 
 void UIMainCityController::wireBuilding(const mainCityBuildPtr& build, bool shown) {
