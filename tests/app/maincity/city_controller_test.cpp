@@ -33,6 +33,7 @@
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/uitab/maincity/CityBuildingTouch.h"
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/MainEnterUI.h"
@@ -720,6 +721,54 @@ TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCi
     city = nullptr;
     controller = nullptr;
   });
+}
+
+// The head card in the city's corner (the portrait, the name, the level on
+// its badge) is drawn over the resource bar's band, not dimmed and cut
+// under it: everything of the card that the bar's box meets comes after the
+// bar in the drawing.
+TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
+  open();
+  for (int i = 0; i < 12; ++i) frame(0.1);
+  const auto bars = ScenesM->realNamesOf(menu_bar::kResName);
+  ASSERT_EQ(bars.size(), 1u);
+  auto barScreen = ScenesM->screenOf(bars[0]);
+  engine::Node* bar = barScreen ? barScreen->getWidget() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  auto head = controller->headWidget.lock();
+  engine::Node* card = head ? head->getWidget() : nullptr;
+  ASSERT_NE(card, nullptr);
+  engine::Node* level = nullptr;
+  if (auto* badge = card->seekByName("HLvlBg"))
+    for (const auto& k : badge->getChildren())
+      if (auto* t = dynamic_cast<engine::ui::Text*>(k.get()); t && !t->getString().empty()) level = t;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(static_cast<engine::ui::Text*>(level)->getString(), "30");
+  // The layer's nodes in the order they are drawn.
+  std::vector<const engine::Node*> order;
+  std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    const auto& kids = n.getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
+    order.push_back(&n);
+    for (; i < kids.size(); ++i) visit(*kids[i]);
+  };
+  visit(*city->getLayer());
+  auto indexOf = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  ASSERT_LT(indexOf(bar), static_cast<long>(order.size()));
+  ASSERT_LT(indexOf(level), static_cast<long>(order.size()));
+  const engine::Rect barBox = orv::test::worldBox(*bar);
+  ASSERT_TRUE(orv::test::standOnEachOther(orv::test::worldBox(*card->seekByName("headFrame")), barBox));
+  std::vector<std::string> under;
+  std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    if (n.getContentSize().width > 0 && orv::test::standOnEachOther(orv::test::worldBox(n), barBox) && indexOf(&n) < indexOf(bar))
+      under.push_back(n.getName());
+    for (const auto& k : n.getChildren()) walk(*k);
+  };
+  walk(*card);
+  EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
 }
 
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {

@@ -481,6 +481,10 @@ void UIMainCityController::mountBarsAndHead() {
   auto head = ScenesM->addCCSUI(std::make_shared<UIHeadController>(), UIHeadController::kLayout,
                                 UIHeadController::kScreenName, layer);
   headWidget = head;
+  // The card stands in the corner where the resource bar's band runs: over
+  // the bar, whose backdrop would dim the portrait and cut the level, and
+  // under the naming dialog.
+  if (auto* card = head ? head->getWidget() : nullptr) card->setLocalZOrder(kHeadZ);
   if (head && MenuM) MenuM->canHideUI.push_back(head->controllerPtr());
 }
 
