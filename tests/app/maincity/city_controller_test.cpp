@@ -634,9 +634,11 @@ TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderTheTaskCornerInEitherLan
 // building) lies on its letters, in real letters of both languages.
 TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCityTurns) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
+  DyStatM->init();  // the leaderboard's building shows
   orv::test::inEachLanguage([&] {
     auto& c = open();
     frame(0.1);
+    ASSERT_TRUE(c.building("top") && c.building("top")->isVisible());
     MainCityScroll* scroll = c.scroll();
     ASSERT_NE(scroll, nullptr);
     // The boss's window open, so that his clock shows.

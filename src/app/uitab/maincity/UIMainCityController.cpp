@@ -329,6 +329,9 @@ std::shared_ptr<engine::Node> UIMainCityController::captionHolder(int n) {
   if (!root || !scroll_) return nullptr;
   auto holder = engine::ui::Layout::create();
   holder->setName(MainCityScroll::panelName(n) + "_captions");
+  // As wide as its layer: the captions stand on the surface the player
+  // drags, cut by the screen's edge as the layer's pictures are.
+  if (auto layer = layerPanel(n)) holder->setContentSize(layer->getContentSize());
   // Over every layer panel (the near layer is the last of them), a nearer
   // layer's captions over those of the layers behind it.
   auto near = layerPanel(MainCityScroll::kLayers);
