@@ -773,6 +773,41 @@ TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
   EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
 }
 
+// At the view the city opens on, the menu's round buttons (the column on
+// the right, the row along the bottom) stand on no building's caption, in
+// real letters of both languages.
+TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderAMenuButtonInEitherLanguage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  DyStatM->init();  // the leaderboard's building shows
+  orv::test::inEachLanguage([&] {
+    auto& c = open();
+    for (int i = 0; i < 12; ++i) frame(0.1);
+    auto menu = c.uiMainMenu.lock();
+    engine::Node* bars = menu ? menu->getWidget() : nullptr;
+    ASSERT_NE(bars, nullptr);
+    std::vector<engine::Rect> plates;
+    std::function<void(const engine::Node&)> plateWalk = [&](const engine::Node& n) {
+      if (!n.isVisible()) return;
+      if (n.getName() == "menuButtonPlate") plates.push_back(orv::test::worldBox(n));
+      for (const auto& k : n.getChildren()) plateWalk(*k);
+    };
+    plateWalk(*bars);
+    ASSERT_GE(plates.size(), 4u);
+    std::vector<std::string> under;
+    for (const BuildInfo& cfg : buildInformation()) {
+      auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name));
+      if (!b || !b->lab || !b->isVisible()) continue;
+      const engine::Rect box = orv::test::worldBox(*b->lab);
+      for (const engine::Rect& p : plates)
+        if (orv::test::standOnEachOther(box, p)) under.push_back(b->lab->getString());
+    }
+    EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
+}
+
 TEST_F(MainCityCity, AnUnlockTurnsItsLabelYellowAndTheResumeTurnsTheCityToIt) {
   auto& c = open();
   ASSERT_EQ(c.buildArm().size(), 15u);

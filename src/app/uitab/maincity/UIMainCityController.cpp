@@ -468,26 +468,30 @@ void UIMainCityController::mountPartnerWall() {
 }
 
 void UIMainCityController::mountBarsAndHead() {
-  auto city = uiCPtr();
-  auto layer = city ? city->getLayer() : nullptr;
-  // The menu bars, the resource bar and the chat ticker come one a frame.
+  // The menu bars, the resource bar and the chat ticker come one a frame;
+  // the head card comes after them, so that it is drawn over the resource
+  // bar's band in the corner it shares with it (under the bar the backdrop
+  // dimmed the portrait and cut the level), and under whatever screen opens
+  // on the city's layer later.
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* c = dynamic_cast<UIMainCityController*>(&screen);
     if (!c) return;
+    c->mountHead();
     if (auto bar = screen.uiResMenu.lock()) {
       c->resController = bar->controllerPtr();
       if (MenuM) MenuM->canHideUI.push_back(bar->controllerPtr());
     }
     c->loaded_ = true;
   });
-  if (!ScenesM || !layer) return;
+}
+
+void UIMainCityController::mountHead() {
+  auto city = uiCPtr();
+  auto layer = city ? city->getLayer() : nullptr;
+  if (!ScenesM || !layer || headWidget.lock()) return;
   auto head = ScenesM->addCCSUI(std::make_shared<UIHeadController>(), UIHeadController::kLayout,
                                 UIHeadController::kScreenName, layer);
   headWidget = head;
-  // The card stands in the corner where the resource bar's band runs: over
-  // the bar, whose backdrop would dim the portrait and cut the level, and
-  // under the naming dialog.
-  if (auto* card = head ? head->getWidget() : nullptr) card->setLocalZOrder(kHeadZ);
   if (head && MenuM) MenuM->canHideUI.push_back(head->controllerPtr());
 }
 

@@ -57,7 +57,6 @@ class UIMainCityController : public UIController {
   // Texts that touch by this much or less do not hide each other.
   static constexpr float kCaptionSlack = 3;
   static constexpr int kNicknameZ = 10000;
-  static constexpr int kHeadZ = 1;  // over the bars the city's layer holds
   // The sign-in row stands clear above the main line's plate (at 145 below
   // the top its buttons' feet lay over the plate's top edge).
   static constexpr float kMainEnterX = 210, kMainEnterTopGap = 137, kMainLineTopGap = 190;
@@ -134,6 +133,7 @@ class UIMainCityController : public UIController {
   void showBuilding(const std::string& name, bool on);
   void mountPartnerWall();
   void mountBarsAndHead();
+  void mountHead();
   void dropListeners();
 
   bool loaded_ = false;

@@ -29,7 +29,10 @@ const Row kRows[] = {
     // building it lay under the task corner of the city's resting view.
     {"callingboard", "召唤祭坛", ALART_OPEN, 605, 176, 1, 120, {}, {}, 30.0f},
     {"arena", "竞技场", ARENA_OPEN, 802, 300, 0.8f, 60, {}, {}, {}},
-    {"tower", "遗迹秘境", OSTREL_OPEN, 1094, 426, 0.8f, 120, {}, {}, {}},
+    // The relic tower stands at the view's right edge, under the menu's
+    // column of buttons: its caption stands at its foot on the side that
+    // faces the city, between the monument's caption and the arena's.
+    {"tower", "遗迹秘境", OSTREL_OPEN, 1094, 426, 0.8f, 120, {}, -179.0f, -64.0f},
     {"quartermaster", "天赋研究院", TALENT_OPEN, 1450, 445, 1, 40, {}, {}, {}},
     {"privateShop", "神秘商店", SECRECT_OPEN, -60, 230, 1, 60, {}, {}, {}},
     {"lifestream", "试炼之地", SPEINS_OPEN, 1900, 360, 0.65f, 60, {}, {}, {}},
