@@ -771,6 +771,24 @@ TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
   };
   walk(*card);
   EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+
+  // A screen opened on the city's layer afterwards (the story's battle
+  // preparation) is drawn over the card, not under it.
+  class OnTheCity : public UIController {
+   public:
+    const char* className() const override { return "OnTheCity"; }
+    void onEnter() override {}
+    void onExit() override {}
+    void onUpdate(double) override {}
+  };
+  auto over = ScenesM->addCCSUI(std::make_shared<OnTheCity>(), "res/uitab/uiSignIn/uiDevSignIn.json", "onTheCity",
+                                city->getLayer());
+  ASSERT_TRUE(over);
+  frame(0.1);
+  order.clear();
+  visit(*city->getLayer());
+  EXPECT_GT(indexOf(over->getWidget()), indexOf(card));
+  ScenesM->destroyCCSUI(over->getRealName(), true);
 }
 
 // At the view the city opens on, the menu's round buttons (the column on
