@@ -527,10 +527,13 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
     const WallController::Figure& own = wall->figures().front();
     const engine::ui::Text* name = own.view->nameLabel();
     ASSERT_TRUE(name && !name->getString().empty());
-    std::vector<const engine::ui::Text*> captions;
+    std::vector<const engine::Node*> captions;  // the captions' letters and their plates
     for (const auto& [id, build] : c.buildArm())
-      if (build->lab && !build->lab->getString().empty() && shownInTree(*build->lab))
+      if (build->lab && !build->lab->getString().empty() && shownInTree(*build->lab)) {
         captions.push_back(build->lab.get());
+        captions.push_back(build->labBg.get());
+        if (build->timeImg && shownInTree(*build->timeImg)) captions.push_back(build->timeImg.get());
+      }
     auto meetsACaption = [&] {
       const engine::Rect box = orv::test::worldBox(*name);
       for (const auto* t : captions) {
@@ -571,6 +574,30 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
       ++checked;
     }
     EXPECT_GE(checked, 5);
+    // Nor on a caption's plate beside its letters: the plate is drawn over
+    // the figure's name as much as the letters are.
+    for (const auto& [id, build] : c.buildArm()) {
+      const engine::ui::Text* cap = build->lab.get();
+      if (!cap || !build->labBg || build->getParent() != near.get() || !shownInTree(*cap)) continue;
+      const engine::Rect plate = orv::test::worldBox(*build->labBg), letters = orv::test::worldBox(*cap);
+      const float room = plate.maxX() - letters.maxX();
+      const engine::Size nameSize = orv::test::worldBox(*name).size;
+      if (room < nameSize.width / 2 + 8) continue;  // no plate beside the letters to stand on
+      SCOPED_TRACE(cap->getString() + " (its plate)");
+      // The name's left end a little inside the plate's right end.
+      const engine::Vec2 target{plate.maxX() - 6 + nameSize.width / 2, letters.minY() + letters.size.height / 2};
+      engine::Vec2 at = own.view->getPosition();
+      for (int i = 0; i < 4; ++i) {
+        wall->moveFigure(0, at.x, at.y);
+        const engine::Vec2 from = near->convertToNodeSpace(centre(orv::test::worldBox(*name)));
+        const engine::Vec2 to = near->convertToNodeSpace(target);
+        at = {at.x + to.x - from.x, at.y + to.y - from.y};
+      }
+      wall->moveFigure(0, at.x, at.y);
+      ASSERT_TRUE(orv::test::standOnEachOther(orv::test::worldBox(*name), plate));
+      EXPECT_FALSE(stopsAt(at));
+      break;
+    }
     // Clear of every caption the same figure does come to rest.
     std::optional<engine::Vec2> bare;
     for (float x = 0; x < 2400 && !bare; x += 40) {

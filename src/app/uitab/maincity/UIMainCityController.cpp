@@ -449,16 +449,21 @@ void UIMainCityController::mountPartnerWall() {
   hooks.meetsCaption = [self](const engine::Rect& box) {
     auto c = self.lock();
     if (!c) return false;
+    // The captions stand over the near layer on their plates: a name under
+    // a plate, beside its letters, is as hidden as one under the letters.
     for (const auto& [id, build] : c->buildArm_) {
-      const engine::ui::Text* lab = build ? build->lab.get() : nullptr;
-      if (!lab || lab->getString().empty()) continue;
-      bool shown = true;
-      for (const engine::Node* n = lab; n && shown; n = n->getParent()) shown = n->isVisible();
-      if (!shown) continue;
-      const engine::Size size = lab->getContentSize();
-      const engine::Rect at = lab->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
-      const engine::Rect x = box.intersection(at);
-      if (x.size.width > kCaptionSlack && x.size.height > kCaptionSlack) return true;
+      if (!build || !build->lab || build->lab->getString().empty()) continue;
+      for (const engine::Node* plate : {static_cast<const engine::Node*>(build->labBg.get()),
+                                        static_cast<const engine::Node*>(build->timeImg.get())}) {
+        if (!plate) continue;
+        bool shown = true;
+        for (const engine::Node* n = plate; n && shown; n = n->getParent()) shown = n->isVisible();
+        if (!shown) continue;
+        const engine::Size size = plate->getContentSize();
+        const engine::Rect at = plate->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
+        const engine::Rect x = box.intersection(at);
+        if (x.size.width > kCaptionSlack && x.size.height > kCaptionSlack) return true;
+      }
     }
     return false;
   };
