@@ -33,6 +33,7 @@
 #include "app/models/worldboss/WorldBossM.h"
 #include "app/network/MsgID.h"
 #include "app/uitab/common/KitScene.h"
+#include "app/uitab/common/MenuBars.h"
 #include "app/uitab/maincity/CityBuildingTouch.h"
 #include "app/uitab/maincity/CityMarkers.h"
 #include "app/uitab/maincity/MainEnterUI.h"
@@ -52,6 +53,7 @@
 #include "app/uitab/maincity/view/mainCityBuild.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
@@ -253,6 +255,19 @@ TEST_F(CityParts, TheMainEntryPanelMarksAnOpenSignInAndRunsItsCallbackAfterATap)
 }
 
 // ---- the controller ----
+
+// The buildings' captions stand over the panorama, on holders that follow
+// their layers: a walk over the buildings' texts takes those too, as the
+// texts of buildings.
+void walkCaptionHolders(UIMainCityController& c, const std::function<void(const engine::Node&, bool)>& walk) {
+  auto near = c.layerPanel(MainCityScroll::kLayers);
+  const engine::Node* root = near ? near->getParent() : nullptr;
+  if (!root) return;
+  for (const auto& k : root->getChildren()) {
+    const std::string& name = k->getName();
+    if (name.size() > 9 && name.compare(name.size() - 9, 9, "_captions") == 0) walk(*k, true);
+  }
+}
 
 class MainCityCity : public MailFixture {
  protected:
@@ -456,6 +471,7 @@ TEST_F(MainCityCity, EveryBuildingsLabelCanBeReadWholeAndClearSomewhereWithinThe
   };
   for (int n = 1; n <= MainCityScroll::kLayers; ++n)
     if (auto l = c.layerPanel(n)) walk(*l, false);
+  walkCaptionHolders(c, walk);
   ASSERT_GE(labels.size(), 10u);
   // Every place the near layer can stand, its back layers following.
   auto shownInTree = [](const engine::Node& n) {
@@ -511,10 +527,13 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
     const WallController::Figure& own = wall->figures().front();
     const engine::ui::Text* name = own.view->nameLabel();
     ASSERT_TRUE(name && !name->getString().empty());
-    std::vector<const engine::ui::Text*> captions;
+    std::vector<const engine::Node*> captions;  // the captions' letters and their plates
     for (const auto& [id, build] : c.buildArm())
-      if (build->lab && !build->lab->getString().empty() && shownInTree(*build->lab))
+      if (build->lab && !build->lab->getString().empty() && shownInTree(*build->lab)) {
         captions.push_back(build->lab.get());
+        captions.push_back(build->labBg.get());
+        if (build->timeImg && shownInTree(*build->timeImg)) captions.push_back(build->timeImg.get());
+      }
     auto meetsACaption = [&] {
       const engine::Rect box = orv::test::worldBox(*name);
       for (const auto* t : captions) {
@@ -555,6 +574,30 @@ TEST_F(MainCityCity, NoPartnerStopsWithItsNameOnABuildingsCaptionInEitherLanguag
       ++checked;
     }
     EXPECT_GE(checked, 5);
+    // Nor on a caption's plate beside its letters: the plate is drawn over
+    // the figure's name as much as the letters are.
+    for (const auto& [id, build] : c.buildArm()) {
+      const engine::ui::Text* cap = build->lab.get();
+      if (!cap || !build->labBg || build->getParent() != near.get() || !shownInTree(*cap)) continue;
+      const engine::Rect plate = orv::test::worldBox(*build->labBg), letters = orv::test::worldBox(*cap);
+      const float room = plate.maxX() - letters.maxX();
+      const engine::Size nameSize = orv::test::worldBox(*name).size;
+      if (room < nameSize.width / 2 + 8) continue;  // no plate beside the letters to stand on
+      SCOPED_TRACE(cap->getString() + " (its plate)");
+      // The name's left end a little inside the plate's right end.
+      const engine::Vec2 target{plate.maxX() - 6 + nameSize.width / 2, letters.minY() + letters.size.height / 2};
+      engine::Vec2 at = own.view->getPosition();
+      for (int i = 0; i < 4; ++i) {
+        wall->moveFigure(0, at.x, at.y);
+        const engine::Vec2 from = near->convertToNodeSpace(centre(orv::test::worldBox(*name)));
+        const engine::Vec2 to = near->convertToNodeSpace(target);
+        at = {at.x + to.x - from.x, at.y + to.y - from.y};
+      }
+      wall->moveFigure(0, at.x, at.y);
+      ASSERT_TRUE(orv::test::standOnEachOther(orv::test::worldBox(*name), plate));
+      EXPECT_FALSE(stopsAt(at));
+      break;
+    }
     // Clear of every caption the same figure does come to rest.
     std::optional<engine::Vec2> bare;
     for (float x = 0; x < 2400 && !bare; x += 40) {
@@ -604,6 +647,205 @@ TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderTheTaskCornerInEitherLan
     };
     for (int n = 1; n <= MainCityScroll::kLayers; ++n)
       if (auto l = c.layerPanel(n)) walk(*l, false);
+    walkCaptionHolders(c, walk);
+    EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
+}
+
+// Every caption of a building, its name and the world boss's clock, is drawn
+// over the panorama wherever the player turns the city: no picture of the
+// city drawn after it (a hill or a house of a layer in front, another
+// building) lies on its letters, in real letters of both languages.
+TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCityTurns) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  DyStatM->init();  // the leaderboard's building shows
+  orv::test::inEachLanguage([&] {
+    auto& c = open();
+    frame(0.1);
+    ASSERT_TRUE(c.building("top") && c.building("top")->isVisible());
+    MainCityScroll* scroll = c.scroll();
+    ASSERT_NE(scroll, nullptr);
+    // The boss's window open, so that his clock shows.
+    if (auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"))) {
+      WorldBossClock clock;
+      clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
+      clock.now = [] { return int64_t{1060}; };
+      clock.openToAll = [] { return true; };
+      boss->setWorldBossClock(clock);
+      boss->setTimeInfo(3);
+    }
+    std::vector<const engine::ui::Text*> captions;
+    std::set<const engine::Node*> plates;
+    for (const BuildInfo& cfg : buildInformation()) {
+      auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name));
+      if (!b) continue;
+      plates.insert({b->labBg.get(), b->timeImg.get()});
+      for (const engine::ui::Text* t : {b->lab.get(), b->statusLab.get(), b->timeLab.get()})
+        if (t && !t->getString().empty()) captions.push_back(t);
+    }
+    ASSERT_GE(captions.size(), 15u);
+    auto shown = [](const engine::Node& n) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+      return true;
+    };
+    auto within = [](const engine::Node& n, const engine::Node& holder) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (p == &holder) return true;
+      return false;
+    };
+    engine::Node* root = c.layerPanel(1) ? c.layerPanel(1)->getParent() : nullptr;
+    ASSERT_NE(root, nullptr);
+    auto pathOf = [](const engine::Node& n) {
+      std::string out;
+      for (const engine::Node* p = &n; p && p->getParent(); p = p->getParent()) out = p->getName() + "/" + out;
+      return out;
+    };
+    std::set<std::string> covered;
+    // What the city shows where it stands now; away from the resting view a
+    // caption may pass behind a nearer one for a while (the sweep of the
+    // captions' own crossings is the test above's).
+    auto read = [&](bool atRest) {
+      std::vector<const engine::Node*> order;  // the city's nodes in the order they are drawn
+      std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        const auto& kids = n.getChildren();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
+        order.push_back(&n);
+        for (; i < kids.size(); ++i) visit(*kids[i]);
+      };
+      visit(*root);
+      for (const auto* t : captions) {
+        if (!shown(*t)) continue;
+        const engine::Node* plate = t->getParent();
+        const engine::Rect box = orv::test::worldBox(*t);
+        auto at = std::find(order.begin(), order.end(), t);
+        ASSERT_NE(at, order.end());
+        for (auto it = at + 1; it != order.end(); ++it) {
+          const engine::Node& n = **it;
+          if (!dynamic_cast<const engine::ui::ImageView*>(&n) && !dynamic_cast<const engine::Sprite*>(&n)) continue;
+          if (plate && within(n, *plate)) continue;  // the plate's own marks
+          if (!atRest && plates.count(&n)) continue;
+          if (orv::test::standOnEachOther(box, orv::test::worldBox(n)))
+            covered.insert("\"" + t->getString() + "\" under " + pathOf(n) + (atRest ? " at rest" : ""));
+        }
+      }
+    };
+    read(true);
+    const float restY = scroll->nearPosition().y;
+    for (float y : {restY, MainCityScroll::kTopY, MainCityScroll::kBottomY}) {
+      for (float x = scroll->minX(); x <= MainCityScroll::kRightX + 0.5f; x += 40) {
+        scroll->setNearPosition({std::min(x, MainCityScroll::kRightX), y});
+        scroll->syncHorizOrVertMove(true);
+        scroll->syncHorizOrVertMove(false);
+        read(false);
+      }
+    }
+    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
+}
+
+// The head card in the city's corner (the portrait, the name, the level on
+// its badge) is drawn over the resource bar's band, not dimmed and cut
+// under it: everything of the card that the bar's box meets comes after the
+// bar in the drawing.
+TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
+  open();
+  for (int i = 0; i < 12; ++i) frame(0.1);
+  const auto bars = ScenesM->realNamesOf(menu_bar::kResName);
+  ASSERT_EQ(bars.size(), 1u);
+  auto barScreen = ScenesM->screenOf(bars[0]);
+  engine::Node* bar = barScreen ? barScreen->getWidget() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  auto head = controller->headWidget.lock();
+  engine::Node* card = head ? head->getWidget() : nullptr;
+  ASSERT_NE(card, nullptr);
+  engine::Node* level = nullptr;
+  if (auto* badge = card->seekByName("HLvlBg"))
+    for (const auto& k : badge->getChildren())
+      if (auto* t = dynamic_cast<engine::ui::Text*>(k.get()); t && !t->getString().empty()) level = t;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(static_cast<engine::ui::Text*>(level)->getString(), "30");
+  // The layer's nodes in the order they are drawn.
+  std::vector<const engine::Node*> order;
+  std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    const auto& kids = n.getChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
+    order.push_back(&n);
+    for (; i < kids.size(); ++i) visit(*kids[i]);
+  };
+  visit(*city->getLayer());
+  auto indexOf = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  ASSERT_LT(indexOf(bar), static_cast<long>(order.size()));
+  ASSERT_LT(indexOf(level), static_cast<long>(order.size()));
+  const engine::Rect barBox = orv::test::worldBox(*bar);
+  ASSERT_TRUE(orv::test::standOnEachOther(orv::test::worldBox(*card->seekByName("headFrame")), barBox));
+  std::vector<std::string> under;
+  std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+    if (!n.isVisible()) return;
+    if (n.getContentSize().width > 0 && orv::test::standOnEachOther(orv::test::worldBox(n), barBox) && indexOf(&n) < indexOf(bar))
+      under.push_back(n.getName());
+    for (const auto& k : n.getChildren()) walk(*k);
+  };
+  walk(*card);
+  EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+
+  // A screen opened on the city's layer afterwards (the story's battle
+  // preparation) is drawn over the card, not under it.
+  class OnTheCity : public UIController {
+   public:
+    const char* className() const override { return "OnTheCity"; }
+    void onEnter() override {}
+    void onExit() override {}
+    void onUpdate(double) override {}
+  };
+  auto over = ScenesM->addCCSUI(std::make_shared<OnTheCity>(), "res/uitab/uiSignIn/uiDevSignIn.json", "onTheCity",
+                                city->getLayer());
+  ASSERT_TRUE(over);
+  frame(0.1);
+  order.clear();
+  visit(*city->getLayer());
+  EXPECT_GT(indexOf(over->getWidget()), indexOf(card));
+  ScenesM->destroyCCSUI(over->getRealName(), true);
+}
+
+// At the view the city opens on, the menu's round buttons (the column on
+// the right, the row along the bottom) stand on no building's caption, in
+// real letters of both languages.
+TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderAMenuButtonInEitherLanguage) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  DyStatM->init();  // the leaderboard's building shows
+  orv::test::inEachLanguage([&] {
+    auto& c = open();
+    for (int i = 0; i < 12; ++i) frame(0.1);
+    auto menu = c.uiMainMenu.lock();
+    engine::Node* bars = menu ? menu->getWidget() : nullptr;
+    ASSERT_NE(bars, nullptr);
+    std::vector<engine::Rect> plates;
+    std::function<void(const engine::Node&)> plateWalk = [&](const engine::Node& n) {
+      if (!n.isVisible()) return;
+      if (n.getName() == "menuButtonPlate") plates.push_back(orv::test::worldBox(n));
+      for (const auto& k : n.getChildren()) plateWalk(*k);
+    };
+    plateWalk(*bars);
+    ASSERT_GE(plates.size(), 4u);
+    std::vector<std::string> under;
+    for (const BuildInfo& cfg : buildInformation()) {
+      auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name));
+      if (!b || !b->lab || !b->isVisible()) continue;
+      const engine::Rect box = orv::test::worldBox(*b->lab);
+      for (const engine::Rect& p : plates)
+        if (orv::test::standOnEachOther(box, p)) under.push_back(b->lab->getString());
+    }
     EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
     ScenesM->destroyCCSUI(city->getRealName());
     city = nullptr;

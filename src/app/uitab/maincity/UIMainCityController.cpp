@@ -313,6 +313,32 @@ void UIMainCityController::placeBuilding(const mainCityBuildPtr& build) {
   parent->addChild(build);
   build->setBuildPos();
   wireBuilding(build, shown);
+  // A building has the layers in front of it and the buildings before it
+  // drawn over it; its captions go over them all, where a player reads them
+  // whole, the near layer's over those behind it.
+  for (int n = 1; n <= MainCityScroll::kLayers; ++n)
+    if (parent == layerPanel(n) || parent->getParent() == layerPanel(n).get()) {
+      if (auto holder = captionHolder(n)) build->liftPlatesTo(*holder);
+      break;
+    }
+}
+
+std::shared_ptr<engine::Node> UIMainCityController::captionHolder(int n) {
+  if (auto held = captionHolders_[n - 1].lock()) return held;
+  auto* root = uiWidget();
+  if (!root || !scroll_) return nullptr;
+  auto holder = engine::ui::Layout::create();
+  holder->setName(MainCityScroll::panelName(n) + "_captions");
+  // As wide as its layer: the captions stand on the surface the player
+  // drags, cut by the screen's edge as the layer's pictures are.
+  if (auto layer = layerPanel(n)) holder->setContentSize(layer->getContentSize());
+  // Over every layer panel (the near layer is the last of them), a nearer
+  // layer's captions over those of the layers behind it.
+  auto near = layerPanel(MainCityScroll::kLayers);
+  root->addChild(holder, (near ? near->getLocalZOrder() + 1 : 0) + n);
+  scroll_->follow(n, holder);
+  captionHolders_[n - 1] = holder;
+  return holder;
 }
 
 void UIMainCityController::wireBuilding(const mainCityBuildPtr& build, bool shown) {
@@ -423,16 +449,21 @@ void UIMainCityController::mountPartnerWall() {
   hooks.meetsCaption = [self](const engine::Rect& box) {
     auto c = self.lock();
     if (!c) return false;
+    // The captions stand over the near layer on their plates: a name under
+    // a plate, beside its letters, is as hidden as one under the letters.
     for (const auto& [id, build] : c->buildArm_) {
-      const engine::ui::Text* lab = build ? build->lab.get() : nullptr;
-      if (!lab || lab->getString().empty()) continue;
-      bool shown = true;
-      for (const engine::Node* n = lab; n && shown; n = n->getParent()) shown = n->isVisible();
-      if (!shown) continue;
-      const engine::Size size = lab->getContentSize();
-      const engine::Rect at = lab->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
-      const engine::Rect x = box.intersection(at);
-      if (x.size.width > kCaptionSlack && x.size.height > kCaptionSlack) return true;
+      if (!build || !build->lab || build->lab->getString().empty()) continue;
+      for (const engine::Node* plate : {static_cast<const engine::Node*>(build->labBg.get()),
+                                        static_cast<const engine::Node*>(build->timeImg.get())}) {
+        if (!plate) continue;
+        bool shown = true;
+        for (const engine::Node* n = plate; n && shown; n = n->getParent()) shown = n->isVisible();
+        if (!shown) continue;
+        const engine::Size size = plate->getContentSize();
+        const engine::Rect at = plate->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
+        const engine::Rect x = box.intersection(at);
+        if (x.size.width > kCaptionSlack && x.size.height > kCaptionSlack) return true;
+      }
     }
     return false;
   };
@@ -442,19 +473,27 @@ void UIMainCityController::mountPartnerWall() {
 }
 
 void UIMainCityController::mountBarsAndHead() {
-  auto city = uiCPtr();
-  auto layer = city ? city->getLayer() : nullptr;
-  // The menu bars, the resource bar and the chat ticker come one a frame.
+  // The menu bars, the resource bar and the chat ticker come one a frame;
+  // the head card comes after them, so that it is drawn over the resource
+  // bar's band in the corner it shares with it (under the bar the backdrop
+  // dimmed the portrait and cut the level), and under whatever screen opens
+  // on the city's layer later.
   syncLoadResMenuChat(*this, true, MenuBarOptions{false, true}, true, [](UIController& screen) {
     auto* c = dynamic_cast<UIMainCityController*>(&screen);
     if (!c) return;
+    c->mountHead();
     if (auto bar = screen.uiResMenu.lock()) {
       c->resController = bar->controllerPtr();
       if (MenuM) MenuM->canHideUI.push_back(bar->controllerPtr());
     }
     c->loaded_ = true;
   });
-  if (!ScenesM || !layer) return;
+}
+
+void UIMainCityController::mountHead() {
+  auto city = uiCPtr();
+  auto layer = city ? city->getLayer() : nullptr;
+  if (!ScenesM || !layer || headWidget.lock()) return;
   auto head = ScenesM->addCCSUI(std::make_shared<UIHeadController>(), UIHeadController::kLayout,
                                 UIHeadController::kScreenName, layer);
   headWidget = head;

@@ -124,16 +124,21 @@ class UIMainCityController : public UIController {
   void createBuildings();
   void placeBuilding(const mainCityBuildPtr& build);
   void wireBuilding(const mainCityBuildPtr& build, bool shown);
+  // The node over the whole panorama that keeps the place of back layer `n`
+  // and carries the captions of that layer's buildings (made on first use).
+  std::shared_ptr<engine::Node> captionHolder(int n);
   void tint(const std::string& name, bool pressed);
   void onBuildFuncOpen(const EventData* payload);
   void listenMarkers();
   void showBuilding(const std::string& name, bool on);
   void mountPartnerWall();
   void mountBarsAndHead();
+  void mountHead();
   void dropListeners();
 
   bool loaded_ = false;
   std::array<std::weak_ptr<engine::Node>, 11> layers_;
+  std::array<std::weak_ptr<engine::Node>, 11> captionHolders_;
   std::map<int, mainCityBuildPtr> buildArm_;
   std::map<std::string, std::weak_ptr<engine::Node>> buildArmaLst_;
   std::set<int> openBuildID_;

@@ -78,6 +78,7 @@ engine::Vec2 MainCityScroll::nearPosition() const {
 
 void MainCityScroll::setNearPosition(engine::Vec2 p) {
   if (auto near = layer(kLayers)) near->setPosition(p);
+  placeFollowers();
 }
 
 void MainCityScroll::setLayerImageScales() {
@@ -228,7 +229,23 @@ void MainCityScroll::syncHorizOrVertMove(bool horizontal) {
     if (horizontal) l->setPosition(p.x * f.horiz, at.y);
     else l->setPosition(at.x, p.y * f.vert);
   }
+  placeFollowers();
   sunshineTest();
+}
+
+void MainCityScroll::placeFollowers() {
+  for (const auto& [n, weak] : followers_)
+    if (auto node = weak.lock(); node && layer(n)) node->setPosition(layer(n)->getPosition());
+}
+
+void MainCityScroll::follow(int n, const engine::NodePtr& node) {
+  auto l = layer(n);
+  if (!node || !l) {
+    logError("MainCityScroll: nothing follows layer %d", n);
+    return;
+  }
+  node->setPosition(l->getPosition());
+  followers_.emplace_back(n, node);
 }
 
 void MainCityScroll::sunshineTest() {

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/uitab/maincity/partner/CityTouch.h"
 #include "base/LifeToken.h"
@@ -86,7 +88,11 @@ class MainCityScroll {
   void onPartnerTouch(const CityTouch& phase);
   // "left", "right" (x 100, -1000), "top", "bottom" (y -200, 0); others do nothing.
   void setMainCityAlign(std::string_view side);
-  // Re-places layers 1 to 10 from the near layer, then tests the sunshine.
+  // `node` keeps the place of layer `n` (1 to 11) from now on: the captions
+  // lifted over the panorama move as their buildings do.
+  void follow(int n, const engine::NodePtr& node);
+  // Re-places layers 1 to 10 from the near layer, and what follows them,
+  // then tests the sunshine.
   void syncHorizOrVertMove(bool horizontal);
 
   // The press, move, release and cancel steps in the touch layer's space.
@@ -109,6 +115,7 @@ class MainCityScroll {
 
  private:
   void moveStep(float x, float y, float px, float py);
+  void placeFollowers();
   void glideFrame();
   void startCounter();
   void stopCounter();
@@ -119,6 +126,7 @@ class MainCityScroll {
 
   std::weak_ptr<engine::Node> root_;
   std::array<std::weak_ptr<engine::Node>, kLayers> layers_;
+  std::vector<std::pair<int, std::weak_ptr<engine::Node>>> followers_;
   float screenWidth_;
   std::function<int()> updateCount_;
   std::weak_ptr<engine::Layer> touchLayer_;

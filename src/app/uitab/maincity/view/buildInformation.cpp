@@ -29,14 +29,20 @@ const Row kRows[] = {
     // building it lay under the task corner of the city's resting view.
     {"callingboard", "召唤祭坛", ALART_OPEN, 605, 176, 1, 120, {}, {}, 30.0f},
     {"arena", "竞技场", ARENA_OPEN, 802, 300, 0.8f, 60, {}, {}, {}},
-    {"tower", "遗迹秘境", OSTREL_OPEN, 1094, 426, 0.8f, 120, {}, {}, {}},
+    // The relic tower stands at the view's right edge, under the menu's
+    // column of buttons: its caption stands at its foot on the side that
+    // faces the city, between the monument's caption and the arena's.
+    {"tower", "遗迹秘境", OSTREL_OPEN, 1094, 426, 0.8f, 120, {}, -179.0f, -64.0f},
     {"quartermaster", "天赋研究院", TALENT_OPEN, 1450, 445, 1, 40, {}, {}, {}},
     {"privateShop", "神秘商店", SECRECT_OPEN, -60, 230, 1, 60, {}, {}, {}},
     {"lifestream", "试炼之地", SPEINS_OPEN, 1900, 360, 0.65f, 60, {}, {}, {}},
     {"achievement", "丰碑", ACHIEVE_OPEN, 0, 72, 1, 60, 0.8f, {}, -20.0f},
-    {"speinsmid", "神陨封印", WORLD_BOSS_OPEN, 0, 120, 1, 60, 0.7f, {}, -20.0f},
+    // The boss's name stands just under his clock, not under its lower edge.
+    {"speinsmid", "神陨封印", WORLD_BOSS_OPEN, 0, 120, 1, 60, 0.7f, {}, -26.0f},
     {"union", "公会", SHOP_UNION_OPEN, 0, 0, 1, 60, 0.85f, -30.0f, -90.0f},
-    {"top", "排行榜", kTopBuildID, 0, 0, 1, 60, 0.85f, -30.0f, -90.0f},
+    // The leaderboard's caption stands on its tower's foot: lower, it met the
+    // shop's caption and the boss's clock in front of it.
+    {"top", "排行榜", kTopBuildID, 0, 0, 1, 60, 0.85f, -30.0f, -35.0f},
     {"dixiakuangxue", "地下矿穴", MINE_OPEN, 1302, 412, 0.33f, 60, {}, -100.0f, 200.0f},
 };
 

@@ -174,6 +174,31 @@ void mainCityBuild::setBuildPos() {
   labBg->setScale(1 / scale * cfg_.labScale.value_or(1));
 }
 
+void mainCityBuild::liftPlatesTo(engine::Node& holder) {
+  const std::shared_ptr<engine::Node> plates[] = {labBg, timeImg};
+  for (const auto& plate : plates) {
+    if (!plate || plate->getParent() != this) continue;
+    // The holder is unscaled and moves as the building's layer does, so the
+    // plate's place and size there are those it has on the screen now.
+    const engine::Vec2 at = holder.convertToNodeSpace(convertToWorldSpace(plate->getPosition()));
+    const float scale = plate->getScale() * getScale();
+    const int z = plate->getLocalZOrder();
+    plate->removeFromParent(false);
+    plate->setPosition(at);
+    plate->setScale(scale);
+    holder.addChild(plate, z);
+    if (!isVisible()) plate->setVisible(false);
+  }
+}
+
+void mainCityBuild::setVisible(bool visible) {
+  MyArm::setVisible(visible);
+  // Lifted plates are not this node's children: they follow it here. The
+  // time plate shows again with the next clock reading.
+  if (labBg && labBg->getParent() != this) labBg->setVisible(visible);
+  if (timeImg && timeImg->getParent() != this && !visible) timeImg->setVisible(false);
+}
+
 void mainCityBuild::setView(int) {
   // Both looks are the same node; the plate text's colour shows the unlock.
 }
@@ -187,11 +212,11 @@ void mainCityBuild::setTimeInfo(int status) {
   if (!window) {
     timeImg->setVisible(false);
   } else if (status == 2) {
-    timeImg->setVisible(true);
+    timeImg->setVisible(isVisible());
     statusLab->setString(getLangTxt(kSoonText));
     timeLab->setString(worldBossCountdown(window->first - now));
   } else if (status == 3) {
-    timeImg->setVisible(true);
+    timeImg->setVisible(isVisible());
     statusLab->setString(getLangTxt(kOpenText));
     statusLab->setTextColor(rgba(kRed));
     timeLab->setTextColor(rgba(kRed));

@@ -55,6 +55,13 @@ class mainCityBuild : public MyArm {
   // Places, orders and scales the node from its descriptor; the plates keep
   // their size whatever the building's scale. Call after adding it to its layer.
   void setBuildPos();
+  // Moves the name plate and the time plate onto `holder`, a node drawn over
+  // every layer of the panorama that keeps the place of this building's own
+  // layer: a building behind the front layers keeps its captions where they
+  // stood, and the hills and houses in front no longer cut them. Call after
+  // setBuildPos; the plates then show and hide with the building.
+  void liftPlatesTo(engine::Node& holder);
+  void setVisible(bool visible) override;
   // 1 the locked look, 2 the open look; the plate colour alone shows the
   // unlock, so neither changes the node.
   void setView(int look);
