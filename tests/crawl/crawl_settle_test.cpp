@@ -15,12 +15,17 @@
 namespace orv::crawl::test {
 namespace {
 
-TEST(CrawlSettle, AFadeOnASlowMachineSettlesWithinTheClientsTime) {
-  orv::test::TempDir dir;
+// A crawl client with its files in `dir`, its services started.
+ClientSettings settingsIn(const orv::test::TempDir& dir) {
   ClientSettings settings;
   settings.writableDir = dir.file("writable");
   settings.logFile = dir.file("client.log");
-  CrawlClient client(settings);
+  return settings;
+}
+
+TEST(CrawlSettle, AFadeOnASlowMachineSettlesWithinTheClientsTime) {
+  orv::test::TempDir dir;
+  CrawlClient client(settingsIn(dir));
   client.startServices();
   client.director().runWithScene(engine::Scene::create());
   ASSERT_TRUE(client.settle().settled);
@@ -44,10 +49,7 @@ TEST(CrawlSettle, AFadeOnASlowMachineSettlesWithinTheClientsTime) {
 // a strip of itself at the edge.
 TEST(CrawlSettle, APageThatTurnsSettlesOnlyOnceItRests) {
   orv::test::TempDir dir;
-  ClientSettings settings;
-  settings.writableDir = dir.file("writable");
-  settings.logFile = dir.file("client.log");
-  CrawlClient client(settings);
+  CrawlClient client(settingsIn(dir));
   client.startServices();
   auto scene = engine::Scene::create();
   client.director().runWithScene(scene);

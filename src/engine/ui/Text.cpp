@@ -275,8 +275,10 @@ std::optional<Rect> Text::inkOf(const LineImage& line) {
     for (int y = 0; y < img.height; ++y)
       for (int x = 0; x < img.width; ++x)
         if (img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4 + 3] > kSeen) {
-          top = std::min(top, y), bottom = std::max(bottom, y);
-          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+          left = std::min(left, x);
+          right = std::max(right, x);
         }
     if (bottom < 0) continue;
     const Rect piece(p.x + static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
@@ -302,7 +304,10 @@ void Text::draw(Renderer& r, const DrawState& s) {
     float lineTop = top - lineHeight_ * static_cast<float>(i);
     if (i < lines_.size() && drawProbe()) {
       LineImage& li = images_[i];
-      if (!li.inkKnown) li.ink = inkOf(li), li.inkKnown = true;
+      if (!li.inkKnown) {
+        li.ink = inkOf(li);
+        li.inkKnown = true;
+      }
       std::optional<Rect> ink;
       // Pieces hang from the line's top shifted by the body's offset, as
       // they are drawn below.

@@ -44,6 +44,7 @@
 #include "app/uitab/maincity/partner/Actor.h"
 #include "app/uitab/maincity/partner/WallController.h"
 #include "app/uitab/maincity/shortcut/ShortcutUI.h"
+#include "support/DrawOrder.h"
 #include "support/WorldBox.h"
 #include "support/InEachLanguage.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
@@ -710,15 +711,7 @@ TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCi
     // captions' own crossings is the test above's).
     auto read = [&](bool atRest) {
       std::vector<const engine::Node*> order;  // the city's nodes in the order they are drawn
-      std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
-        if (!n.isVisible()) return;
-        const auto& kids = n.getChildren();
-        size_t i = 0;
-        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
-        order.push_back(&n);
-        for (; i < kids.size(); ++i) visit(*kids[i]);
-      };
-      visit(*root);
+      orv::test::inDrawOrder(*root, order);
       for (const auto* t : captions) {
         if (!shown(*t)) continue;
         const engine::Node* plate = t->getParent();
@@ -775,15 +768,7 @@ TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
   EXPECT_EQ(static_cast<engine::ui::Text*>(level)->getString(), "30");
   // The layer's nodes in the order they are drawn.
   std::vector<const engine::Node*> order;
-  std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
-    if (!n.isVisible()) return;
-    const auto& kids = n.getChildren();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(*kids[i]);
-    order.push_back(&n);
-    for (; i < kids.size(); ++i) visit(*kids[i]);
-  };
-  visit(*city->getLayer());
+  orv::test::inDrawOrder(*city->getLayer(), order);
   auto indexOf = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
   ASSERT_LT(indexOf(bar), static_cast<long>(order.size()));
   ASSERT_LT(indexOf(level), static_cast<long>(order.size()));
@@ -813,7 +798,7 @@ TEST_F(MainCityCity, TheHeadCardAndItsLevelStandOverTheResourceBar) {
   ASSERT_TRUE(over);
   frame(0.1);
   order.clear();
-  visit(*city->getLayer());
+  orv::test::inDrawOrder(*city->getLayer(), order);
   EXPECT_GT(indexOf(over->getWidget()), indexOf(card));
   ScenesM->destroyCCSUI(over->getRealName(), true);
 }
