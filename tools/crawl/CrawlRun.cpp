@@ -1,5 +1,6 @@
 #include "crawl/CrawlRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -66,12 +67,27 @@ std::vector<std::string> crawlWorldOptions() {
   return {"--hold-clock", std::to_string(kCrawlEpochMillis / 1000), "--idle-timeout", "86400"};
 }
 
+const std::vector<OnOffSwitch>& onOffSwitches() {
+  static const std::vector<OnOffSwitch> kSwitches{
+      {"--every-frame", &RunOptions::everyFrame, "check every frame a tap changes, not only a state's first"},
+      {"--cut-text", &RunOptions::cutText, "report a text ended in \"...\" as an overflow"},
+      {"--kick", &RunOptions::kick, "the world drops the session once mid-crawl, and the client must come back"},
+      {"--empty-view", &RunOptions::emptyView, "report a list that shows no row and no line saying why"},
+      {"--every-control", &RunOptions::everyControl, "read every control a finger reaches for a label, not only buttons"},
+      {"--hidden-text", &RunOptions::hiddenText, "report a text partly hidden under a picture or a control"},
+      {"--control-overlap", &RunOptions::controlOverlap, "report two controls whose pictures stand on each other"},
+      {"--by-ink", &RunOptions::byInk,
+       "read texts by their glyphs: lines over lines by over 2 points, and up or down out of their box"},
+      {"--each-row", &RunOptions::eachRow, "open each further hero or item kind of a list once and read its panel"}};
+  return kSwitches;
+}
+
 std::string crawlUsage() {
   std::string gated;
   const RunOptions defaults;
   for (ViolationKind k : kAllViolationKinds)
     if (defaults.gated.count(k)) gated += std::string(gated.empty() ? "" : ",") + kindName(k);
-  return "usage: orvane-crawl [options]\n"
+  std::string text = "usage: orvane-crawl [options]\n"
          "  --account new|veteran|full   who plays (default veteran)\n"
          "  --lang en|cn                 the build's language (default en)\n"
          "  --out DIR                    the report's folder (default build/crawl/<account>-<lang>)\n"
@@ -88,34 +104,15 @@ std::string crawlUsage() {
          "  --back-key on|off            the device's back key pressed once on every view (default " +
          std::string(defaults.backKey ? "on" : "off") +
          ")\n"
-         "  --day-start                  the world's clock at the next day's 04:00 (default: Monday 21:06)\n"
-         "  --every-frame on|off         check every frame a tap changes, not only a state's first (default " +
-         std::string(defaults.everyFrame ? "on" : "off") +
-         ")\n"
-         "  --cut-text on|off            report a text ended in \"...\" as an overflow (default " +
-         std::string(defaults.cutText ? "on" : "off") +
-         ")\n"
-         "  --kick on|off                the world drops the session once mid-crawl, and the client must come back (default " +
-         std::string(defaults.kick ? "on" : "off") +
-         ")\n"
-         "  --empty-view on|off          report a list that shows no row and no line saying why (default " +
-         std::string(defaults.emptyView ? "on" : "off") +
-         ")\n"
-         "  --every-control on|off       read every control a finger reaches for a label, not only buttons (default " +
-         std::string(defaults.everyControl ? "on" : "off") +
-         ")\n"
-         "  --hidden-text on|off         report a text partly hidden under a picture or a control (default " +
-         std::string(defaults.hiddenText ? "on" : "off") +
-         ")\n"
-         "  --control-overlap on|off     report two controls whose pictures stand on each other (default " +
-         std::string(defaults.controlOverlap ? "on" : "off") +
-         ")\n"
-         "  --by-ink on|off              read texts by their glyphs: lines over lines by over 2 points, and up or down out of their box (default " +
-         std::string(defaults.byInk ? "on" : "off") +
-         ")\n"
-         "  --each-row on|off            open each further hero or item kind of a list once and read its panel (default " +
-         std::string(defaults.eachRow ? "on" : "off") +
-         ")\n"
+         "  --day-start                  the world's clock at the next day's 04:00 (default: Monday 21:06)\n";
+  // Each switch's line: its name and "on|off" in the options' column, what
+  // it reads, and its default.
+  for (const auto& sw : onOffSwitches()) {
+    std::string head = std::string(sw.name) + " on|off";
+    head.resize(std::max<size_t>(head.size() + 1, 29), ' ');
+    text += "  " + head + sw.what + " (default " + (defaults.*sw.member ? "on" : "off") + ")\n";
+  }
+  return text +
          "  --echo                       the client's log on the console too\n"
          "orvane-crawl --summarize REPORT.json...   the runs' counts side by side and their coverage\n";
 }

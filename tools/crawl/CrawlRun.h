@@ -76,8 +76,18 @@ struct RunOptions {
                                    ViolationKind::EmptyView};
 };
 
-// The program's usage text; the kinds that fail a run by default are read
-// from RunOptions, so that the text says what the run does.
+// A reading switched by "on" or "off" after its name: one table for the
+// command line and its usage text, so that every switch is read and said.
+struct OnOffSwitch {
+  const char* name;
+  bool RunOptions::*member;
+  const char* what;
+};
+const std::vector<OnOffSwitch>& onOffSwitches();
+
+// The program's usage text; the kinds that fail a run by default and each
+// switch's default are read from RunOptions, so that the text says what the
+// run does.
 std::string crawlUsage();
 
 // The accounts the crawl knows: a player made by the quick registration,

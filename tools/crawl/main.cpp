@@ -42,20 +42,9 @@ int main(int argc, char** argv) {
     };
     std::optional<std::string> v;
     std::optional<int> n;
-    // The readings switched by "on" or "off" after their name.
-    static const std::pair<const char*, bool RunOptions::*> kSwitches[] = {
-        {"--every-frame", &RunOptions::everyFrame},
-        {"--cut-text", &RunOptions::cutText},
-        {"--kick", &RunOptions::kick},
-        {"--empty-view", &RunOptions::emptyView},
-        {"--every-control", &RunOptions::everyControl},
-        {"--hidden-text", &RunOptions::hiddenText},
-        {"--control-overlap", &RunOptions::controlOverlap},
-        {"--by-ink", &RunOptions::byInk},
-        {"--each-row", &RunOptions::eachRow}};
     bool RunOptions::*onOff = nullptr;
-    for (const auto& [name, member] : kSwitches)
-      if (a == name) onOff = member;
+    for (const auto& sw : onOffSwitches())
+      if (a == sw.name) onOff = sw.member;
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
