@@ -309,6 +309,22 @@ const NoticeCase kNoticeCases[] = {
 INSTANTIATE_TEST_SUITE_P(ReadmeList, CrawlNotice, ::testing::ValuesIn(kNoticeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A door whose entry the router does not know at all (a name mistyped in a
+// layout, a screen dropped from the table): the router opens nothing and
+// says nothing, which the player sees as a button that does nothing.
+TEST_F(CrawlPlanted, ADoorToAnEntryTheRouterDoesNotKnowIsASilentDoor) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "guildBtn", "Guild hall", {700, 400}, [] { app::MenuM->openEntry("crawlTestGuildHall"); });
+  }));
+  ASSERT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::SilentDoor) {
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Guild hall"}));
+    }
+  EXPECT_EQ(r.count(ViolationKind::Notice), 0u) << listed(r);
+  EXPECT_TRUE(r.entriesWithoutScreen.empty());
+}
+
 // A screen that asks its loading overlay for an armature and a sound
 // before it opens.
 class PreloadingScreen final : public PlantedScreen {
