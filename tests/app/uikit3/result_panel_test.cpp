@@ -12,6 +12,8 @@
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/Text.h"
+#include "support/DrawnInks.h"
+#include "support/InEachLanguage.h"
 #include "support/TextOverlap.h"
 
 namespace orv::app {
@@ -74,6 +76,30 @@ TEST_F(ResultPanelTest, HeightsAndStrips) {
     p->setData(rows);
     EXPECT_EQ(p->rowStrips(), c.strips);
   }
+}
+
+TEST_F(ResultPanelTest, TheTitlesWordStandsOnItsPlateWhereThePlateStraddlesThePanelsTop) {
+  // The title plate sits on the panel's top edge, half out of it; its word
+  // is written on the plate, and a reader sees it inside the plate. The
+  // nearest widget holding the word is what it is laid out in.
+  setLevel(30);
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    auto panel = TeamUpgradePanel::create(teamRows());
+    panel->setPosition(300, 150);
+    scene->addChild(panel);
+    const auto inks = orv::test::inksUnder(orv::test::drawnInks([&] { frame(); }), *panel->title());
+    ASSERT_EQ(inks.size(), 1u) << "the plate carries one word";
+    const engine::Node* holder = inks[0].label->getParent();
+    while (holder && !dynamic_cast<const engine::ui::Widget*>(holder)) holder = holder->getParent();
+    ASSERT_NE(holder, nullptr);
+    const engine::Rect box = orv::test::worldBox(*holder), ink = inks[0].ink;
+    EXPECT_GE(ink.minY(), box.minY()) << inks[0].line << " hangs below what holds it";
+    EXPECT_LE(ink.maxY(), box.maxY()) << inks[0].line << " stands above what holds it";
+    EXPECT_GE(ink.minX(), box.minX()) << inks[0].line;
+    EXPECT_LE(ink.maxX(), box.maxX()) << inks[0].line;
+    panel->removeFromParent();
+  });
 }
 
 TEST_F(ResultPanelTest, TheHeroCapStaysAtTenUpToTeamLevelTen) {
@@ -250,8 +276,7 @@ TEST_F(ResultPanelTest, StarUpCardsAndConfirm) {
     test::collectNodes(*p, all);
     bool awakenTitle = false;
     for (auto* n : all)
-      if (auto* s = dynamic_cast<engine::Sprite*>(n))
-        awakenTitle |= s->getTexture() && s->getTexture()->path() == "res/common/texture/decorate/awaken_upgradeTitle.png";
+      awakenTitle |= picture(dynamic_cast<engine::ui::ImageView*>(n)) == "res/common/texture/decorate/awaken_upgradeTitle.png";
     EXPECT_EQ(awakenTitle, awaken);
   }
 

@@ -53,7 +53,10 @@ void EffectUI::createImageWithRotateBG(const std::string& imagePath, const std::
   effectBg_->setScale(0.5f);
   effectBg_->runAction(RepeatForever::create(RotateBy::create(2, 180)));
   addChild(effectBg_);
-  auto image = Sprite::create(imagePath);
+  // The plate is the kit's picture widget, as every other title plate is:
+  // its word is laid out, and read, as standing on the plate, while the
+  // plate itself may straddle its panel's top edge.
+  auto image = ui::ImageView::create(imagePath);
   image->setAnchorPoint({0.5f, 0.5f});
   writePlateWord(*image, imagePath);
   addChild(image);
