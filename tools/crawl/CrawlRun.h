@@ -48,20 +48,19 @@ struct RunOptions {
   // (`--empty-view off` leaves lists unread).
   bool emptyView = true;
   // Every control a finger reaches (an image, a panel, a list's row) is
-  // read for a label, not only the buttons (`--every-control on`). Off
-  // until the client's controls it still finds are mended.
-  bool everyControl = false;
+  // read for a label, not only the buttons (`--every-control off` reads
+  // the buttons alone).
+  bool everyControl = true;
   // A text partly hidden under a picture or a control drawn over it is
-  // reported (`--hidden-text on`). Off until the screens it finds are
-  // mended: a run with it on fails on every one of them.
-  bool hiddenText = false;
+  // reported (`--hidden-text off` leaves it unread).
+  bool hiddenText = true;
   // Two controls whose pictures stand on each other are reported
-  // (`--control-overlap on`): off until the client's screens are mended.
-  bool controlOverlap = false;
-  // Texts are read by their glyphs' pixels (`--by-ink on`): two lines whose
-  // glyphs share more than 2 points, and a line whose glyphs leave its box
-  // up or down, are overflows. Off until the screens it finds are mended.
-  bool byInk = false;
+  // (`--control-overlap off` leaves them unread).
+  bool controlOverlap = true;
+  // Texts are read by their glyphs' pixels: two lines whose glyphs share
+  // more than 2 points, and a line whose glyphs leave its box up or down,
+  // are overflows (`--by-ink off` reads their line boxes instead).
+  bool byInk = true;
   // Each further hero of the roster and item kind of a list is opened once
   // and its panel read (`Explorer::readEachRow`).
   bool eachRow = true;
@@ -73,7 +72,7 @@ struct RunOptions {
                                    ViolationKind::WrongLanguage,   ViolationKind::Unlabelled,
                                    ViolationKind::TextOverflow,    ViolationKind::TextHidden,
                                    ViolationKind::ErrorPrompt,     ViolationKind::Notice,
-                                   ViolationKind::EmptyView};
+                                   ViolationKind::EmptyView,       ViolationKind::ControlOverlap};
 };
 
 // A reading switched by "on" or "off" after its name: one table for the
