@@ -43,6 +43,8 @@
 #include "app/uitab/common/EncImg.h"
 #include "app/uitab/costDialongBox/vip/costVipDB.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::activity_vip_panels_test {
@@ -753,6 +755,32 @@ TEST_F(VipPanels, TheRowsControlsStandClearOfEachOther) {
       EXPECT_FALSE(orv::test::standOnEachOther(a.box, b.box))
           << a.node->typeName() << " " << a.node->getName() << " and " << b.node->typeName() << " " << b.node->getName();
     }
+}
+
+// The level a row needs and "can be claimed" after it read as two words:
+// the one's last letter, outline and all, stops before the other's first.
+TEST_F(VipPanels, TheLevelAndTheClaimWordStandApartLetterFromLetterInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  player(3, 300, 0);
+  orv::test::inEachLanguage([&] {
+    lvlTable({{{"Target_P1", 1}, {"EncIf", heroReward(ERK_Hero, 1)}},
+              {{"Target_P1", 3}, {"EncIf", heroReward(ERK_Item, 38005)}},
+              {{"Target_P1", 12}, {"EncIf", heroReward(ERK_Hero, 2)}}});
+    auto panel = openLvl();
+    frame();
+    const auto inks = orv::test::drawnInks([&] { frame(); });
+    ASSERT_EQ(panel->rowCount(), 3u);
+    for (size_t i = 0; i < panel->rowCount(); ++i) {
+      const ContentVipLvlItem* row = panel->lvlRow(i);
+      SCOPED_TRACE(row->levelLab()->getString());
+      const auto level = orv::test::inksUnder(inks, *row->levelLab());
+      const auto claim = orv::test::inksUnder(inks, *row->claimLab());
+      ASSERT_EQ(level.size(), 1u);
+      ASSERT_EQ(claim.size(), 1u);
+      EXPECT_GE(claim[0].ink.minX(), level[0].ink.maxX());
+    }
+    panel->removeFromParent();
+  });
 }
 
 // A hero among a row's rewards is drawn trimmed of its border, as the goods

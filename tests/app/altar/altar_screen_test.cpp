@@ -36,6 +36,7 @@
 #include "app/uitab/handbook/heroDetail/HeroDetailController.h"
 #include "app/uitab/vip/costNotEnough.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
 #include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "engine/ui/WidgetHelper.h"
@@ -487,6 +488,41 @@ TEST_F(AltarScreen, NoLineOfThePanelsStandsUnderTheMainMenusBoardInBothLanguages
     EXPECT_GT(lines, 10);
     close();
   });
+}
+
+// A panel's slogan is two runs in two colours on one strip: the first run's
+// last letter, outline and all, stops before the second's first, on each of
+// the three panels, grey or not.
+TEST_F(AltarScreen, EachSlogansTwoRunsStandApartLetterFromLetterInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  at(100);
+  holdAltar(-86400, 30, 2, -86400);
+  for (int64_t vip : {0, 9}) {
+    SCOPED_TRACE(vip);
+    Player->setVipLvl(vip);
+    orv::test::inEachLanguage([&] {
+      open(5);
+      ASSERT_TRUE(controller->souls());
+      const auto inks = orv::test::drawnInks([&] { frame(); });
+      struct Panel {
+        engine::ui::Widget* widget;
+        const char* plain;
+        const char* high;
+      } panels[] = {{coin().uiWidget(), "十连召唤必送", "蓝色物品"},
+                    {diamond().uiWidget(), "十连必送三星", "英雄"},
+                    {controller->souls()->uiWidget(), "召唤获得", "特定英雄"}};
+      for (const Panel& p : panels) {
+        SCOPED_TRACE(p.plain);
+        ASSERT_NE(p.widget, nullptr);
+        const auto under = orv::test::inksUnder(inks, *p.widget);
+        const auto first = orv::test::inkOfLine(under, getLangTxt(p.plain));
+        const auto second = orv::test::inkOfLine(under, getLangTxt(p.high));
+        ASSERT_TRUE(first && second);
+        EXPECT_GE(second->minX(), first->maxX());
+      }
+      close();
+    });
+  }
 }
 
 TEST_F(AltarScreen, EachReplyWritesItsRecordsInOrderAndOpensItsResult) {

@@ -275,6 +275,34 @@ TEST_F(OnlineGift, ACellsTwoCaptionLinesStandApartLetterFromLetter) {
   }
 }
 
+TEST_F(OnlineGift, EveryCaptionsLettersStayOnItsCell) {
+  // A cell's caption is read as its own: its letters, outline and
+  // descenders too, keep to the cell's square, not below it on the city.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    ASSERT_NO_FATAL_FAILURE(mount(bag(255)));
+    ASSERT_NO_FATAL_FAILURE(activities(Json::array({act(6, luaDefine::ACT_First_Recharge), act(7, 4)})));
+    const auto inks = orv::test::drawnInks([&] { frame(); });
+    int lines = 0;
+    for (auto c : {OnLineEnterUI::First, OnLineEnterUI::Recharge}) {
+      auto* cell = strip->cell(c);
+      ASSERT_NE(cell, nullptr);
+      const engine::Rect box = orv::test::worldBox(*cell);
+      for (const auto& d : orv::test::inksUnder(inks, *cell)) {
+        SCOPED_TRACE(d.line);
+        ++lines;
+        EXPECT_GE(d.ink.minY(), box.minY());
+        EXPECT_LE(d.ink.maxY(), box.maxY());
+      }
+    }
+    EXPECT_GE(lines, 2);
+    strip->removeListen();
+    strip->doClear();
+    strip->removeFromParent();
+    strip = nullptr;
+  });
+}
+
 TEST_F(OnlineGift, TheDrawButtonCountsTheDrawsLeftAndTurnsGreyAtNone) {
   ASSERT_NO_FATAL_FAILURE(mount(bag(400)));  // two draws earned, none used
   auto& g = openGift();

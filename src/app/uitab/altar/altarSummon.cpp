@@ -85,11 +85,14 @@ std::string altarTwoRuns(Node* parent, const std::string& plain, const std::stri
   if (!parent) return plain + highlighted;
   auto a = MyLabel::newOutline(plain, fontSize, dimmed ? kAltarRunDimmed : kAltarRunPlain);
   auto b = MyLabel::newOutline(highlighted, fontSize, dimmed ? kAltarRunDimmedHighlight : kAltarRunHighlight);
-  const float wa = a->getContentSize().width, wb = b->getContentSize().width;
+  // Each run's outline reaches past its box: set box to box, the first's
+  // last letter ran into the second's first.
+  const float wa = a->getContentSize().width, wb = b->getContentSize().width, gap = 2 * MyLabel::kOutlineWidth;
+  const float left = centre.x - (wa + gap + wb) / 2;
   a->setAnchorPoint(Vec2(0, 0.5f));
   b->setAnchorPoint(Vec2(0, 0.5f));
-  a->setPosition(centre.x - (wa + wb) / 2, centre.y);
-  b->setPosition(centre.x - (wa + wb) / 2 + wa, centre.y);
+  a->setPosition(left, centre.y);
+  b->setPosition(left + wa + gap, centre.y);
   parent->addChild(a, 2);
   parent->addChild(b, 2);
   return plain + highlighted;

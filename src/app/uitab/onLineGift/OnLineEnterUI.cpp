@@ -29,8 +29,9 @@ namespace {
 
 constexpr float kStripBgScale = 0.9f, kStripIconUp = 5, kStripPressScale = 1.25f;
 // An English caption takes two lines: 24 points apart, so that the upper
-// line's descenders and the lower one's capitals, outlines and all, keep clear.
-constexpr float kStripCaptionSize = 20, kStripCaptionY = 32, kStripSecondLineY = 8;
+// line's descenders and the lower one's capitals, outlines and all, keep clear;
+// the lower one high enough that its descenders stay on the cell.
+constexpr float kStripCaptionSize = 20, kStripCaptionY = 32, kStripSecondLineY = 15, kStripLineGap = 24;
 constexpr float kStripMarkerScale = 0.75f, kStripMarkerIn = 20;
 constexpr float kStripTimeBgScale = 0.8f, kStripTimeSize = 20, kStripTimeGap = 6;
 constexpr int kStripFirstRechargeModule = 2;
@@ -105,7 +106,7 @@ std::shared_ptr<ui::Layout> OnLineEnterUI::makeCell(Cell c, const char* icon) {
   }
   auto caption = MyLabel::newOutline(first, kStripCaptionSize);
   caption->setName("caption");
-  caption->setPosition(kCell / 2, kStripCaptionY);
+  caption->setPosition(kCell / 2, second.empty() ? kStripCaptionY : kStripSecondLineY + kStripLineGap);
   // Neighbouring cells stand edge to edge: a caption keeps to its own.
   caption->setFitWidth(kCell);
   cell->addChild(caption, 2);

@@ -94,7 +94,9 @@ void ContentVipLvlItem::addDescInfo() {
   const std::string claim = getLangTxt("可领取");
   labClaim_ = lineLabel((config().isEnglish() ? " " : "") + claim, kClaimYellow);
   labClaim_->setAnchorPoint({0, 0.5f});
-  labClaim_->setPosition({x + labLevel_->getContentSize().width, bottom + kLevelLineY});
+  // Each line's outline reaches past its box: set box to box, the level's
+  // last digit ran into the claim word's first letter.
+  labClaim_->setPosition({x + labLevel_->getContentSize().width + 2 * MyLabel::kOutlineWidth, bottom + kLevelLineY});
   addChild(labClaim_);
 
   const std::string name = ActivityObjVipLvl::getCurItemEncHeroCNName(heroId_);
