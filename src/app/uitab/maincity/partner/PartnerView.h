@@ -93,6 +93,7 @@ class PartnerView : public engine::Node {
  private:
   void buildBody();
   void layoutParts();
+  void placeTouch();
   void playLoop(const std::string& action);
   void onEvent(ActorEvent event, const std::string& text);
   void startShowAct();
