@@ -92,6 +92,13 @@ void PartnerView::placeTouch() {
   touch_->setPosition(drawn.origin);
 }
 
+void PartnerView::giveWay(bool nameAway, bool bubbleAway) {
+  nameAway_ = nameAway;
+  bubbleAway_ = bubbleAway;
+  name_->setVisible(!nameAway);
+  if (bubble_.node) bubble_.node->setVisible(!bubbleAway);
+}
+
 void PartnerView::rebuild(PartnerLook look) {
   showAct_.cancel();
   showAct_ = PartnerShowAct();
