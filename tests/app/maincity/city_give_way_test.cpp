@@ -23,9 +23,8 @@ TEST(CityGiveWay, ALabelStandsAsideUnderABarAndComesBackOnlyClearOfItsEdge) {
     bool away;
   };
   const Case cases[] = {
-      {3, false, false},   {3.5f, false, true}, {60, false, true},  {-20, false, false},
-      {3, true, true},     {0, true, true},     {-5.5f, true, true}, {-6.5f, true, false},
-      {-40, true, false},
+      {3, false, false}, {3.5f, false, true}, {60, false, true},    {-20, false, false}, {3, true, true},
+      {0, true, true},   {-5.5f, true, true}, {-6.5f, true, false}, {-40, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.into << (c.wasAway ? " away" : " shown"));

@@ -93,7 +93,8 @@ void UIMainCityController::giveWay() {
                       shown && build->lab && !build->lab->getString().empty(), build->nameAway()});
     owners.push_back({build.get(), nullptr, false});
     if (build->timeImg) {
-      labels.push_back({captionRank(layer), plateBox(*build->timeImg), shown && build->timeWanted(), build->timeAway()});
+      labels.push_back(
+          {captionRank(layer), plateBox(*build->timeImg), shown && build->timeWanted(), build->timeAway()});
       owners.push_back({build.get(), nullptr, true});
     }
   }
@@ -106,17 +107,19 @@ void UIMainCityController::giveWay() {
                         box && box->showing(), view->bubbleAway()});
       owners.push_back({nullptr, view, false});
       const engine::ui::Text* name = view->nameLabel();
-      labels.push_back({kNameRank, name ? screenBox(*name) : engine::Rect(), name && !name->getString().empty(),
-                        view->nameAway()});
+      labels.push_back(
+          {kNameRank, name ? screenBox(*name) : engine::Rect(), name && !name->getString().empty(), view->nameAway()});
       owners.push_back({nullptr, view, true});
     }
   GiveWay::settle(labels, fixedBoxes());
   for (size_t i = 0; i < labels.size(); ++i) {
     const Owner& o = owners[i];
     if (o.build) {
-      o.build->giveWay(o.second ? o.build->nameAway() : labels[i].away, o.second ? labels[i].away : o.build->timeAway());
+      o.build->giveWay(o.second ? o.build->nameAway() : labels[i].away,
+                       o.second ? labels[i].away : o.build->timeAway());
     } else if (o.figure) {
-      o.figure->giveWay(o.second ? labels[i].away : o.figure->nameAway(), o.second ? o.figure->bubbleAway() : labels[i].away);
+      o.figure->giveWay(o.second ? labels[i].away : o.figure->nameAway(),
+                        o.second ? o.figure->bubbleAway() : labels[i].away);
     }
   }
 }

@@ -85,8 +85,7 @@ void PartnerView::placeTouch() {
   engine::Rect drawn = body_ && !body_->standIn() ? body_->getBoundingBox() : engine::Rect();
   if (drawn.size.width <= 0 || drawn.size.height <= 0)
     drawn = engine::Rect(-bodyWidth_ / 2, 0, bodyWidth_, modelHeight_);
-  else if (!facingRight_)
-    drawn.origin.x = -drawn.maxX();
+  else if (!facingRight_) drawn.origin.x = -drawn.maxX();
   touch_->setAnchorPoint({0, 0});
   touch_->setContentSize(drawn.size);
   touch_->setPosition(drawn.origin);

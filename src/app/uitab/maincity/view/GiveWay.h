@@ -1,17 +1,17 @@
 #pragma once
 // Which of the city's floating labels stand aside this frame. The captions
 // ride on holders that follow their parallax layers, and the figures' names
-// and bubbles walk with them, all under the hub's fixed bars: as the city
-// turns they slide across each other and under the bars. A label that would
-// stand under something of higher rank is not drawn while that lasts, and
-// comes back once it stands clear again.
+// and bubbles walk with them, all under the hub's bars and panels: as the
+// city turns they slide across each other and under the bars. A label that
+// would stand under something of higher rank is not drawn while that lasts,
+// and comes back once it stands clear again.
 //
-// Rank, highest first: the fixed bars (always drawn), then the captions of
-// nearer layers, then farther ones, then the figures' bubbles and names. A
-// label gives way once its box meets a shown box of higher rank by more
-// than kOverlap points both ways; it comes back only when its box, grown by
-// kReturn points on every side, meets none: a label brushing a bar's edge as
-// the city glides would otherwise blink on and off.
+// Rank, highest first: the hub's parts over the city (always drawn), then
+// the captions of nearer layers, then farther ones, then the figures'
+// bubbles and names. A label gives way once its box meets a shown box of
+// higher rank by more than kOverlap points both ways; it comes back only
+// when its box, grown by kReturn points on every side, meets none: a label
+// brushing a bar's edge as the city glides would otherwise blink on and off.
 #include <vector>
 
 #include "engine/core/Geometry.h"
