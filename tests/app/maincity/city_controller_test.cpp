@@ -745,6 +745,141 @@ TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCi
   });
 }
 
+// As the city turns, the labels floating over its panorama (the buildings'
+// captions, the boss's clock, a figure's name and its bubble's lines) are
+// never drawn partly under the hub's bars, a caption's plate or another
+// caption, in real letters of both languages: one that would be stands
+// aside. At the view the city opens on every caption shows, and one that
+// stood aside shows again once the city turns back.
+TEST_F(MainCityCity, AsTheCityTurnsNoCaptionNameOrBubbleLineIsDrawnUnderABarOrAnotherCaption) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  DyStatM->init();  // the leaderboard's building shows
+  orv::test::inEachLanguage([&](const std::string& language) {
+    auto& c = open();
+    for (int i = 0; i < 12; ++i) frame(0.1);  // the bars are in
+    MainCityScroll* scroll = c.scroll();
+    WallController* wall = c.wall();
+    ASSERT_TRUE(scroll && wall && !wall->figures().empty());
+    auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"));
+    ASSERT_TRUE(boss);
+    WorldBossClock clock;
+    clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
+    clock.now = [] { return int64_t{1060}; };
+    clock.openToAll = [] { return true; };
+    boss->setWorldBossClock(clock);
+    boss->setTimeInfo(3);
+    const WallController::Figure& own = wall->figures()[0];
+    // A line long enough to wrap, as the advisor's hints do.
+    own.actor->say(language == "en" ? "Every skill has its own range, so mind where your heroes stand in a fight"
+                                    : "每个技能都有自己的范围，战斗时要留意英雄站在哪里，再出手");
+    auto near = c.layerPanel(MainCityScroll::kLayers);
+    engine::Node* root = near ? near->getParent() : nullptr;
+    ASSERT_TRUE(root && city->getLayer());
+    auto shown = [](const engine::Node& n) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+      return true;
+    };
+    auto within = [](const engine::Node& n, const engine::Node* holder) {
+      for (const engine::Node* p = &n; p; p = p->getParent())
+        if (p == holder) return true;
+      return false;
+    };
+    auto onHolder = [](const engine::Node& n) {
+      for (const engine::Node* p = &n; p; p = p->getParent()) {
+        const std::string& name = p->getName();
+        if (name.size() > 9 && name.compare(name.size() - 9, 9, "_captions") == 0) return true;
+      }
+      return false;
+    };
+    // Each floating line with what it is drawn on (its plate, its bubble, its figure).
+    std::vector<std::pair<const engine::ui::Text*, const engine::Node*>> lines;
+    std::vector<mainCityBuild*> builds;
+    for (const BuildInfo& cfg : buildInformation())
+      if (auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name))) {
+        builds.push_back(b.get());
+        for (const engine::ui::Text* t : {b->lab.get(), b->statusLab.get(), b->timeLab.get()})
+          if (t) lines.emplace_back(t, t->getParent());
+      }
+    for (const WallController::Figure& f : wall->figures()) {
+      lines.emplace_back(f.view->nameLabel(), f.view.get());
+      std::function<void(const engine::Node&)> bubbleLines = [&](const engine::Node& n) {
+        if (auto* t = dynamic_cast<const engine::ui::Text*>(&n)) lines.emplace_back(t, f.view->bubbleNode());
+        for (const auto& k : n.getChildren()) bubbleLines(*k);
+      };
+      if (f.view->bubbleNode()) bubbleLines(*f.view->bubbleNode());
+    }
+    auto pathOf = [](const engine::Node& n) {
+      std::string out;
+      for (const engine::Node* p = &n; p && p->getParent(); p = p->getParent()) out = p->getName() + "/" + out;
+      return out;
+    };
+    std::set<std::string> under;
+    size_t read = 0;
+    // What the player sees where the city stands now: a line shown with a
+    // picture of the bars or a caption's plate drawn after it on its letters.
+    auto look = [&] {
+      c.giveWay();
+      std::vector<const engine::Node*> order;
+      orv::test::inDrawOrder(*city->getLayer(), order);
+      for (const auto& [t, own] : lines) {
+        if (!shown(*t) || t->getString().empty()) continue;
+        ++read;
+        const engine::Rect box = orv::test::worldBox(*t);
+        auto at = std::find(order.begin(), order.end(), t);
+        ASSERT_NE(at, order.end());
+        for (auto it = at + 1; it != order.end(); ++it) {
+          const engine::Node& n = **it;
+          if (!dynamic_cast<const engine::ui::ImageView*>(&n) && !dynamic_cast<const engine::Sprite*>(&n) &&
+              !dynamic_cast<const engine::ui::Button*>(&n))
+            continue;
+          if (within(n, own) || !shown(n) || (within(n, root) && !onHolder(n))) continue;
+          if (orv::test::standOnEachOther(box, orv::test::worldBox(n)))
+            under.insert("\"" + t->getString() + "\" under " + pathOf(n));
+        }
+      }
+    };
+    auto away = [&] {
+      std::vector<std::string> out;
+      for (const mainCityBuild* b : builds)
+        if (b->nameAway() || b->timeAway()) out.push_back(b->lab->getString());
+      return out;
+    };
+    const engine::Vec2 rest = scroll->nearPosition();
+    look();
+    EXPECT_TRUE(away().empty()) << "at rest " << ::testing::PrintToString(away());
+    std::set<std::string> stoodAside;
+    const engine::Size screen = engine::Director::current()->getVisibleSize();
+    for (float y : {rest.y, MainCityScroll::kTopY, MainCityScroll::kBottomY}) {
+      for (float x = scroll->minX(); x <= MainCityScroll::kRightX + 0.5f; x += 40) {
+        scroll->setNearPosition({std::min(x, MainCityScroll::kRightX), y});
+        scroll->syncHorizOrVertMove(true);
+        scroll->syncHorizOrVertMove(false);
+        look();
+        for (const std::string& a : away()) stoodAside.insert(a);
+        // The figure with its bubble across the screen, under the bars too.
+        for (float sx : {80.0f, 400.0f, 760.0f, screen.width - 80}) {
+          const engine::Vec2 at = near->convertToNodeSpace({sx, 120});
+          wall->moveFigure(0, at.x, at.y);
+          look();
+        }
+      }
+    }
+    EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
+    EXPECT_GT(read, 1000u);
+    // Captions did stand aside on the way, and all show again at rest.
+    EXPECT_FALSE(stoodAside.empty());
+    scroll->setNearPosition(rest);
+    scroll->syncHorizOrVertMove(true);
+    scroll->syncHorizOrVertMove(false);
+    c.giveWay();
+    EXPECT_TRUE(away().empty()) << "back at rest " << ::testing::PrintToString(away());
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  });
+}
+
 // The head card in the city's corner (the portrait, the name, the level on
 // its badge) is drawn over the resource bar's band, not dimmed and cut
 // under it: everything of the card that the bar's box meets comes after the

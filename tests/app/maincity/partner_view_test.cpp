@@ -11,6 +11,7 @@
 
 #include "app/common/MyArm.h"
 #include "support/ModelsFixture.h"
+#include "support/WorldBox.h"
 #include "app/uitab/lineup/upHero/herobBones.h"
 #include "app/uitab/maincity/partner/IrregularArea.h"
 #include "app/uitab/maincity/partner/PartnerView.h"
@@ -37,6 +38,12 @@ const char* kFigure901 = R"({"secondsPerFrame": 0.041666666666666664, "armatures
 const char* kFigure902 = R"({"secondsPerFrame": 0.041666666666666664, "armatures": [
   {"name": "act_902", "bones": [{"name": "root"}, {"name": "body", "parent": "root", "displays": ["body.png"]}],
    "movements": [{"name": "stand", "frames": 4, "loop": true}, {"name": "run", "frames": 4, "loop": true}]}]})";
+// Hero 903 is drawn beside its foot point: its body bone stands 30 to the
+// right and 20 up, ten and twenty times its 4 x 2 picture.
+const char* kFigure903 = R"({"secondsPerFrame": 0.041666666666666664, "armatures": [
+  {"name": "act_903", "bones": [{"name": "root"}, {"name": "body", "parent": "root", "displays": ["body.png"],
+                                 "x": 30, "y": 20, "scaleX": 10, "scaleY": 20}],
+   "movements": [{"name": "stand", "frames": 4, "loop": true}, {"name": "run", "frames": 4, "loop": true}]}]})";
 const char* kAwaken = R"({"secondsPerFrame": 0.041666666666666664, "armatures": [
   {"name": "awaken", "bones": [{"name": "glow", "displays": ["fx.png"]}],
    "movements": [{"name": "awaken_1", "frames": 3, "loop": true}, {"name": "awaken_2", "frames": 3, "loop": true}]}]})";
@@ -50,12 +57,13 @@ class PartnerFigure : public ModelsFixture {
     const std::string plist = R"({"frames": {"body.png": {"x": 0, "y": 0, "w": 4, "h": 2},
                                              "fx.png": {"x": 0, "y": 2, "w": 2, "h": 2}}})";
     for (const std::string base : {"res/common/animations/hero/act_901", "res/common/animations/hero/act_902",
-                                   "res/common/animations/awaken/awaken"}) {
+                                   "res/common/animations/hero/act_903", "res/common/animations/awaken/awaken"}) {
       files.write(base + ".png", png);
       files.write(base + ".plist", plist);
     }
     files.write("res/common/animations/hero/act_901.xml", kFigure901);
     files.write("res/common/animations/hero/act_902.xml", kFigure902);
+    files.write("res/common/animations/hero/act_903.xml", kFigure903);
     files.write("res/common/animations/awaken/awaken.xml", kAwaken);
   }
   std::shared_ptr<PartnerView> figure(int mid, int star = 0) {
@@ -134,6 +142,27 @@ TEST_F(PartnerFigure, ABodyWithoutASkillSetRestsAtOnce) {
   EXPECT_EQ(model->state, ActorState::Stand);
   EXPECT_EQ(view->body()->getAnimation().getCurrentMovementID(), "stand");
   EXPECT_EQ(view->loopAction(), "stand");
+}
+
+// A finger finds the figure where it is drawn, facing either way: a touch
+// area beside the figure took taps where nothing of it shows, and at the
+// screen's edge showed an area with no figure on it.
+TEST_F(PartnerFigure, TheTouchAreaIsWhereTheBodyIsDrawnFacingEitherWay) {
+  auto view = figure(903);
+  view->setPosition(400, 200);
+  view->setScale(0.7f);
+  for (bool right : {true, false, true}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    view->setFacingRight(right);
+    const engine::Rect body = orv::test::worldBox(*view->body()), area = orv::test::worldBox(*view->touchPanel());
+    ASSERT_GT(body.size.width, 20);
+    EXPECT_NEAR(area.minX(), body.minX(), 0.5f);
+    EXPECT_NEAR(area.maxX(), body.maxX(), 0.5f);
+    EXPECT_NEAR(area.minY(), body.minY(), 0.5f);
+    EXPECT_NEAR(area.maxY(), body.maxY(), 0.5f);
+    // Drawn right of the foot point facing right, left of it facing left.
+    EXPECT_EQ(body.minX() > 400, right);
+  }
 }
 
 TEST_F(PartnerFigure, AShowActEndingAfterItsRestRanOutEndsTheRestAtOnce) {

@@ -257,6 +257,7 @@ void UIMainCityController::onEnter() {
   mainLineEnter();
   shortcutEnter();
   onlineBag();
+  startGiveWay();
 }
 
 void UIMainCityController::lookUpPanels() {
@@ -578,6 +579,7 @@ void UIMainCityController::onExit() {
   dropListeners();
   if (markers_) markers_->removeListeners();
   if (scroll_) scroll_->stop();
+  if (auto* root = uiWidget()) root->unschedule(kGiveWayKey);
   if (chat_) chat_->stop();
   services_.reset();
   scroll_.reset();

@@ -115,6 +115,13 @@ class UIMainCityController : public UIController {
   std::weak_ptr<UIController> resController;
   std::weak_ptr<UIControl> headWidget;
 
+  // The labels of the city that float over its panorama (the buildings'
+  // captions, the figures' names and bubbles) stand aside where they would
+  // stand under the hub's bars or a caption of higher rank (GiveWay.h). It
+  // runs every frame while the city is entered; tests call it after a turn.
+  void giveWay();
+  static constexpr const char* kGiveWayKey = "mainCity.giveWay";
+
   // The building touch handler, as the touch areas and the guide steps call it.
   bool onBuildingTouch(const std::string& name, engine::ui::TouchEventType phase);
 
@@ -133,6 +140,9 @@ class UIMainCityController : public UIController {
   void showBuilding(const std::string& name, bool on);
   void mountPartnerWall();
   void mountBarsAndHead();
+  void startGiveWay();
+  // The boxes of what the hub draws over the panorama, on the city's layer.
+  std::vector<engine::Rect> fixedBoxes() const;
   void mountHead();
   void dropListeners();
 

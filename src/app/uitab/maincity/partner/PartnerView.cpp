@@ -40,7 +40,6 @@ std::shared_ptr<PartnerView> PartnerView::create(PartnerLook look, PartnerBubble
   }
 
   view->touch_ = engine::ui::Layout::create();
-  view->touch_->setAnchorPoint({0.5f, 0});
   view->touch_->setTouchEnabled(true);
   view->touch_->setSwallowTouches(true);
   std::weak_ptr<engine::Node> weak = view;
@@ -75,8 +74,28 @@ void PartnerView::layoutParts() {
   name_->setPosition(0, modelHeight_);
   if (bubble_.node) bubble_.node->setPosition(0, modelHeight_ + kBubbleRise);
   face_->setPosition(bodyWidth_ / 2, modelHeight_);
-  touch_->setContentSize({bodyWidth_, modelHeight_});
-  touch_->setPosition(0, 0);
+  placeTouch();
+}
+
+void PartnerView::placeTouch() {
+  // The finger goes where the figure is drawn: the body's own box, mirrored
+  // with it. A box of the body table's size centred on the foot stood
+  // beside a figure drawn off its foot point, so a figure at the screen's
+  // edge showed a touch area with nothing of it there.
+  engine::Rect drawn = body_ && !body_->standIn() ? body_->getBoundingBox() : engine::Rect();
+  if (drawn.size.width <= 0 || drawn.size.height <= 0)
+    drawn = engine::Rect(-bodyWidth_ / 2, 0, bodyWidth_, modelHeight_);
+  else if (!facingRight_) drawn.origin.x = -drawn.maxX();
+  touch_->setAnchorPoint({0, 0});
+  touch_->setContentSize(drawn.size);
+  touch_->setPosition(drawn.origin);
+}
+
+void PartnerView::giveWay(bool nameAway, bool bubbleAway) {
+  nameAway_ = nameAway;
+  bubbleAway_ = bubbleAway;
+  name_->setVisible(!nameAway);
+  if (bubble_.node) bubble_.node->setVisible(!bubbleAway);
 }
 
 void PartnerView::rebuild(PartnerLook look) {
@@ -110,6 +129,7 @@ void PartnerView::bind(const std::shared_ptr<WallActorVO>& model) {
 void PartnerView::setFacingRight(bool right) {
   facingRight_ = right;
   figure_->setScaleX(right ? 1.0f : -1.0f);
+  placeTouch();
 }
 
 void PartnerView::setTouchSinks(std::function<void(const CityTouch&)> phases, std::function<void()> tap) {

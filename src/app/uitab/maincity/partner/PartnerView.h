@@ -67,6 +67,12 @@ class PartnerView : public engine::Node {
   // The awakening overlays of another star on the same body.
   void applyStar(int star);
 
+  // The city's give-way pass: the name or the bubble is not drawn while it
+  // would stand under a bar or a building's caption.
+  void giveWay(bool nameAway, bool bubbleAway);
+  bool nameAway() const { return nameAway_; }
+  bool bubbleAway() const { return bubbleAway_; }
+
   void setFacingRight(bool right);
   bool facingRight() const { return facingRight_; }
   // The body's content width (the stand-in's width when it has no figure).
@@ -93,6 +99,7 @@ class PartnerView : public engine::Node {
  private:
   void buildBody();
   void layoutParts();
+  void placeTouch();
   void playLoop(const std::string& action);
   void onEvent(ActorEvent event, const std::string& text);
   void startShowAct();
@@ -113,6 +120,7 @@ class PartnerView : public engine::Node {
   std::function<void()> tapSink_;
   float bodyWidth_ = 0, modelHeight_ = 0;
   bool facingRight_ = true;
+  bool nameAway_ = false, bubbleAway_ = false;
   std::string loopAction_ = kRun;
   std::string lastSaid_;
   // The touch in progress: the panel's screen position at the press, the

@@ -208,7 +208,10 @@ bool WallController::nameClear(std::size_t slot) const {
   if (slot >= figures_.size()) return true;
   auto boxOf = [this](std::size_t k) -> std::optional<engine::Rect> {
     const engine::ui::Text* name = figures_[k].view ? figures_[k].view->nameLabel() : nullptr;
-    if (!name || !name->isVisible() || name->getString().empty()) return std::nullopt;
+    // A name standing aside for a caption still stands there: the figure
+    // is not to rest with it hidden.
+    if (!name || (!name->isVisible() && !figures_[k].view->nameAway()) || name->getString().empty())
+      return std::nullopt;
     const engine::Size size = name->getContentSize();
     return name->nodeToWorldTransform().applyRect(engine::Rect(0, 0, size.width, size.height));
   };

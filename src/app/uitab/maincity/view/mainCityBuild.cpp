@@ -157,6 +157,7 @@ void mainCityBuild::build(std::optional<int> playerLevel) {
     timeImg->addChild(statusLab);
     timeImg->addChild(timeLab);
     addChild(timeImg, kTimeZ);
+    timeWanted_ = true;
   }
 }
 
@@ -195,8 +196,30 @@ void mainCityBuild::setVisible(bool visible) {
   MyArm::setVisible(visible);
   // Lifted plates are not this node's children: they follow it here. The
   // time plate shows again with the next clock reading.
-  if (labBg && labBg->getParent() != this) labBg->setVisible(visible);
-  if (timeImg && timeImg->getParent() != this && !visible) timeImg->setVisible(false);
+  showName();
+  if (timeImg && timeImg->getParent() != this && !visible) showTime(false);
+}
+
+void mainCityBuild::showName() {
+  if (!labBg) return;
+  const bool lifted = labBg->getParent() != this;
+  labBg->setVisible((!lifted || isVisible()) && !nameAway_);
+}
+
+void mainCityBuild::showTime(bool on) {
+  timeWanted_ = on;
+  if (timeImg) timeImg->setVisible(on && !timeAway_);
+}
+
+void mainCityBuild::giveWay(bool nameAway, bool timeAway) {
+  if (nameAway != nameAway_) {
+    nameAway_ = nameAway;
+    showName();
+  }
+  if (timeAway != timeAway_) {
+    timeAway_ = timeAway;
+    showTime(timeWanted_);
+  }
 }
 
 void mainCityBuild::setView(int) {
@@ -210,19 +233,19 @@ void mainCityBuild::setTimeInfo(int status) {
   const auto window = clock_.window ? clock_.window() : std::nullopt;
   const int64_t now = clock_.now ? clock_.now() : 0;
   if (!window) {
-    timeImg->setVisible(false);
+    showTime(false);
   } else if (status == 2) {
-    timeImg->setVisible(isVisible());
+    showTime(isVisible());
     statusLab->setString(getLangTxt(kSoonText));
     timeLab->setString(worldBossCountdown(window->first - now));
   } else if (status == 3) {
-    timeImg->setVisible(isVisible());
+    showTime(isVisible());
     statusLab->setString(getLangTxt(kOpenText));
     statusLab->setTextColor(rgba(kRed));
     timeLab->setTextColor(rgba(kRed));
     timeLab->setString(worldBossCountdown(window->second - now));
   } else {
-    timeImg->setVisible(false);
+    showTime(false);
   }
   const bool open = clock_.openToAll && clock_.openToAll();
   lab->setTextColor(rgba(open ? kOpen : kLocked));

@@ -67,6 +67,14 @@ class mainCityBuild : public MyArm {
   void setView(int look);
   // World-boss building only: 1 closed, 2 opening within the hour, 3 open.
   void setTimeInfo(int status);
+  // The city's give-way pass: a lifted plate that would stand under a bar or
+  // a nearer caption is not drawn while `nameAway` (the name plate) or
+  // `timeAway` (the boss's clock) holds; it shows again when they clear.
+  void giveWay(bool nameAway, bool timeAway);
+  bool nameAway() const { return nameAway_; }
+  bool timeAway() const { return timeAway_; }
+  // Whether the boss's clock would show, given way or not.
+  bool timeWanted() const { return timeWanted_; }
   // What setTimeInfo reads (tests give their own).
   void setWorldBossClock(WorldBossClock clock) { clock_ = std::move(clock); }
 
@@ -84,9 +92,12 @@ class mainCityBuild : public MyArm {
 
  private:
   void build(std::optional<int> playerLevel);
+  void showTime(bool on);
+  void showName();
   BuildInfo cfg_;
   engine::Size size_;
   WorldBossClock clock_;
+  bool nameAway_ = false, timeAway_ = false, timeWanted_ = false;
 };
 
 using mainCityBuildPtr = std::shared_ptr<mainCityBuild>;
