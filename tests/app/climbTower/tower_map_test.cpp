@@ -125,22 +125,29 @@ TEST_F(TowerMapMainTest, DragIsIgnoredWhileTheHeroWalks) {
 TEST_F(TowerMapMainTest, ATapOnAFloorsStoneAsksTheFlowAboutThatFloorAndADragDoesNot) {
   build(3);
   finishBuilding();
-  // A point on floor n's slab away from its area and box.
-  auto onSlab = [&](int n) {
+  // A point on floor n's slab away from its area and box, `up` of the way
+  // from its foot.
+  auto onSlab = [&](int n, float up) {
     auto* slab = map->getCurFloor(n)->towerFloorImg();
     engine::Size s = slab->getContentSize();
-    return slab->convertToWorldSpace({s.width * 0.62f, s.height * 0.3f});
+    return slab->convertToWorldSpace({s.width * 0.62f, s.height * up});
   };
   struct Case {
     const char* name;
     int floor;
     bool slab;
+    float up;
   };
-  const Case cases[] = {{"floor 1's slab", 1, true}, {"floor 2's slab", 2, true}, {"floor 1's wall", 1, false}};
+  // A slab's foot is drawn over the top of the wall below: a press there
+  // is for the slab's floor.
+  const Case cases[] = {{"floor 1's slab", 1, true, 0.3f},
+                        {"floor 2's slab", 2, true, 0.3f},
+                        {"floor 2's slab's foot over floor 1's wall", 2, true, 0.05f},
+                        {"floor 1's wall", 1, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     flow->floorClicks.clear();
-    const engine::Vec2 at = c.slab ? onSlab(c.floor) : onWall(c.floor);
+    const engine::Vec2 at = c.slab ? onSlab(c.floor, c.up) : onWall(c.floor);
     touch(engine::TouchPhase::Began, at.x, at.y);
     touch(engine::TouchPhase::Ended, at.x + 3, at.y - 3);
     EXPECT_EQ(flow->floorClicks, std::vector<int>{c.floor});
