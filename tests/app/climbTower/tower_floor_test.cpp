@@ -149,9 +149,12 @@ TEST_F(TowerMapOneFloorTest, WalkingPointsAndDirectionByParity) {
   EXPECT_EQ(even->boxPoint, (engine::Vec2{350, 56}));
   EXPECT_EQ(odd->towerPlayerLayout()->getLocalZOrder(), TowerMapOneFloor::zorderPLayer);
   EXPECT_TRUE(odd->towerPlayerLayout()->isClippingEnabled());
-  // The player layer gets no drag; wall and slab do.
-  for (auto* w : odd->dragTargets()) EXPECT_NE(w, odd->towerPlayerLayout());
-  EXPECT_TRUE(odd->towerWallImg()->isTouchEnabled());
+  // The storey's area takes the drag; the player layer and the stone's
+  // pictures do not.
+  ASSERT_NE(odd->storeyArea(), nullptr);
+  EXPECT_TRUE(odd->storeyArea()->isTouchEnabled());
+  EXPECT_FALSE(odd->towerWallImg()->isTouchEnabled());
+  EXPECT_FALSE(odd->towerFloorImg()->isTouchEnabled());
   EXPECT_FALSE(odd->towerPlayerLayout()->isTouchEnabled());
 }
 

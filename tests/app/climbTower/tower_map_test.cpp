@@ -1,12 +1,16 @@
 // The tower map: which floors are built at once and which follow one per
 // step, the diagonal stack, the scroll range, the drift one second after the
-// last drag, following the walking hero, and the reset.
+// last drag, following the walking hero, the reset, and where a finger
+// presses for each floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "app/climbTower/TowerMapTestSupport.h"
 #include "app/common/MyArm.h"
+#include "app/uitab/climbTower/tower/floors/FloorIndexNums.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::towermaptest {
 namespace {
@@ -121,22 +125,29 @@ TEST_F(TowerMapMainTest, DragIsIgnoredWhileTheHeroWalks) {
 TEST_F(TowerMapMainTest, ATapOnAFloorsStoneAsksTheFlowAboutThatFloorAndADragDoesNot) {
   build(3);
   finishBuilding();
-  // A point on floor n's slab away from its area and box.
-  auto onSlab = [&](int n) {
+  // A point on floor n's slab away from its area and box, `up` of the way
+  // from its foot.
+  auto onSlab = [&](int n, float up) {
     auto* slab = map->getCurFloor(n)->towerFloorImg();
     engine::Size s = slab->getContentSize();
-    return slab->convertToWorldSpace({s.width * 0.62f, s.height * 0.3f});
+    return slab->convertToWorldSpace({s.width * 0.62f, s.height * up});
   };
   struct Case {
     const char* name;
     int floor;
     bool slab;
+    float up;
   };
-  const Case cases[] = {{"floor 1's slab", 1, true}, {"floor 2's slab", 2, true}, {"floor 1's wall", 1, false}};
+  // A slab's foot is drawn over the top of the wall below: a press there
+  // is for the slab's floor.
+  const Case cases[] = {{"floor 1's slab", 1, true, 0.3f},
+                        {"floor 2's slab", 2, true, 0.3f},
+                        {"floor 2's slab's foot over floor 1's wall", 2, true, 0.05f},
+                        {"floor 1's wall", 1, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     flow->floorClicks.clear();
-    const engine::Vec2 at = c.slab ? onSlab(c.floor) : onWall(c.floor);
+    const engine::Vec2 at = c.slab ? onSlab(c.floor, c.up) : onWall(c.floor);
     touch(engine::TouchPhase::Began, at.x, at.y);
     touch(engine::TouchPhase::Ended, at.x + 3, at.y - 3);
     EXPECT_EQ(flow->floorClicks, std::vector<int>{c.floor});
@@ -152,6 +163,68 @@ TEST_F(TowerMapMainTest, ATapOnAFloorsStoneAsksTheFlowAboutThatFloorAndADragDoes
   touch(engine::TouchPhase::Began, at.x, at.y);
   touch(engine::TouchPhase::Ended, at.x, at.y);
   EXPECT_TRUE(flow->floorClicks.empty());
+}
+
+// Every shown widget under `n` that takes a touch.
+void collectPressable(engine::Node& n, std::vector<engine::ui::Widget*>& out) {
+  if (!n.isVisible()) return;
+  if (auto* w = dynamic_cast<engine::ui::Widget*>(&n); w && w->isTouchEnabled()) out.push_back(w);
+  for (const auto& c : n.getChildren()) collectPressable(*c, out);
+}
+
+// A person sees a floor as one storey with its number on it and its box
+// and area standing on it: a press anywhere on the storey is for that
+// floor, and no two storeys' pressable places share ground.
+TEST_F(TowerMapMainTest, EachFloorIsOnePressableStoreyCarryingItsNumberBoxAndArea) {
+  build(3);
+  finishBuilding();
+  runFor(0.5);  // the areas' scale-in
+  std::set<const engine::Node*> things;
+  for (int n = 1; n <= map->floorCount(); ++n) {
+    TowerMapOneFloor* f = map->getCurFloor(n);
+    if (f->boxContainer()) things.insert(f->boxContainer());
+    if (f->secretContainer()) things.insert(f->secretContainer());
+  }
+  std::vector<engine::ui::Widget*> pressable, storeys;
+  collectPressable(*map->layoutTowerFloors(), pressable);
+  for (auto* w : pressable)
+    if (!things.count(w)) storeys.push_back(w);
+  ASSERT_EQ(storeys.size(), static_cast<size_t>(map->floorCount()));
+  for (size_t i = 0; i < storeys.size(); ++i)
+    for (size_t j = i + 1; j < storeys.size(); ++j)
+      EXPECT_FALSE(orv::test::standOnEachOther(orv::test::worldBox(*storeys[i]), orv::test::worldBox(*storeys[j])))
+          << i << " and " << j;
+  // The storey under a point, or none when no storey or more than one holds it.
+  auto storeyAt = [&](engine::Vec2 p) -> engine::ui::Widget* {
+    engine::ui::Widget* found = nullptr;
+    for (auto* s : storeys)
+      if (orv::test::worldBox(*s).contains(p)) {
+        if (found) return nullptr;
+        found = s;
+      }
+    return found;
+  };
+  for (int n = 1; n <= map->floorCount(); ++n) {
+    SCOPED_TRACE(n);
+    TowerMapOneFloor* f = map->getCurFloor(n);
+    FloorIndexNums* number = f->floorIndexNums1() && f->floorIndexNums1()->isVisible() ? f->floorIndexNums1()
+                                                                                       : f->floorIndexNums2();
+    if (!number) continue;  // a floor that is never playable shows no number
+    const engine::Vec2 at = orv::test::boxCentre(orv::test::worldBox(*number));
+    engine::ui::Widget* storey = storeyAt(at);
+    ASSERT_NE(storey, nullptr);
+    flow->floorClicks.clear();
+    touch(engine::TouchPhase::Began, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(flow->floorClicks, std::vector<int>{n});
+    const engine::Rect ground = orv::test::worldBox(*storey);
+    if (f->boxContainer()) {
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*f->boxContainer()), ground));
+    }
+    if (f->secretContainer() && f->towerSecretLayout()->isVisible()) {
+      EXPECT_TRUE(orv::test::boxWithin(orv::test::worldBox(*f->secretContainer()), ground));
+    }
+  }
 }
 
 TEST_F(TowerMapMainTest, NoDriftBeforeTheFirstDragThenOneUnitATickFromOneSecondAfterTheLastDrag) {

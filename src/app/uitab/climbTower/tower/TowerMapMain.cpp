@@ -116,21 +116,21 @@ void TowerMapMain::createFloors(std::vector<TowerFloorArt> arts) {
 void TowerMapMain::addOneFloorEvent(TowerMapOneFloor& floor) {
   std::weak_ptr<TowerMapMain> self = weak_from_this();
   const int index = floor.index();
-  for (ui::Widget* w : floor.dragTargets()) {
-    w->addTouchEventListener([self, index](ui::Widget& sender, ui::TouchEventType type) {
-      auto map = self.lock();
-      if (!map) return;
-      map->touchTowerEvent(sender, type);
-      // A tap on a storey's stone that is no drag asks the flow what that
-      // floor holds for the player now.
-      TowerMapOwner* owner = map->owner();
-      if (type == ui::TouchEventType::Ended && owner && !owner->heroIsMoveing() && TowerMapOneFloor::isClick(sender))
-        owner->onFloorClick(index);
-    });
-    w->setTouchEnabled(true);
-    // The drag must reach the map even where floors overlap.
-    w->setSwallowTouches(true);
-  }
+  ui::Layout* storey = floor.storeyArea();
+  if (!storey) return;
+  storey->addTouchEventListener([self, index](ui::Widget& sender, ui::TouchEventType type) {
+    auto map = self.lock();
+    if (!map) return;
+    map->touchTowerEvent(sender, type);
+    // A tap on a storey's stone that is no drag asks the flow what that
+    // floor holds for the player now.
+    TowerMapOwner* owner = map->owner();
+    if (type == ui::TouchEventType::Ended && owner && !owner->heroIsMoveing() && TowerMapOneFloor::isClick(sender))
+      owner->onFloorClick(index);
+  });
+  storey->setTouchEnabled(true);
+  // One storey takes the press: the storeys behind it do not drag twice.
+  storey->setSwallowTouches(true);
 }
 
 void TowerMapMain::initNextQueued() {

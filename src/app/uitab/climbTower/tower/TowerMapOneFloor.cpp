@@ -1,5 +1,6 @@
 #include "app/uitab/climbTower/tower/TowerMapOneFloor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/common/MyArm.h"
@@ -64,6 +65,7 @@ std::shared_ptr<TowerMapOneFloor> TowerMapOneFloor::create(TowerFloorArt art, st
   // back edge, 42 below its top.
   floor->towerFloorImg_->setPosition(-10, 0);
   floor->towerWallImg_->setPosition(-8, slab.height - 42);
+  floor->createStoreyArea();
   floor->createPlayerLayout();
   return floor;
 }
@@ -91,14 +93,19 @@ void TowerMapOneFloor::createPlayerLayout() {
   addChild(towerPlayerLayout_, zorderPLayer);
 }
 
-std::vector<ui::Widget*> TowerMapOneFloor::dragTargets() const {
-  std::vector<ui::Widget*> out;
-  for (const auto& child : getChildren()) {
-    auto* w = dynamic_cast<ui::Widget*>(child.get());
-    if (!w || w->getName() == kNotTouched) continue;
-    out.push_back(w);
-  }
-  return out;
+void TowerMapOneFloor::createStoreyArea() {
+  // The wall and the slab are pictures only: the slab is lent to the floor
+  // below to be drawn over its wall, so the two pressed apart would be two
+  // controls for one storey standing on each other, and the slab's lower
+  // edge would lie in the floor below's tree. One clear area per storey,
+  // ending where the next slab begins, keeps every press on the floor the
+  // player sees under the finger.
+  const engine::Rect stone = towerFloorImg_->getBoundingBox().unionWith(towerWallImg_->getBoundingBox());
+  storeyArea_ = ui::Layout::create();
+  storeyArea_->setName(kStoreyName);
+  storeyArea_->setContentSize({stone.size.width, std::max(getHeight(), 0.f)});
+  storeyArea_->setPosition(stone.minX(), towerFloorImg_->getBoundingBox().minY());
+  addChild(storeyArea_);
 }
 
 void TowerMapOneFloor::init() {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/uitab/climbTower/config/TowerFloorCon.h"
 #include "base/LifeToken.h"
@@ -48,9 +47,10 @@ class TowerMapOneFloor : public engine::ui::Layout {
   static constexpr double kArmLoadDelay = 0.01;
   static constexpr double kSecretFadeIn = 0.3;
   static constexpr float kBoxScale = 0.7f;
-  // The player layer's size and the name that keeps the map's drag off it.
+  // The player layer's size and name, and the storey area's name.
   static constexpr float kPlayerW = 600, kPlayerH = 400;
   static constexpr const char* kNotTouched = "notTouched";
+  static constexpr const char* kStoreyName = "storey";
 
   TowerMapOneFloor(TowerFloorArt art, std::weak_ptr<TowerMapMain> map);
   static std::shared_ptr<TowerMapOneFloor> create(TowerFloorArt art, std::weak_ptr<TowerMapMain> map);
@@ -99,9 +99,11 @@ class TowerMapOneFloor : public engine::ui::Layout {
   MyArm* secretArm() const { return secretArm_.get(); }
   MyArm* boxArm() const { return boxArm_.get(); }
   const std::string& boxArmName() const { return boxArmName_; }
-  // Every child the floor holds when built (wall and slab): the map hooks
-  // its drag to them.
-  std::vector<engine::ui::Widget*> dragTargets() const;
+  // The one place a finger presses for the storey itself: wall and slab
+  // with the number on it, from the slab's foot to the next slab's. The map
+  // hooks its drag and the floor's tap to it; the box and the area stand on
+  // it and take their own touches first.
+  engine::ui::Layout* storeyArea() const { return storeyArea_.get(); }
 
   // The touch handlers of the area and the box (also the tutorial's).
   bool onSecretTouch(engine::ui::Widget& sender, engine::ui::TouchEventType type);
@@ -112,6 +114,7 @@ class TowerMapOneFloor : public engine::ui::Layout {
  private:
   void createReferPoint();
   void createPlayerLayout();
+  void createStoreyArea();
   void createUI();
   void createStairs();
   void createBox();
@@ -125,7 +128,7 @@ class TowerMapOneFloor : public engine::ui::Layout {
   bool inited_ = false;
   std::shared_ptr<engine::ui::ImageView> towerWallImg_, towerFloorImg_;
   std::shared_ptr<engine::ui::ImageView> towerStairsBackImg_, towerStairsFrontImg_;
-  engine::ui::LayoutPtr towerPlayerLayout_, towerWallPass_, layoutTowerWallThing_;
+  engine::ui::LayoutPtr towerPlayerLayout_, towerWallPass_, layoutTowerWallThing_, storeyArea_;
   engine::ui::LayoutPtr towerBoxLayout_, towerSecretLayout_, secretBox_, boxBox_;
   std::shared_ptr<FloorIndexNums> nums1_, nums2_;
   std::shared_ptr<MyArm> secretArm_, boxArm_;
