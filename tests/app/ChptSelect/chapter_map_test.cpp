@@ -22,11 +22,13 @@
 #include "app/common/events/PlayerEvents.h"
 #include "app/common/GameplayConstants.h"
 #include "app/common/LangM.h"
+#include "app/common/LuaDefine.h"
 #include "app/config/BuildConfig.h"
 #include "app/devworld/ShotKeeper.h"
 #include "support/ModelsFixture.h"
 #include "app/models/Player.h"
 #include "app/models/instance/InsM.h"
+#include "app/models/task/TaskM.h"
 #include "app/props/buildopenprop.h"
 #include "app/props/core/ShippedTable.h"
 #include "app/props/core/TableFile.h"
@@ -42,6 +44,7 @@
 #include "app/uitab/common/SyncLoadPanel.h"
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/openFuncPanel/openFuncPanel.h"
+#include "app/uitab/task/UITaskController.h"
 #include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/Text.h"
 #include "support/CampaignProgress.h"
@@ -632,6 +635,58 @@ TEST_F(ChapterMap, TheStarBoxStandsAboveTheChatBarWhereAFingerReachesIt) {
   tapNode(box);
   runFor(0.5);
   EXPECT_TRUE(map->starBox()->dialog());
+}
+
+// A task's go-to opens the map on the task screen's layer. A finger on the
+// map, wherever it lands, reaches the map's controls or nothing: never the
+// task screen's tabs, rows, row buttons or close hidden under it.
+TEST_F(ChapterMap, OverTheTaskScreenNoTouchReachesTheTaskScreenBeneath) {
+  using namespace luaDefine;
+  setCampaign(16);
+  const Json records = Json::array({
+      {{"TLineID", 10002}, {"TIdx", 1}, {"TState", TASK_STATE_UNFINISH}, {"TType", ETT_Ostrel}, {"TUpdateT", 0},
+       {"TCond", {{"Num", 1}}}},
+  });
+  TaskM->init(Json{{"TaskNum", records.size()}, {"TaskInfo", records}});
+  auto task = MenuM->clicTask();
+  ASSERT_TRUE(task);
+  auto* screen = dynamic_cast<UITaskController*>(task->getControler());
+  ASSERT_TRUE(screen && screen->closeButton());
+  ASSERT_EQ(screen->rowTasks().size(), 1u);
+  const std::string taskName = task->getRealName();
+  ui = MenuM->clickInstance(task->getLayer(), {{"isTask", true}, {"chapID", 1}});
+  map = ui ? std::dynamic_pointer_cast<UIChptSelectController>(ui->controllerPtr()) : nullptr;
+  ASSERT_TRUE(map);
+  ASSERT_EQ(ui->getLayer(), task->getLayer());
+  ready();
+  runFor(2.5);  // the bars are in
+
+  // The map's own surface still turns its pages under the finger.
+  swipe(nor(), -150);
+  EXPECT_EQ(nor().getCurPage(), 1);
+
+  auto* list = task->getWidget()->seekByName("ListView_Task");
+  ASSERT_NE(list, nullptr);
+  // Held, so that a tap that did reach the screen and rebuilt its rows
+  // leaves the test nothing freed to read.
+  std::vector<engine::NodePtr> beneath;
+  for (int k = 2; k <= UITaskController::kKinds; ++k) beneath.push_back(screen->tabButton(k)->ptr());
+  for (const auto& item : list->getChildren()) {  // the list's rows and their buttons
+    for (const auto& row : item->getChildren()) {
+      beneath.push_back(row);
+      if (auto* action = row->getChildByName("action")) beneath.push_back(action->ptr());
+    }
+  }
+  beneath.push_back(screen->closeButton()->ptr());
+  for (const engine::NodePtr& node : beneath) {
+    ASSERT_NE(node, nullptr);
+    SCOPED_TRACE(node->getName());
+    tapNode(*node);
+    runFor(0.5);
+    ASSERT_TRUE(ScenesM->screenOf(taskName));
+    EXPECT_EQ(screen->selectedKind(), 1);
+    EXPECT_EQ(screen->popup(), nullptr);
+  }
 }
 
 TEST_F(ChapterMap, AClosedMapTakesNoLateLoadAndMissingPicturesStillFillThePages) {

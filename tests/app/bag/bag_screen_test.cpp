@@ -205,6 +205,46 @@ TEST_F(BagScreen, TheHighlightFollowsItsItemThroughARebuildAndMovesOnAnotherTap)
   EXPECT_FALSE(glowing(again));
 }
 
+// A soul stone's portrait stands out of its frame to the left and below, and
+// the chosen icon's glow rings its frame: a chosen icon's glow keeps off its
+// neighbours' portraits and frames on every side, and stays in the list's
+// width, whichever of the grid's columns and rows it stands in.
+TEST_F(BagScreen, AChosenSoulStonesGlowKeepsOffItsNeighboursAndInTheList) {
+  Items stones;
+  for (int id = 30001; id <= 30012; ++id) stones.push_back({id, 3});
+  fill(stones);
+  UIBag& bag = open();
+  tapNode(*bag.leftTab(4)->box());
+  ASSERT_EQ(bag.rigCheckType(), 4);
+  const Ids listed = bag.listDelegate()->listedIds();
+  ASSERT_EQ(listed.size(), stones.size());
+  auto* list = bag.uiWidget()->seekByName("ListView_goods");
+  ASSERT_NE(list, nullptr);
+  const engine::Rect listBox = orv::test::worldBox(*list);
+  auto iconOf = [&](int64_t id) { return static_cast<uiBagGoodsIcon*>(bag.listDelegate()->icon(id)); };
+  // The first row's two ends, and the middle and the right end of the second.
+  for (size_t chosen : {0u, 3u, 5u, 7u}) {
+    uiBagGoodsIcon* icon = iconOf(listed[chosen]);
+    ASSERT_NE(icon, nullptr);
+    SCOPED_TRACE(listed[chosen]);
+    tapNode(*icon);
+    runFor(1);  // the glow is in and has played its growth
+    ASSERT_TRUE(glowing(icon));
+    // The glow's box: its ring's picture, as the figure draws it at rest.
+    const engine::Rect ring = orv::test::worldBox(*icon->eff());
+    EXPECT_GE(ring.minX(), listBox.minX() - 0.5f);
+    EXPECT_LE(ring.maxX(), listBox.maxX() + 0.5f);
+    for (int64_t other : listed) {
+      if (other == listed[chosen]) continue;
+      uiBagGoodsIcon* next = iconOf(other);
+      ASSERT_NE(next, nullptr);
+      for (const engine::Node* picture : {static_cast<const engine::Node*>(&next->goodsIcon().icon()),
+                                          static_cast<const engine::Node*>(&next->goodsIcon().frame())})
+        EXPECT_FALSE(orv::test::standOnEachOther(ring, orv::test::worldBox(*picture))) << other;
+    }
+  }
+}
+
 TEST_F(BagScreen, SortersOrderEachTabAndTheBreakDownListRunsLowFirst) {
   // Scroll shards 34002 (colour 2), 34003 (3), 34004 (5): only 34002 is held
   // in a composable number.

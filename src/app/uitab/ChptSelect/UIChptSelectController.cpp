@@ -24,6 +24,7 @@
 #include "app/uitab/common/KitScene.h"
 #include "app/uitab/common/KitStandIns.h"
 #include "app/uitab/common/MenuBars.h"
+#include "app/uitab/common/ScreenVeil.h"
 #include "app/uitab/common/effect/BaseEffectFactory.h"
 #include "app/uitab/mainmenu/UIMainMenuController.h"
 #include "app/uitab/openFuncPanel/OpenFuncChain.h"
@@ -114,6 +115,11 @@ engine::ui::Widget* UIChptSelectController::widget(const char* name) const {
 
 void UIChptSelectController::onEnter() {
   if (Audio) Audio->playSound(kOpenSound, uiC());
+  // Opened over another screen on that screen's layer (a task's go-to), the
+  // map would let every touch on its grass through to the rows and buttons
+  // hidden under it: its root veils that screen and takes those touches.
+  if (auto* wrapper = uiC(); wrapper && !wrapper->isRoot())
+    if (auto* root = dynamic_cast<ui::Layout*>(uiWidget())) veilScreen(*root);
   chapterToBattle_ = std::make_shared<chpaterToBattleReady>();
   auto me = self();
   syncLoadResMenuChat(*this, true, MenuBarOptions{true, false}, true, [me](UIController&) {

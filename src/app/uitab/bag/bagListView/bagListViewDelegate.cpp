@@ -61,6 +61,7 @@ std::shared_ptr<bagListViewDelegate> bagListViewDelegate::create() {
   auto d = std::make_shared<bagListViewDelegate>();
   d->setIconDelegate(iconClassOf<uiBagGoodsIcon>());
   d->setEmptyText(getLangTxt(kEmptyText));
+  d->setGap(kCellGap);
   bagIconSelectLight::reset();
   d->setNewIconEvent([](engine::ui::Widget& icon) { bagIconSelectLight::setState(static_cast<uiBagGoodsIcon&>(icon)); });
   d->setIconTouchEndEvent([](engine::ui::Widget& icon) { bagIconSelectLight::push(static_cast<uiBagGoodsIcon&>(icon)); });

@@ -33,6 +33,11 @@ class bagListViewDelegate : public listViewBaseDelegate {
   static constexpr int kSortType = 1;
   // What an empty tab says.
   static constexpr const char* kEmptyText = "这里还没有这类物品";
+  // A soul stone's portrait stands 12 points left of its frame and 13 below
+  // it, and the chosen icon's glow reaches 10 past its frame on every side:
+  // the kit's 12 between cells let a chosen icon's glow run under the next
+  // stone's portrait. 20 keeps the two apart, and the list is widened to hold it.
+  static constexpr float kCellGap = 20;
   // Makes, wires and starts listening.
   static std::shared_ptr<bagListViewDelegate> create();
   bagListViewDelegate();

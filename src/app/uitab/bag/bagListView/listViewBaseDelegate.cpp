@@ -112,8 +112,8 @@ void listViewBaseDelegate::doAnsyn(std::vector<BagEntry> list) {
   o.itemH = kCell;
   o.xNum = kColumns;
   o.yNum = kFirstRows;
-  o.spaceX = kGap;
-  o.spaceY = kGap;
+  o.spaceX = gap_;
+  o.spaceY = gap_;
   asyn_ = ListViewDoAsyn<BagEntry>::create(
       view, std::move(list),
       [](const BagEntry& e) { return std::to_string(e.obj ? e.obj->getIconDestID() : 0); },

@@ -69,6 +69,10 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   void setIconDelegate(BagIconClass iconClass) { iconClass_ = std::move(iconClass); }
   void setNewIconEvent(IconEvent fn) { newIcon_ = std::move(fn); }
   void setIconTouchEndEvent(IconEvent fn) { clickIcon_ = std::move(fn); }
+  // The space between two cells, across and down (kGap unless set): icons
+  // that draw past their cell need more of it to keep off their neighbours.
+  void setGap(float gap) { gap_ = gap; }
+  float gap() const { return gap_; }
   // The line (looked up) that an empty build shows over the list with the
   // empty-list picture; none set: an empty build shows nothing.
   void setEmptyText(std::string text) {
@@ -107,6 +111,7 @@ class listViewBaseDelegate : public std::enable_shared_from_this<listViewBaseDel
   void showEmptyLine(bool empty);
 
   int sortType_;
+  float gap_ = kGap;
   int rigType_ = 0, topType_ = 0;
   std::weak_ptr<engine::ui::ListView> view_;
   BagIconClass iconClass_;
