@@ -10,6 +10,7 @@
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineMain.h"
+#include "app/uitab/mine/mineTimeInfoItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
 #include "app/uitab/mine/mineDefRecord/mineRecordScreen.h"
 #include "app/uitab/mine/mineTimeInfoItem.h"
@@ -194,6 +195,28 @@ TEST_F(UIMineControllerTest, TheClaimAllButtonAndItsMarkerStandBelowTheRecordsLi
     EXPECT_EQ(onBar, 4);
     close();
   });
+}
+
+// The rob's time plate at the main page's top right stands clear of the
+// round buttons down the screen's right side, which reach over the page's
+// edge: on the defence record button it hid the button's face and took its
+// taps.
+TEST_F(UIMineControllerTest, TheRobsTimePlateStandsClearOfTheRoundButtons) {
+  fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}, robTarget(1)));
+  open();
+  ASSERT_TRUE(controller->mainPage());
+  const mineUi::mineTimeInfoItem* plate = controller->mainPage()->robItem();
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect box = orv::test::worldBox(*plate);
+  using C = mineUi::UIMineController;
+  for (const char* name : {C::kRecordButton, C::kHelpButton, C::kRuleButton}) {
+    auto* round = controller->uiWidget()->seekByName(name);
+    ASSERT_NE(round, nullptr) << name;
+    EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*round)))
+        << name << ": the plate ends at " << box.maxX() << ", the button starts at " << orv::test::worldBox(*round).minX();
+  }
+  // Still on the page's right, above its cards.
+  EXPECT_GT(box.minX(), orv::test::worldBox(*controller->mainPage()).minX() + 480);
 }
 
 // The page arrows stand at the screen's sides, beside the round buttons
