@@ -37,6 +37,10 @@
 #include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
 #include "app/uitab/arena/icon/playerIcon.h"
 #include "support/DrawOrder.h"
+#include "support/DrawnInks.h"
+#include "support/InEachLanguage.h"
+#include "support/WorldBox.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "app/uitab/mine/selectHeroPanel/selectMineHero.h"
 #include "app/uitab/privateShop/playerInfo/heroIcon.h"
 
@@ -494,6 +498,33 @@ TEST_F(MineBoards, TheHeadsLevelIsDrawnOverTheFightsSwordsAndTheArrow) {
       EXPECT_FALSE(orv::test::drawnOverText(*flag, *level, *c)) << c->getName() << " " << c->typeName();
     }
   }
+}
+
+TEST_F(MineBoards, AFlagsNameStandsInsideTheFlagsBoxInBothLanguages) {
+  // Drawn with the shipped font and shadow, the name over the flag keeps to
+  // the flag's box, its tops and its descenders: the box is what a finger
+  // on the name reaches and what the board's neighbours stand clear of.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  mineM->init(Json{{"PlayerID", 9001}, {"MNum", 0}, {"MLst", Json::array()}, {"Energy", 10}});
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (const char* name : {"黑貂", "杜松", "Juniper"}) {
+      for (int pos : {0, 1}) {
+        SCOPED_TRACE(language + " " + name + " slot " + std::to_string(pos));
+        auto p = page(7);
+        auto flag = mineUi::minePlayerInfo::create(p.get(), pos, Json{{"PlayerID", kHelper}, {"Nickname", name}, {"Lvl", 20}});
+        p->addChild(flag);
+        const auto inks =
+            orv::test::inksUnder(orv::test::drawnInks([&] { runFor(1.0 / 32); }), *flag->nameLabel());
+        ASSERT_EQ(inks.size(), 1u);
+        const engine::Rect box = orv::test::worldBox(*flag);
+        EXPECT_GE(inks[0].ink.minY(), box.minY()) << inks[0].line;
+        EXPECT_LE(inks[0].ink.maxY(), box.maxY()) << inks[0].line << " over the box's top " << box.maxY();
+        EXPECT_GE(inks[0].ink.minX(), box.minX()) << inks[0].line;
+        EXPECT_LE(inks[0].ink.maxX(), box.maxX()) << inks[0].line;
+        p->removeFromParent();
+      }
+    }
+  });
 }
 
 TEST_F(MineBoards, BoardsOfTheOtherKindsTellOrChooseTheirSlot) {

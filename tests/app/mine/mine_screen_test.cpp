@@ -10,7 +10,10 @@
 #include "app/uitab/common/button/PanelBackButton.h"
 #include "app/uitab/mine/UIMineController.h"
 #include "app/uitab/mine/mineMain.h"
+#include "app/uitab/mine/mineTimeInfoItem.h"
 #include "app/uitab/mine/selectHeroPanel/selectMine.h"
+#include "app/uitab/mine/mineDefRecord/mineRecordScreen.h"
+#include "app/uitab/mine/mineTimeInfoItem.h"
 #include "engine/input/TouchListener.h"
 #include "support/WorldBox.h"
 #include "engine/backend/sdl/TtfTextService.h"
@@ -139,6 +142,81 @@ TEST_F(UIMineControllerTest, TheRecordsTitleStandsBetweenTheResourceBarAndTheLis
     EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*controller->recordArea()))) << c->getName();
   }
   EXPECT_EQ(parts, 3);
+}
+
+// The bottom bar's claim-all button stands on the bar's line with the
+// claimable count, below the records' list: standing up from that line, it
+// and its marker covered the lowest row's energy amount.
+TEST_F(UIMineControllerTest, TheClaimAllButtonAndItsMarkerStandBelowTheRecordsListInBothLanguages) {
+  orv::test::inEachLanguage([&](const std::string& language) {
+    SCOPED_TRACE(language);
+    fill(block());
+    open();
+    auto* record = dynamic_cast<engine::ui::Widget*>(
+        controller->uiWidget()->seekByName(mineUi::UIMineController::kRecordButton));
+    ASSERT_NE(record, nullptr);
+    record->simulateTouch(engine::ui::TouchEventType::Began);
+    record->simulateTouch(engine::ui::TouchEventType::Ended);
+    Json logs = Json::array();
+    for (int i = 1; i <= 4; ++i)
+      logs.push_back({{"Idx", i},
+                      {"PlayerID", 700 + i},
+                      {"ChlgPIf", Json{{"PlayerID", 700 + i}, {"Nickname", "Rook"}, {"MID", 2}, {"Lvl", 41}}.dump()},
+                      {"ChlgTime", serverNow(-60 * i)},
+                      {"ChlgRlt", 0},
+                      {"IsGetEnergy", 0},
+                      {"NoteType", 0},
+                      {"ChlgMsg", "hi"},
+                      {"ChlgID", 700 + i}});
+    ASSERT_NO_FATAL_FAILURE(pushed("msgid_P_GET_DEFENSE_MLOG_ACK", {{"Num", 4}, {"LogLst", logs}}, MINE_DEF_RECORD));
+    ASSERT_TRUE(controller->recordsShown());
+    ASSERT_TRUE(controller->claimMarkerShown());
+    ASSERT_TRUE(controller->records() && controller->records()->list());
+    const engine::Rect list = orv::test::worldBox(*controller->records()->list());
+    auto* panel = controller->uiWidget()->seekByName("mine_records_panel");
+    ASSERT_NE(panel, nullptr);
+    auto* claim = panel->seekByName("mine_claim_all");
+    ASSERT_NE(claim, nullptr);
+    const engine::Rect button = orv::test::worldBox(*claim);
+    EXPECT_FALSE(orv::test::boxesOverlap(button, list)) << "the button's top " << button.maxY() << ", the list's foot " << list.minY();
+    for (const auto& c : claim->getChildren()) {
+      if (!c->isVisible()) continue;
+      EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*c), list)) << c->typeName();
+    }
+    // The button, the energy picture and the count share the bar's line.
+    int onBar = 0;
+    const float barLine = orv::test::boxCentre(orv::test::worldBox(*claim)).y;
+    for (const auto& c : panel->getChildren()) {
+      const engine::Rect box = orv::test::worldBox(*c);
+      if (box.minY() > list.minY() || box.maxY() > list.maxY()) continue;  // not in the bar, or the whole panel
+      ++onBar;
+      EXPECT_NEAR(orv::test::boxCentre(box).y, barLine, 1) << c->typeName();
+    }
+    EXPECT_EQ(onBar, 4);
+    close();
+  });
+}
+
+// The rob's time plate at the main page's top right stands clear of the
+// round buttons down the screen's right side, which reach over the page's
+// edge: on the defence record button it hid the button's face and took its
+// taps.
+TEST_F(UIMineControllerTest, TheRobsTimePlateStandsClearOfTheRoundButtons) {
+  fill(blockWith({ownMine(1, 1, kHourMine + 600), ownMine(2, 2, 600)}, robTarget(1)));
+  open();
+  ASSERT_TRUE(controller->mainPage());
+  const mineUi::mineTimeInfoItem* plate = controller->mainPage()->robItem();
+  ASSERT_NE(plate, nullptr);
+  const engine::Rect box = orv::test::worldBox(*plate);
+  using C = mineUi::UIMineController;
+  for (const char* name : {C::kRecordButton, C::kHelpButton, C::kRuleButton}) {
+    auto* round = controller->uiWidget()->seekByName(name);
+    ASSERT_NE(round, nullptr) << name;
+    EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*round)))
+        << name << ": the plate ends at " << box.maxX() << ", the button starts at " << orv::test::worldBox(*round).minX();
+  }
+  // Still on the page's right, above its cards.
+  EXPECT_GT(box.minX(), orv::test::worldBox(*controller->mainPage()).minX() + 480);
 }
 
 // The page arrows stand at the screen's sides, beside the round buttons

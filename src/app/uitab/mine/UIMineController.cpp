@@ -313,13 +313,16 @@ void UIMineController::buildRecordsPanel() {
     if (side > 0) flower->setScaleX(-1);
     recordsPanel_->addChild(flower, 2);
   }
-  // the bottom bar: the claimable energy and the claim-all
+  // the bottom bar: the claimable energy and the claim-all, each centred on
+  // the bar's line; standing up from it, the button and its marker reached
+  // over the list's lowest row and hid its energy amount
   const float barY = 40;
   auto claimText = ui::Text::create(mineLang("可领取") + langMarks("："), kFont, 22);
   claimText->setAnchorPoint(Vec2(1, 0.5f));
   claimText->setPosition(full.width / 2 - 60, barY);
   recordsPanel_->addChild(claimText, 2);
   auto icon = ui::ImageView::create(kEnergyPicture);
+  icon->setAnchorPoint(Vec2(0.5f, 0.5f));
   icon->setPosition(full.width / 2 - 35, barY);
   recordsPanel_->addChild(icon, 2);
   claimableLabel_ = ui::Text::create("", kFont, 22);
@@ -330,6 +333,7 @@ void UIMineController::buildRecordsPanel() {
   auto claim = ui::Button::create("res/common/texture/button/btn_1.png");
   claim->setName("mine_claim_all");
   claim->setTitleText(mineLang("一键领取"));
+  claim->setAnchorPoint(Vec2(0.5f, 0.5f));
   claim->setPosition(full.width / 2 + 200, barY);
   claim->addTouchEventListener([self](ui::Widget&, TouchEventType t) {
     if (t != TouchEventType::Ended) return;

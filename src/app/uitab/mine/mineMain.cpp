@@ -27,6 +27,10 @@ namespace {
 constexpr const char* kSoundDir = "res/common/sounds/effect/button/";
 constexpr engine::Color3B kPriceYellow{255, 255, 0};
 constexpr float kColumnLeft = 10, kColumnTop = 40;
+// The rob's plate keeps this far in from the page's right edge: the screen's
+// round buttons down its right side reach 43 points over that edge, and the
+// plate stood on the defence record button.
+constexpr float kRobColumnRight = 60;
 
 std::shared_ptr<BaseLabel> shadowLabel(const std::string& text, float size) {
   auto label = BaseLabel::create();
@@ -172,7 +176,7 @@ void mineMain::placeTimeItems(const std::vector<minePage*>& pages) {
   const float top = getContentSize().height - kColumnTop;
   if (!pages.empty() && pages.back() && pages.back()->getOwnIdx()) {
     robItem_ = mineTimeInfoItem::create(true, weakPage(pages.back()), uiC_);
-    robItem_->setPosition({getContentSize().width - mineTimeInfoItem::kWidth - kColumnLeft, top});
+    robItem_->setPosition({getContentSize().width - mineTimeInfoItem::kWidth - kRobColumnRight, top});
     addChild(robItem_, 5);
   }
   for (minePage* page : pages) {

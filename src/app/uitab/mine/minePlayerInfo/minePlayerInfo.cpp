@@ -1,5 +1,6 @@
 #include "app/uitab/mine/minePlayerInfo/minePlayerInfo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Audio.h"
@@ -97,6 +98,9 @@ void minePlayerInfo::build() {
   name_->setAnchorPoint({0.5f, 0});
   name_->setPosition(kFlagW / 2, flagTop + kNameGap);
   addChild(name_, 3);
+  // The flag's box runs up to the name's top: the name is the flag's, and
+  // over the box's top its letters stood outside what holds them.
+  setContentSize({kFlagW, std::max(kFlagH, flagTop + kNameGap + name_->getContentSize().height)});
   head_ = arenaIcon::playerIcon::create();
   head_->init(getPlayerMID(slotWhole(&playerIf_, "MID").value_or(0)), slotWhole(&playerIf_, "Lvl"));
   head_->setLen(kHeadSide);
