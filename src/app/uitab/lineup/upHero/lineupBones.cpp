@@ -8,6 +8,7 @@
 #include "app/common/events/LineUpEvents.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/LineupPayload.h"
+#include "app/uitab/common/DrawnOver.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
 
 namespace orv::app {
@@ -46,18 +47,6 @@ std::optional<engine::Rect> lineupBones::bodyOnScreen() const {
   return onScreen(*h, pose);
 }
 
-bool lineupBones::drawnUnder(const lineupBones& other) const {
-  if (other.getLocalZOrder() != getLocalZOrder()) return other.getLocalZOrder() > getLocalZOrder();
-  const engine::Node* grid = getParent();
-  if (!grid) return false;
-  // The same depth: the one added later is drawn later.
-  for (const auto& c : grid->getChildren()) {
-    if (c.get() == this) return true;
-    if (c.get() == &other) return false;
-  }
-  return false;
-}
-
 bool lineupBones::hitTest(engine::Vec2 world) const {
   const std::optional<engine::Rect> body = bodyOnScreen();
   if (!body || !body->contains(world) || !isInsideClippingAncestors(world)) return false;
@@ -65,7 +54,7 @@ bool lineupBones::hitTest(engine::Vec2 world) const {
   if (!grid) return true;
   for (const auto& c : grid->getChildren()) {
     const auto* other = dynamic_cast<const lineupBones*>(c.get());
-    if (!other || other == this || !other->isVisible() || !drawnUnder(*other)) continue;
+    if (!other || other == this || !other->isVisible() || !drawnOver(*other, *this)) continue;
     if (const auto b = other->bodyOnScreen(); b && b->contains(world)) return false;
   }
   return true;

@@ -67,8 +67,6 @@ class lineupBones : public heroBonseProBar {
   engine::Vec2 toGrid(engine::Vec2 world) const;
   void takeOff();
   void postMoveEnd(engine::Vec2 gridPoint);
-  // Whether `other`, a figure on the same grid, is drawn over this one.
-  bool drawnUnder(const lineupBones& other) const;
 
   std::weak_ptr<engine::Node> fromClass_;
   int idx_;
