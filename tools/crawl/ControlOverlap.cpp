@@ -191,10 +191,11 @@ void collect(const Node& n, int depth, const std::set<const Node*>& others, std:
 // press only on what a player sees of them: the widget's own hit test turns
 // down the part of its box that a nearer one covers, or that its figure
 // leaves empty. There a press is not for it, whatever its pictures hold, so
-// its ink is read only where it takes the press. A point of its box that its
-// hit test turns down only because a clipping panel cuts it is cut by the
-// panel's area already; a plain widget takes every other point of its box,
-// and its ink is read whole.
+// its ink is read only where it takes the press, inside its box or out of it
+// (a flash round a figure's feet may rise above the figure's square). A
+// point of its box that its hit test turns down only because a clipping
+// panel cuts it is cut by the panel's area already; a plain widget takes
+// every other point of its box, and its ink is read whole.
 //
 // Whether a widget's hit test turns anything down is probed first on a grid
 // of its box, so that a plain widget costs a few dozen probes: a shape that
@@ -216,15 +217,12 @@ bool turnsDownPartOfItsBox(const ui::Widget& w) {
 void keepWherePressed(const Node& control, Ink& ink) {
   const auto* w = dynamic_cast<const ui::Widget*>(&control);
   if (!w || !turnsDownPartOfItsBox(*w)) return;
-  const engine::Size size = w->getContentSize();
-  const Rect own(0, 0, size.width, size.height);
   for (int y = 0; y < ink.h; ++y)
     for (int x = 0; x < ink.w; ++x) {
       uint8_t& cell = ink.on[static_cast<size_t>(y * ink.w + x)];
       if (!cell) continue;
       const Vec2 centre(static_cast<float>(ink.x0 + x) + 0.5f, static_cast<float>(ink.y0 + y) + 0.5f);
-      if (own.contains(w->convertToNodeSpace(centre)) && w->isInsideClippingAncestors(centre) && !w->hitTest(centre))
-        cell = 0;
+      if (!w->hitTest(centre)) cell = 0;
     }
 }
 
