@@ -6,9 +6,9 @@
 
 #include "app/ObjNotificationM.h"
 #include "app/common/events/LineUpEvents.h"
+#include "app/uitab/common/DrawnOver.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/LineupPayload.h"
-#include "app/uitab/common/DrawnOver.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
 
 namespace orv::app {
