@@ -1741,6 +1741,57 @@ TEST_F(CrawlPlanted, TwoButtonsWhosePicturesOverlapAreReportedWithBothPathsAndTh
   EXPECT_EQ(r.violations.size(), 1u) << listed(r);
 }
 
+// A faced button that takes no press inside `leftOut` (in its own space),
+// as a card standing behind a nearer one leaves out the part the nearer
+// covers.
+class CardButton : public engine::ui::Button {
+ public:
+  engine::Rect leftOut;
+  bool hitTest(Vec2 world) const override {
+    return !leftOut.contains(convertToNodeSpace(world)) && Button::hitTest(world);
+  }
+};
+
+void cardButton(Widget& settings, const std::string& name, const std::string& title, Vec2 at,
+                const std::function<void()>& flip, engine::Rect leftOut) {
+  auto b = engine::make<CardButton>();
+  b->setName(name);
+  b->setTitleText(title);
+  b->setTitleFontSize(22);
+  b->loadTextureNormal(kSolidFace);
+  b->setContentSize({120, 60});
+  b->setPosition(at);
+  b->leftOut = leftOut;
+  b->addClickEventListener([flip](Widget&) { flip(); });
+  settings.addChild(b);
+}
+
+// Cards in depth: the nearer one is drawn over the one behind, whose own
+// touch leaves out what the nearer covers, so every press is for the card a
+// person sees there. A card behind that still takes presses under the nearer
+// one is reported as any two faces standing on each other.
+TEST_F(CrawlPlanted, ACardBehindANearerOneIsReadWhereItTakesThePress) {
+  // Three pairs, each card behind added first and its nearer one 110 points
+  // to its left over its first 10 points across. The card behind leaves out
+  // (in its own space) all of that, a part the nearer one does not cover,
+  // or only half of it.
+  const CrawlReport r = crawl(cityWithSwitches([](Widget& settings, const std::function<void()>& flip) {
+    const std::pair<const char*, engine::Rect> behind[] = {
+        {"wholeBtn", {0, 0, 12, 60}}, {"elsewhereBtn", {90, 0, 30, 60}}, {"halfBtn", {0, 30, 12, 30}}};
+    float y = 450;
+    for (const auto& [name, leftOut] : behind) {
+      cardButton(settings, name, "Sound", {410, y}, flip, leftOut);
+      facedButton(settings, std::string("nearer") + name, "Music", {300, y}, flip);
+      y -= 120;
+    }
+  }));
+  ASSERT_EQ(r.count(ViolationKind::ControlOverlap), 2u) << listed(r);
+  for (const auto& v : r.violations) {
+    if (v.kind != ViolationKind::ControlOverlap) continue;
+    EXPECT_EQ(v.detail.find("wholeBtn"), std::string::npos) << v.detail;
+  }
+}
+
 TEST_F(CrawlPlanted, ControlsWhoseBoxesButNotTheirPicturesOverlapAreNotReported) {
   // What the red dot hides of the title's rim is the hidden-text rule's to
   // judge (its planted badge cases); here only the controls are.

@@ -187,6 +187,45 @@ void collect(const Node& n, int depth, const std::set<const Node*>& others, std:
   for (const auto& c : n.getChildren()) collect(*c, depth + 1, others, out);
 }
 
+// Pictures standing in depth (figures in rows, goods on a ring) each take a
+// press only on what a player sees of them: the widget's own hit test turns
+// down the part of its box that a nearer one covers, or that its figure
+// leaves empty. There a press is not for it, whatever its pictures hold, so
+// its ink is read only where it takes the press, inside its box or out of it
+// (a flash round a figure's feet may rise above the figure's square). A
+// point of its box that its hit test turns down only because a clipping
+// panel cuts it is cut by the panel's area already; a plain widget takes
+// every other point of its box, and its ink is read whole.
+//
+// Whether a widget's hit test turns anything down is probed first on a grid
+// of its box, so that a plain widget costs a few dozen probes: a shape that
+// falls between the probes is read whole, which reports more, never less.
+bool turnsDownPartOfItsBox(const ui::Widget& w) {
+  constexpr int kProbes = 12;
+  const engine::Size size = w.getContentSize();
+  if (size.width <= 0 || size.height <= 0) return false;
+  for (int j = 0; j < kProbes; ++j)
+    for (int i = 0; i < kProbes; ++i) {
+      const Vec2 local(size.width * (static_cast<float>(i) + 0.5f) / kProbes,
+                       size.height * (static_cast<float>(j) + 0.5f) / kProbes);
+      const Vec2 world = w.convertToWorldSpace(local);
+      if (w.isInsideClippingAncestors(world) && !w.hitTest(world)) return true;
+    }
+  return false;
+}
+
+void keepWherePressed(const Node& control, Ink& ink) {
+  const auto* w = dynamic_cast<const ui::Widget*>(&control);
+  if (!w || !turnsDownPartOfItsBox(*w)) return;
+  for (int y = 0; y < ink.h; ++y)
+    for (int x = 0; x < ink.w; ++x) {
+      uint8_t& cell = ink.on[static_cast<size_t>(y * ink.w + x)];
+      if (!cell) continue;
+      const Vec2 centre(static_cast<float>(ink.x0 + x) + 0.5f, static_cast<float>(ink.y0 + y) + 0.5f);
+      if (!w->hitTest(centre)) cell = 0;
+    }
+}
+
 Ink inkOf(const Node& control, const std::set<const Node*>& others) {
   std::vector<Placed> pictures;
   collect(control, 0, others, pictures);
@@ -231,6 +270,7 @@ Ink inkOf(const Node& control, const std::set<const Node*>& others) {
           if (inkAt(p.drawn, px, py)) cell = 1;
         }
     }
+  keepWherePressed(control, ink);
   return ink;
 }
 

@@ -19,7 +19,9 @@ inline constexpr int kOverlapSpan = 5;
 // One line per pair of `controls` whose inks overlap by `kOverlapSpan`
 // points or more each way: both controls' paths. Left out are a control
 // inside the other (a row and the buttons on it), a badge drawn on a
-// control, a backdrop and a surface a finger drags.
+// control, a backdrop and a surface a finger drags. A control whose own hit
+// test turns down part of its box (a card behind a nearer one) is read only
+// where it takes the press.
 std::vector<std::string> controlOverlaps(const std::vector<Control>& controls);
 
 }  // namespace orv::crawl

@@ -419,6 +419,58 @@ TEST_F(LineupGrid, FivePixelsIsATapAndSixADrag) {
   }
 }
 
+// The squares the figures stand in are larger than the heroes and reach over
+// the slots behind: a press on what the player sees of a hero picks that
+// hero, a press on an empty part of a square picks no one.
+TEST_F(LineupGrid, APressPicksTheHeroDrawnThereAndNotTheSquareInFront) {
+  // One column: slot 6 in front, 5 in the middle, 4 at the back.
+  auto box = open({{6, 1}, {5, 2}, {4, 4}});
+  waitForFigures(*box);
+  const lineupBones* front = box->figureAt(6);
+  const lineupBones* middle = box->figureAt(5);
+  ASSERT_TRUE(front && middle);
+  const auto frontBody = front->bodyOnScreen(), middleBody = middle->bodyOnScreen();
+  ASSERT_TRUE(frontBody && middleBody);
+  auto inFrontSquare = [&](Vec2 p) {
+    const Vec2 l = front->convertToNodeSpace(p);
+    return l.x >= 0 && l.x <= 140 && l.y >= 0 && l.y <= 140;
+  };
+  // The middle hero's legs inside the front figure's square but off its body.
+  std::optional<Vec2> legs;
+  const float x = middleBody->minX() + middleBody->size.width / 2;
+  for (float y = middleBody->minY() + 2; y < middleBody->maxY() && !legs; y += 2)
+    if (inFrontSquare({x, y}) && !frontBody->contains({x, y})) legs = Vec2{x, y};
+  ASSERT_TRUE(legs) << "the front square reaches over the middle hero";
+  // Beside the front hero, in its square, where no hero stands.
+  const Vec2 beside{frontBody->maxX() + 8, frontBody->minY() + 10};
+  ASSERT_TRUE(inFrontSquare(beside));
+  struct Case {
+    Vec2 at;
+    std::optional<int> hero;
+  };
+  const Case cases[] = {
+      {*legs, 2},
+      {{frontBody->minX() + frontBody->size.width / 2, frontBody->minY() + 10}, 1},
+      {beside, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    posted.clear();
+    tap(c.at.x, c.at.y);
+    if (!c.hero) {
+      EXPECT_EQ(count(LINEUP_SELECT_HERO_RMV), 0) << c.at.x << "," << c.at.y;
+      continue;
+    }
+    ASSERT_EQ(count(LINEUP_SELECT_HERO_RMV), 1) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(last(LINEUP_SELECT_HERO_RMV)->payload["id"], *c.hero) << c.at.x << "," << c.at.y;
+    setLineupIconMoving(false);
+    box->removeFromParent();
+    box = open({{6, 1}, {5, 2}, {4, 4}});
+    waitForFigures(*box);
+    front = box->figureAt(6);
+    middle = box->figureAt(5);
+  }
+}
+
 TEST_F(LineupGrid, AThrowOffThePlayAreaTakesTheHeroOffAndOneOnItEndsADrag) {
   auto box = open({{6, 1}, {4, 2}});
   waitForFigures(*box);

@@ -435,6 +435,54 @@ TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
   });
 }
 
+// The cards stand behind each other on the ring: each takes a press only on
+// the part of it a player sees, so a press where the front card stands over
+// its neighbour is the front card's alone, and the neighbour's own touch area
+// leaves that part out.
+TEST_F(goodsItemTest, APressOnTheRingBelongsToTheCardSeenThere) {
+  using Screen = uiPrivateShopController;
+  const std::vector<ShopCell> world = worldGoods();
+  auto panel = engine::Node::create();
+  scene->addChild(panel);
+  std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
+  std::vector<std::shared_ptr<EllipseItem>> items;
+  for (size_t i = 1; i <= world.size(); ++i) {
+    auto card = ellipseGoodsItem::create(world[i - 1], static_cast<int>(i), SHOP_MYSTERY, goodsViewer(false, false));
+    ASSERT_TRUE(card);
+    panel->addChild(card);
+    cards.push_back(card);
+    items.push_back(card);
+  }
+  auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy, Screen::kCarouselW,
+                                             Screen::kCarouselH, panel);
+  carousel->setItem(items);
+  const ellipseGoodsItem& front = *cards.back();
+  const ellipseGoodsItem& right = *cards.front();  // the first card stands just right of the front one
+  const engine::Rect frontBox = orv::test::worldBox(front), rightBox = orv::test::worldBox(right);
+  const engine::Rect shared = frontBox.intersection(rightBox);
+  ASSERT_GT(shared.size.width, 10) << "the front card stands over its neighbour";
+  const engine::Vec2 under{shared.minX() + shared.size.width / 2, shared.minY() + shared.size.height / 2};
+  const engine::Vec2 seen{rightBox.maxX() - 5, rightBox.minY() + rightBox.size.height / 2};
+  ASSERT_FALSE(frontBox.contains(seen));
+  EXPECT_TRUE(front.hitTest(under));
+  EXPECT_FALSE(right.hitTest(under)) << "the neighbour's part under the front card takes no press";
+  EXPECT_TRUE(right.hitTest(seen));
+  // The front card opens at once; the neighbour turns to the front first.
+  posted.clear();
+  tap(under.x, under.y);
+  auto p = lastBuy();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->index, static_cast<int>(world.size()));
+  posted.clear();
+  tap(seen.x, seen.y);
+  for (int i = 0; i < 100 && carousel->snapping(); ++i) frame(0.05);
+  p = lastBuy();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->index, 1);
+  carousel->removeSelf();
+  panel->removeFromParent();
+}
+
 TEST_F(goodsItemTest, ChoosingACellPostsItsBuyEvent) {
   struct Case {
     ShopCell cell;

@@ -1,10 +1,12 @@
 #include "app/uitab/lineup/upHero/lineupBones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/ObjNotificationM.h"
 #include "app/common/events/LineUpEvents.h"
+#include "app/uitab/common/DrawnOver.h"
 #include "app/uitab/lineup/LineupDef.h"
 #include "app/uitab/lineup/LineupPayload.h"
 #include "app/uitab/lineup/selectHero/listViewCtrl.h"
@@ -12,6 +14,12 @@
 namespace orv::app {
 namespace {
 
+// A rectangle of `node`'s space on the screen.
+engine::Rect onScreen(const engine::Node& node, const engine::Rect& r) {
+  const engine::Vec2 a = node.convertToWorldSpace({r.minX(), r.minY()});
+  const engine::Vec2 b = node.convertToWorldSpace({r.maxX(), r.maxY()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
 
 }  // namespace
 
@@ -25,6 +33,31 @@ std::shared_ptr<lineupBones> lineupBones::create(std::weak_ptr<engine::Node> gri
 
 bool lineupBones::onPlayArea(engine::Vec2 s) {
   return s.x >= kAreaLeft && s.x <= kAreaRight && s.y >= kAreaBottom && s.y <= kAreaTop;
+}
+
+std::optional<engine::Rect> lineupBones::bodyOnScreen() const {
+  const herobBones* h = hero();
+  if (!h || !built()) return std::nullopt;
+  if (const engine::ui::Layout* plate = h->standInPlate()) {
+    const engine::Size s = plate->getContentSize();
+    return onScreen(*plate, {0, 0, s.width, s.height});
+  }
+  const engine::Rect pose = h->getBonesBoundingBox();
+  if (pose.size.width <= 0 || pose.size.height <= 0) return std::nullopt;
+  return onScreen(*h, pose);
+}
+
+bool lineupBones::hitTest(engine::Vec2 world) const {
+  const std::optional<engine::Rect> body = bodyOnScreen();
+  if (!body || !body->contains(world) || !isInsideClippingAncestors(world)) return false;
+  const engine::Node* grid = getParent();
+  if (!grid) return true;
+  for (const auto& c : grid->getChildren()) {
+    const auto* other = dynamic_cast<const lineupBones*>(c.get());
+    if (!other || other == this || !other->isVisible() || !drawnOver(*other, *this)) continue;
+    if (const auto b = other->bodyOnScreen(); b && b->contains(world)) return false;
+  }
+  return true;
 }
 
 void lineupBones::initTouch() {

@@ -9,6 +9,12 @@
 // (60 <= x <= 645, 25 <= y <= 615 on the screen) throws the hero off. While
 // an icon flies or the first figures load, releases only put the figure
 // back, wherever the finger is let go.
+//
+// The figure takes a press on its body as drawn (its pose's box, or its
+// placeholder's plate), not on the whole square it stands in: the squares of
+// neighbouring slots cover the figures behind and beside, so a press on a
+// hero's legs would pick the hero standing in front. Where a nearer figure
+// stands over this one, the press is the nearer one's, as the player sees it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +53,10 @@ class lineupBones : public heroBonseProBar {
 
   // Whether a screen point lies on the play area a drag may end on.
   static bool onPlayArea(engine::Vec2 screen);
+
+  bool hitTest(engine::Vec2 world) const override;
+  // The figure's body on the screen; none before it is built or without a pose.
+  std::optional<engine::Rect> bodyOnScreen() const;
 
  protected:
   void initTouch() override;

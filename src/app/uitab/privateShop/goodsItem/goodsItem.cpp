@@ -10,6 +10,7 @@
 #include "app/models/privateShop/priShopM.h"
 #include "app/props/goodsprop.h"
 #include "app/props/shopkindprop.h"
+#include "app/uitab/common/DrawnOver.h"
 #include "base/Log.h"
 #include "engine/actions/Actions.h"
 
@@ -212,6 +213,17 @@ void ellipseGoodsItem::showWords(const std::function<bool(const engine::Rect&)>&
   show({moneyIcon(), moneyLabel()});
   show({countLabel()});
   if (!disText(discount()).empty()) show({disTag()});
+}
+
+bool ellipseGoodsItem::hitTest(engine::Vec2 world) const {
+  if (!goodsItem::hitTest(world)) return false;
+  const engine::Node* ring = getParent();
+  if (!ring) return true;
+  for (const auto& c : ring->getChildren()) {
+    const auto* other = dynamic_cast<const ellipseGoodsItem*>(c.get());
+    if (other && other->isVisible() && drawnOver(*other, *this) && other->goodsItem::hitTest(world)) return false;
+  }
+  return true;
 }
 
 void ellipseGoodsItem::setStateEState(const EllipseLook& look) {

@@ -88,7 +88,9 @@ class goodsItem : public baseItem {
   LifeToken life_;
 };
 
-// The cell on the carousel.
+// The cell on the carousel. The cells stand behind each other on the ring;
+// a cell takes a press only on the part of it a player sees, where no nearer
+// cell stands over it.
 class ellipseGoodsItem : public goodsItem, public EllipseItem {
  public:
   ellipseGoodsItem(const ShopCell& cell, int index, int shopType, GoodsPrice price);
@@ -104,6 +106,8 @@ class ellipseGoodsItem : public goodsItem, public EllipseItem {
   // The name; the price with its coin; the count; the discount tag, when the
   // cell has a discount. Each shows or hides as one.
   void showWords(const std::function<bool(const engine::Rect&)>& seen) override;
+
+  bool hitTest(engine::Vec2 world) const override;
 };
 
 }  // namespace orv::app::priShop
