@@ -26,6 +26,7 @@
 #include "app/uitab/heroEquip/EquipInfoPanel.h"
 #include "app/uitab/heroEquip/heroEquipProp.h"
 #include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
 #include "support/InEachLanguage.h"
 #include "support/TextOverlap.h"
 #include "support/WorldBox.h"
@@ -352,6 +353,42 @@ TEST_F(Card, TheHeadersLastLineStandsAboveTheGemHolesAndTheFittingButtonInBothLa
         }
         shown->removeFromParent();
       }
+    }
+  });
+}
+
+TEST_F(Card, TheHeadersLettersStayInsideItsBlockInBothLanguages) {
+  // The career line closes the block at its foot: its letters hung below it.
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  enter(40);
+  std::vector<int64_t> items;
+  for (const props::EquipRow& row : props::equipprop().rows())
+    if (heroEquipProp::equipCareerConfig(heroEquipProp::getEquipEpCareerID(row.ID))) items.push_back(row.ID);
+  ASSERT_FALSE(items.empty());
+  orv::test::inEachLanguage([&](const std::string& language) {
+    for (int64_t item : {items.front(), items.back()}) {
+      SCOPED_TRACE(std::to_string(item) + " " + language);
+      auto shown = EquipInfoPanel::create();
+      scene->addChild(shown);
+      shown->setData(item);
+      ASSERT_NE(shown->top(), nullptr);
+      ASSERT_NE(shown->top()->labCareer(), nullptr);
+      const auto inks = orv::test::inksUnder(orv::test::drawnInks([&] { frame(); }), *shown->top());
+      const engine::Rect block = orv::test::worldBox(*shown->top());
+      bool careerDrawn = false;
+      for (const auto& line : inks) {
+        careerDrawn = careerDrawn || line.label == shown->top()->labCareer();
+        EXPECT_GE(line.ink.minY(), block.minY()) << line.line;
+        EXPECT_LE(line.ink.maxY(), block.maxY()) << line.line;
+      }
+      EXPECT_TRUE(careerDrawn);
+      // Raised within the block, no line's letters run into another's.
+      for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+          const engine::Rect both = inks[i].ink.intersection(inks[j].ink);
+          EXPECT_FALSE(both.size.width > 2 && both.size.height > 2) << inks[i].line << " and " << inks[j].line;
+        }
+      shown->removeFromParent();
     }
   });
 }

@@ -41,6 +41,7 @@
 #include "app/uitab/heroAttr/UIHeroDetail/heroChip.h"
 #include "app/uitab/heroAttr/UIHeroDetail/starUpDB.h"
 #include "app/uitab/vip/costNotEnough.h"
+#include "engine/backend/sdl/TtfTextService.h"
 #include "engine/ui/ImageView.h"
 #include "support/WorldBox.h"
 #include "engine/ui/Layout.h"
@@ -565,6 +566,40 @@ TEST_F(HeroDesc, TheOneKeyButtonsStandClearOfTheSlotsAndTheGrowthButtonsInBothLa
         EXPECT_FALSE(orv::test::standOnEachOther(box, other)) << oneKey->getName() << " and " << name;
       }
     }
+    close();
+    runFor(0.1);
+  });
+}
+
+// The level stood inside the first equipment slot, half under its picture.
+TEST_F(HeroDesc, TheLevelStandsClearOfEveryEquipmentSlotInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  own({heroDescRecord(1, 21, 3, 60)});
+  orv::test::inEachLanguage([&] {
+    HeroAttrPartMakers m = loggedMakers();
+    m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
+    m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
+    ui = UIHeroAttrController::open(ownList({1}), 1, std::nullopt, std::nullopt, m);
+    ASSERT_TRUE(ui);
+    runFor(0.2);
+    auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(desc().lvLab(), nullptr);
+    EXPECT_FALSE(desc().lvLab()->getString().empty());
+    const engine::Rect level = orv::test::worldBox(*desc().lvLab());
+    const engine::Node* plate = desc().lvLab()->getParent()->getChildByName("Image_hero_lvl");
+    ASSERT_NE(plate, nullptr);
+    for (int slot = 1; slot <= 6; ++slot) {
+      const engine::Node* host = strip->getChildByName("Image_equip_btn" + std::to_string(slot));
+      ASSERT_NE(host, nullptr);
+      const engine::Rect box = orv::test::worldBox(*host);
+      EXPECT_FALSE(orv::test::boxesOverlap(level, box)) << "the level and slot " << slot;
+      EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*plate), box)) << "the level's plate and slot " << slot;
+    }
+    // Inside the header's own side, clear of the name's plate.
+    const engine::Rect side = orv::test::worldBox(*S().basePanel()->getChildByName("allBgPanel"));
+    EXPECT_TRUE(orv::test::boxWithin(level, side));
+    EXPECT_FALSE(orv::test::boxesOverlap(level, orv::test::worldBox(*S().basePanel()->getChildByName("Image_hero_name_bg"))));
     close();
     runFor(0.1);
   });

@@ -24,6 +24,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
+#include "support/InEachLanguage.h"
 #include "support/WorldBox.h"
 
 namespace orv::app::hero_screen_test {
@@ -115,6 +116,31 @@ TEST_F(HeaderWidgets, TheNameStandsOnItsPlateAndEachTilesPictureAndTagsOnTheTile
       EXPECT_TRUE(box.contains({r.minX(), r.minY()}) && box.contains({r.maxX(), r.maxY()})) << tag->getName();
     }
   }
+}
+
+// The last emblem tile's frame ran under the quality-up button's left edge.
+TEST_F(HeaderWidgets, EveryTileStandsClearOfTheQualityUpButtonInBothLanguages) {
+  setHero(21, 3, 30);
+  orv::test::inEachLanguage([&] {
+    // The screen again in this language: the board reads the button once.
+    close();
+    open(ownList({1}), 1);
+    heroBadge board(base());
+    board.setBadgeData(hero());
+    ASSERT_NE(board.colorUpBtn(), nullptr);
+    ASSERT_TRUE(board.colorUpBtn()->isVisible());
+    const engine::Rect button = orv::test::worldBox(*board.colorUpBtn());
+    int shown = 0;
+    for (int i = 0; i < 4; ++i) {
+      const badgeImg& tile = board.badge(i);
+      if (!tile.isVisible()) continue;
+      ++shown;
+      for (const engine::Node* part : {static_cast<const engine::Node*>(&tile.img()),
+                                       static_cast<const engine::Node*>(&tile.goodsColor())})
+        EXPECT_FALSE(orv::test::boxesOverlap(orv::test::worldBox(*part), button)) << "tile " << i;
+    }
+    EXPECT_EQ(shown, 4);
+  });
 }
 
 TEST_F(HeaderWidgets, TilesShowHeldAgainstNeededAndTheLevelTagsAndGlowOnlyWhenBothSuffice) {

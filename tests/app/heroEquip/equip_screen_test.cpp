@@ -34,6 +34,7 @@
 #include "app/uitab/heroEquip/CompEnterPanel.h"
 #include "engine/ui/WidgetHelper.h"
 #include "support/LogCapture.h"
+#include "support/WorldBox.h"
 
 namespace orv::app::equip_screen_test {
 namespace {
@@ -534,6 +535,46 @@ TEST_F(EquipScreen, AStrengtheningKeepsStateEightAndRefreshesTheCardAndTheSlot) 
   runFor(0.3);
   EXPECT_EQ(c.getState(), 0);
   EXPECT_EQ(c.strenPanel(), nullptr);
+}
+
+// The strengthening card covers the worn item's card: a finger where the
+// covered card's buttons stand (bare parts of the covering card) reached
+// them, taking the item off or starting a second strengthening.
+TEST_F(EquipScreen, TheStrengtheningCardLeavesNoButtonOfTheCardItCoversToTouch) {
+  EquipDressController& c = openScreen(20, wornAt(4), {{26001, 10}}, 4);
+  ASSERT_EQ(c.getState(), 0);
+  std::vector<engine::Rect> places;
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_NE(cardButton(*c.infoPanel(), i), nullptr);
+    places.push_back(orv::test::seenBox(*cardButton(*c.infoPanel(), i)));
+  }
+  c.pressFeature(EquipDressController::kStren);
+  ASSERT_EQ(c.getState(), 8);
+  ASSERT_NE(c.strenInfo(), nullptr);
+  EXPECT_FALSE(c.infoPanel()->isVisible());
+  const engine::Rect back = orv::test::seenBox(*cardButton(*c.strenInfo(), 0));
+  int tried = 0;
+  soundKeys();
+  for (const engine::Rect& place : places) {
+    // Where the covered button sticks out beside the covering card's own.
+    const float left = back.minX() - place.minX(), right = place.maxX() - back.maxX();
+    if (left <= 2 && right <= 2) continue;
+    const float x = left > right ? place.minX() + left / 2 : back.maxX() + right / 2;
+    ++tried;
+    orv::test::EngineFixture::tap(x, orv::test::boxCentre(place).y);
+    runFor(0.3);
+    EXPECT_EQ(c.getState(), 8);
+    EXPECT_NE(c.strenInfo(), nullptr);
+    // Both covered buttons open their step with this sound.
+    EXPECT_FALSE(has(soundKeys(), "panel_2_open")) << "a finger at " << x << " reached a covered button";
+  }
+  EXPECT_GT(tried, 0);
+  // Back on the worn view the card and its buttons are there again.
+  tap(c.returnButton());
+  runFor(0.3);
+  ASSERT_EQ(c.getState(), 0);
+  EXPECT_TRUE(c.infoPanel()->isVisible());
+  EXPECT_TRUE(c.infoPanel()->isEnabled());
 }
 
 TEST_F(EquipScreen, TheRouterArgumentNamesAnOwnedHeroAndASlotOneToSix) {

@@ -35,6 +35,11 @@ void EquipDressController::strenControl() {
   strenInfo_->strenAttrInfo(*worn);
   strenInfo_->setSubKindType(vo_->getSelctedKind().value_or(getEquipSubKindName()));
   left_->addChild(strenInfo_, 5);
+  // The card stands in the worn item's card's place: that card is put away
+  // while it shows, or a finger on its bare parts would reach the buttons
+  // of the card it hides.
+  infoPanel_->setVisible(false);
+  infoPanel_->setEnabled(false);
 
   strenPanel_ = EquipStrenPanel::create(nullptr, *worn, std::weak_ptr<EquipStrenController>(self()));
   strenPanel_->setWarnCallBack([w] {
@@ -77,6 +82,10 @@ void EquipDressController::strenBack() {
 
 void EquipDressController::removeStren() {
   dropStrenListeners();
+  if (strenInfo_) {
+    infoPanel_->setVisible(true);
+    infoPanel_->setEnabled(true);
+  }
   for (std::shared_ptr<engine::ui::Layout> p : {std::static_pointer_cast<engine::ui::Layout>(strenInfo_),
                                                 std::static_pointer_cast<engine::ui::Layout>(strenPanel_)})
     if (p) p->removeFromParent();

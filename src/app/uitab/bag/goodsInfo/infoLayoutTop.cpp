@@ -25,6 +25,12 @@ std::string captionOf(const char* text) { return withColon(getLangTxt(text)); }
 
 namespace {
 
+// The three lines under the name, 20 apart, stand on the block's foot: the
+// career line's letters and its shadow (a "y" or a "p" hanging lowest) end
+// at the block's lower edge, and the kind line's capitals still end under
+// the name's letters.
+constexpr float kTypeY = 54, kLevelY = 34, kCareerY = 14;
+
 std::shared_ptr<ui::Text> captionLabel(const std::string& text, float size = 20) {
   LabelParams p;
   p.text = text;
@@ -114,10 +120,10 @@ void infoLayoutTop::build() {
   // The kind stands on a line of its own, with the whole width after the
   // icon: an English kind ("Accessory") does not fit beside the use level.
   auto typeCap = captionLabel(captionOf("类型"));
-  typeCap->setPosition(100, 45);
+  typeCap->setPosition(100, kTypeY);
   addChild(typeCap);
   labType_ = valueLabel(type ? type->name : std::string());
-  labType_->setPosition(100 + typeCap->getContentSize().width, 45);
+  labType_->setPosition(100 + typeCap->getContentSize().width, kTypeY);
   labType_->setFitWidth(kWidth - labType_->getPositionX());
   addChild(labType_);
 
@@ -127,18 +133,18 @@ void infoLayoutTop::build() {
   if (isEquip && goods_) {
     level_ = goods_->getUseLvl();
     auto cap = captionLabel(getLangTxt("等级："));
-    cap->setPosition(100, 25);
+    cap->setPosition(100, kLevelY);
     addChild(cap);
     labLvl_ = valueLabel(std::to_string(*level_));
-    labLvl_->setPosition(100 + cap->getContentSize().width, 25);
+    labLvl_->setPosition(100 + cap->getContentSize().width, kLevelY);
     addChild(labLvl_);
     haveX = labLvl_->getPositionX() + labLvl_->getContentSize().width + kPairGap;
   }
   auto haveCap = captionLabel(captionOf("拥有"));
-  haveCap->setPosition(haveX, 25);
+  haveCap->setPosition(haveX, kLevelY);
   addChild(haveCap);
   labNum_ = valueLabel(countText(ownedCount(id_)));
-  labNum_->setPosition(haveX + haveCap->getContentSize().width, 25);
+  labNum_->setPosition(haveX + haveCap->getContentSize().width, kLevelY);
   labNum_->setFitWidth(kWidth - labNum_->getPositionX());
   addChild(labNum_);
 
@@ -146,7 +152,7 @@ void infoLayoutTop::build() {
     const int career = heroEquipProp::getEquipEpCareerID(id_);
     if (auto cfg = heroEquipProp::equipCareerConfig(career)) {
       auto cap = captionLabel(captionOf("专属"));
-      cap->setPosition(100, 5);
+      cap->setPosition(100, kCareerY);
       addChild(cap);
       LabelParams cp;
       cp.text = cfg->name_cn + getLangTxt("型");
@@ -154,7 +160,7 @@ void infoLayoutTop::build() {
       cp.color = cfg->txt_color;
       labCareer_ = MyLabel::newShadow(cp);
       labCareer_->setAnchorPoint({0, 0.5f});
-      labCareer_->setPosition(100 + cap->getContentSize().width, 5);
+      labCareer_->setPosition(100 + cap->getContentSize().width, kCareerY);
       addChild(labCareer_);
     }
   }

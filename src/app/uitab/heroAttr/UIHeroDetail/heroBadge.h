@@ -65,7 +65,9 @@ class heroBadge {
   static constexpr const char* kGuideName = "colorUpBtn";
   static constexpr double kGlowDelay = 0.1;
   static constexpr float kDescSize = 20, kLabelSize = 24;
-  static constexpr std::array<float, 4> kTileX{0, 85, 170, 255};
+  // The tiles' frames stand edge to edge, the last one clear of the
+  // quality-up button beside the board.
+  static constexpr std::array<float, 4> kTileX{0, 84, 168, 252};
 
   explicit heroBadge(engine::ui::Widget& basePanel);
   heroBadge(const heroBadge&) = delete;
