@@ -14,6 +14,9 @@
 #include "app/common/MyArm.h"
 #include "app/models/escort/EscortViewProp.h"
 #include "app/uitab/escort/playerList/roadClock.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -444,6 +447,56 @@ TEST_F(EscortPlayerListRoads, TheOwnCaravanSetOutOnFullRoadsTakesARoadAndTheOthe
                                     escortUi::escortNow(), 100))
         << other->caravan().Nickname;
   }
+}
+
+// The box a name stands in: the nearest sized widget above it that holds the
+// point it is placed at.
+engine::Rect holderBox(const engine::Node& label) {
+  const engine::Vec2 at = label.convertToWorldSpace(
+      {label.getAnchorPoint().x * label.getContentSize().width, label.getAnchorPoint().y * label.getContentSize().height});
+  for (const engine::Node* p = label.getParent(); p; p = p->getParent()) {
+    if (!dynamic_cast<const engine::ui::Widget*>(p) || p->getContentSize().width <= 0 ||
+        p->getContentSize().height <= 0)
+      continue;
+    const engine::Rect box = orv::test::worldBox(*p);
+    if (box.contains(at)) return box;
+  }
+  return {};
+}
+
+// Drawn with the shipped fonts and outline, each owner's name keeps its
+// letters inside the box it stands in (its touch area's room), up and
+// down as well as sideways, on every road, the own caravan's too, with
+// capitals, descenders and Chinese names, in both languages.
+TEST_F(EscortPlayerListRoads, EachNamesLettersStayInsideItsRoomInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    EscortPlayerList& r = makeRoads();
+    r.updatePlayer(list({named(caravan(kMe, 3, 100, 1800), "Quenby"), named(caravan(1501, 5, 200, 1800), "Oswin"),
+                         named(caravan(1502, 1, 300, 1800), "Doran"), named(caravan(1503, 2, 400, 1800), "艾洛温"),
+                         named(caravan(1504, 4, 500, 1800), "奥斯温"), named(caravan(1505, 1, 900, 1800), "Jory"),
+                         named(caravan(1506, 5, 1200, 1800), "欧阳长风")}),
+                   0);
+    runFor(0.5, 0.1);
+    const auto inks = orv::test::drawnInks([&] { frame(); });
+    int read = 0;
+    for (int road = 1; road <= 4; ++road)
+      for (const auto& it : r.roadItems(road)) {
+        SCOPED_TRACE(it->caravan().Nickname);
+        const auto mine = orv::test::inksUnder(inks, *it->nameLabel());
+        ASSERT_EQ(mine.size(), 1u);
+        ++read;
+        const engine::Rect room = holderBox(*it->nameLabel());
+        const engine::Rect& ink = mine[0].ink;
+        EXPECT_GE(ink.minY(), room.minY());
+        EXPECT_LE(ink.maxY(), room.maxY());
+        EXPECT_GE(ink.minX(), room.minX());
+        EXPECT_LE(ink.maxX(), room.maxX());
+      }
+    EXPECT_EQ(read, 7);
+    r.onExit();
+    roads.reset();
+  });
 }
 
 TEST_F(EscortPlayerListRoads, NoMoveOrLoadReachesARemovedCaravan) {
