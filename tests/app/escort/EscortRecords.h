@@ -53,11 +53,13 @@ inline nlohmann::json escortCaravan(int64_t owner, int grade, int64_t ago, int64
 
 // `count` caravans of owners from `firstOwner` up, the first `legendary` of
 // grade 5 and the rest of grades 1 to 4 in turn, spread over journeys of
-// 1800 s so that they find room on the roads.
+// 1800 s: the legends 500 s apart, so that they find room on their road; the
+// others 83 s apart, more than the lower roads hold clear of each other.
 inline nlohmann::json escortCaravans(int count, int legendary, int64_t firstOwner) {
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < count; ++i)
-    list.push_back(escortCaravan(firstOwner + i, i < legendary ? 5 : 1 + i % 4, 40 + 83 * i, 1800));
+    list.push_back(escortCaravan(firstOwner + i, i < legendary ? 5 : 1 + i % 4,
+                                 i < legendary ? 40 + 500 * i : 40 + 83 * (i - legendary), 1800));
   return list;
 }
 

@@ -13,6 +13,10 @@
 #include "app/models/escort/EscortModel.h"
 #include "app/common/MyArm.h"
 #include "app/models/escort/EscortViewProp.h"
+#include "app/uitab/escort/playerList/roadClock.h"
+#include "engine/backend/sdl/TtfTextService.h"
+#include "support/DrawnInks.h"
+#include "support/InEachLanguage.h"
 #include "support/LogCapture.h"
 #include "support/WorldBox.h"
 
@@ -40,25 +44,28 @@ TEST_F(EscortPlayerListRoads, APanel1136WideGives21SlotsOnRoads1056Long) {
   }
 }
 
-TEST_F(EscortPlayerListRoads, HalfWayTakesSlot12ThenTheBackwardPassGoesDownTo2) {
+TEST_F(EscortPlayerListRoads, HalfWayTakesSlot12ThenTheBackwardPassGoesDownToTheFirstClearSlot) {
   EscortPlayerList& r = makeRoads();
   Json half = halfWay(100);
   EXPECT_EQ(r.targetSlot(*escortUi::readRoadCaravan(half)), 12);
-  // Each legendary caravan half-way takes the highest slot whose slot behind is free.
-  std::vector<int> taken;
-  for (int i = 0; i < 11; ++i) {
-    r.updatePlayer(list({halfWay(100 + i)}), 1);
-    ASSERT_NE(item(100 + i), nullptr) << i;
-    taken.push_back(item(100 + i)->getRoadPosIdx());
-    EXPECT_EQ(item(100 + i)->getRoadIdx(), 1);
-  }
-  EXPECT_EQ(taken, (std::vector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
-  // Nothing left behind: the forward pass takes 14 (13 has 12 taken behind it).
-  r.updatePlayer(list({halfWay(200)}), 1);
-  ASSERT_NE(item(200), nullptr);
-  EXPECT_EQ(item(200)->getRoadPosIdx(), 14);
+  r.updatePlayer(list({half}), 1);
+  ASSERT_NE(item(100), nullptr);
+  EXPECT_EQ(item(100)->getRoadIdx(), 1);
+  EXPECT_EQ(item(100)->getRoadPosIdx(), 12);
   // A slot's caravan starts at the slot's x, not at its time position.
   EXPECT_FLOAT_EQ(item(100)->startX(), EscortPlayerList::slotX(12));
+  // A later journey aiming at slot 12 too goes back past the slots where its
+  // wagon would stand on the first one's, 11 to 9, and takes 8.
+  Json later = caravan(101, 5, 1000, 2000);
+  EXPECT_EQ(r.targetSlot(*escortUi::readRoadCaravan(later)), 12);
+  r.updatePlayer(list({later}), 1);
+  ASSERT_NE(item(101), nullptr);
+  EXPECT_EQ(item(101)->getRoadPosIdx(), 8);
+  // One arriving with the first finds no slot that does not meet it at the
+  // road's end, backward or forward, and waits for a later list.
+  r.updatePlayer(list({halfWay(102)}), 1);
+  EXPECT_EQ(item(102), nullptr);
+  EXPECT_EQ(r.legendCount(), 2);
 }
 
 TEST_F(EscortPlayerListRoads, FreshAndFutureCaravansTakeTheForwardPassFrom2) {
@@ -70,26 +77,28 @@ TEST_F(EscortPlayerListRoads, FreshAndFutureCaravansTakeTheForwardPassFrom2) {
     SCOPED_TRACE(c.label);
     EscortPlayerList& r = makeRoads();
     r.updatePlayer(list({caravan(300, 5, c.ago, 1000)}), 1);
-    r.updatePlayer(list({caravan(301, 5, c.ago, 1000)}), 1);
+    // A quicker one goes ahead of it: the first slot far enough in front, 6.
+    r.updatePlayer(list({caravan(301, 5, c.ago, 500)}), 1);
+    // One of the first's journey would be on its heels all the way.
+    r.updatePlayer(list({caravan(302, 5, c.ago, 1000)}), 1);
     ASSERT_NE(item(300), nullptr);
     ASSERT_NE(item(301), nullptr);
     EXPECT_EQ(item(300)->getRoadPosIdx(), 2);
-    EXPECT_EQ(item(301)->getRoadPosIdx(), 4);
+    EXPECT_EQ(item(301)->getRoadPosIdx(), 6);
+    EXPECT_EQ(item(302), nullptr);
     roads->onExit();
   }
 }
 
 TEST_F(EscortPlayerListRoads, TheLastSlotIsReachedOnlyBackwardAndStartsAtItsTimePosition) {
   EscortPlayerList& r = makeRoads();
-  // Ten fresh legends fill 2, 4, ... 20; the forward pass never takes 21.
-  for (int i = 0; i < 10; ++i) r.updatePlayer(list({caravan(400 + i, 5, 0, 1000)}), 1);
-  std::vector<int> slots;
-  for (const auto& it : r.roadItems(1)) slots.push_back(it->getRoadPosIdx());
-  EXPECT_EQ(slots, (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20}));
+  // A fresh legend with no clear slot is not shown: not on the last slot,
+  // which the forward pass never takes, and never on the lower roads.
+  r.updatePlayer(list({caravan(400, 5, 0, 1000)}), 1);
   r.updatePlayer(list({caravan(410, 5, 0, 1000)}), 1);
+  ASSERT_NE(item(400), nullptr);
   EXPECT_EQ(item(410), nullptr);
   EXPECT_FALSE(r.slotTaken(1, 21));
-  // Legends never go to the lower roads, even with the top one full.
   for (int road = 2; road <= 4; ++road) EXPECT_TRUE(r.roadItems(road).empty());
 
   // A caravan near its end targets slot 21 and takes it backward (21 and 20 free on a fresh road 1).
@@ -104,11 +113,11 @@ TEST_F(EscortPlayerListRoads, TheLastSlotIsReachedOnlyBackwardAndStartsAtItsTime
 
 TEST_F(EscortPlayerListRoads, LowerRoadsAreTriedByFreeSlotsMostFirst) {
   EscortPlayerList& r = makeRoads();
-  // Nine fresh caravans of grade 1 fill the lower roads in turn; then road 3
-  // gives two back and road 4 one: free slots 18, 20 and 19.
+  // Nine caravans of grade 1, started 200 s apart, fill the lower roads in
+  // turn; then road 3 gives two back and road 4 one: free slots 18, 20 and 19.
   std::vector<int64_t> byRoad[5];
   for (int i = 0; i < 9; ++i) {
-    r.updatePlayer(list({caravan(500 + i, 1, 0, 1000)}), 1);
+    r.updatePlayer(list({caravan(500 + i, 1, 200 * i, 1800)}), 1);
     ASSERT_NE(item(500 + i), nullptr);
     byRoad[item(500 + i)->getRoadIdx()].push_back(500 + i);
   }
@@ -231,7 +240,10 @@ TEST_F(EscortPlayerListRoads, TheLegendCountIsTheTopRoadsAndTheNewestOtherStartI
   Json lst = escort_records::escortCaravans(20, 3, 1000);
   lst.push_back(caravan(kMe, 1, 1, 1800));  // the own never becomes the target
   r.updatePlayer(lst, 0);
-  EXPECT_EQ(r.shownCount(), 21);
+  // The others, 83 s apart, are more than the lower roads hold clear of each
+  // other: those left wait; the own takes its road first of all.
+  EXPECT_GE(r.shownCount(), 12);
+  EXPECT_TRUE(r.hasSelf());
   EXPECT_EQ(r.legendCount(), 3);
   EXPECT_EQ(r.legendCount(), static_cast<int>(r.roadItems(1).size()));
   EXPECT_EQ(r.latestOwner(), 1000);
@@ -290,48 +302,44 @@ Json named(Json record, const char* name) {
   return record;
 }
 
-TEST_F(EscortPlayerListRoads, NamesOfCaravansSideBySideOrPassingAreStackedAndComeDownWhenApart) {
+TEST_F(EscortPlayerListRoads, NamesOfCaravansSideBySideOrCatchingUpNeverStandOnEachOther) {
   struct Case {
     const char* what;
     std::vector<const char*> names;
   };
   const Case cases[] = {
-      {"letters", {"Rosalind", "Dunmore", "Elowen", "Kestrel", "Gideon", "Ingrid", "Quenby", "Hollis", "Perrin",
-                   "Nettle", "Sorrel"}},
-      {"Chinese", {"苏轻寒", "欧阳长风", "林晚", "慕容流云", "白露", "司马青衫", "叶知秋", "上官飞燕", "顾北辰", "花无缺",
-                   "东方既白"}},
+      {"letters", {"Rosalind", "Dunmore", "Elowen", "Kestrel", "Gideon", "Ingrid"}},
+      {"Chinese", {"苏轻寒", "欧阳长风", "林晚", "慕容流云", "白露", "司马青衫"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EscortPlayerList& r = makeRoads();
-    // Side by side: legendary caravans half-way take slots 12 down to 2, 50 apart.
-    for (size_t i = 0; i < c.names.size(); ++i)
-      r.updatePlayer(list({named(halfWay(1300 + static_cast<int64_t>(i)), c.names[i])}), 1);
-    ASSERT_EQ(r.legendCount(), static_cast<int>(c.names.size()));
+    // Side by side: legendary caravans on journeys of their own, each one
+    // 300 s longer and started 150 s before the last.
+    for (size_t i = 0; i < c.names.size(); ++i) {
+      const auto k = static_cast<int64_t>(i);
+      r.updatePlayer(list({named(caravan(1300 + k, 5, 400 + 150 * k, 1000 + 300 * k), c.names[i])}), 1);
+    }
+    ASSERT_GE(r.legendCount(), 3);
     runFor(0.5, 0.1);
     EXPECT_EQ(namesOverNames(r, EscortPlayerList::kLegendRoad), std::vector<std::string>{});
 
-    // Passing: on the front road a fresh quick caravan catches up with one
-    // half-way through a long journey, passes it and draws away.
+    // Catching up: a fresh quick caravan would catch up with one half-way
+    // through a long journey, so it does not start behind that one: on its
+    // road it starts far enough ahead and draws away.
     r.updatePlayer(list({named(caravan(1400, 1, 500, 1000), c.names[0])}), 1);
-    r.updatePlayer(list({caravan(1401, 1, 0, 1000)}), 1);
-    r.updatePlayer(list({caravan(1402, 1, 0, 1000)}), 1);
+    r.updatePlayer(list({caravan(1401, 1, 450, 1000)}), 1);
+    r.updatePlayer(list({caravan(1402, 1, 400, 1000)}), 1);
     r.updatePlayer(list({named(caravan(1403, 2, 0, 200), c.names[1])}), 1);
     ASSERT_NE(item(1400), nullptr);
-    ASSERT_NE(item(1403), nullptr);
-    ASSERT_EQ(item(1400)->getRoadIdx(), item(1403)->getRoadIdx());
-    ASSERT_LT(item(1403)->getItemX(), item(1400)->getItemX());
-    bool lifted = false;
-    for (int step = 0; step < 190 && item(1403); ++step) {
-      runFor(1, 0.25);
-      EXPECT_EQ(namesOverNames(r, item(1400)->getRoadIdx()), std::vector<std::string>{}) << "at " << step + 1 << " s";
-      lifted = lifted || item(1400)->nameTier() > 0 || item(1403)->nameTier() > 0;
+    if (item(1403) && item(1403)->getRoadIdx() == item(1400)->getRoadIdx()) {
+      EXPECT_GT(item(1403)->getItemX(), item(1400)->getItemX());
     }
-    EXPECT_TRUE(lifted) << "the two met";
-    ASSERT_NE(item(1403), nullptr);
-    EXPECT_GT(item(1403)->getItemX(), item(1400)->getItemX() + 200) << "passed and away";
-    EXPECT_EQ(item(1400)->nameTier(), 0);
-    EXPECT_EQ(item(1403)->nameTier(), 0);
+    for (int step = 0; step < 190; ++step) {
+      runFor(1, 0.25);
+      for (int road = 1; road <= 4; ++road)
+        EXPECT_EQ(namesOverNames(r, road), std::vector<std::string>{}) << "at " << step + 1 << " s";
+    }
     r.onExit();
     roads.reset();
   }
@@ -345,7 +353,7 @@ engine::Rect drawnBox(const engine::Armature& a) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-// Twenty caravans of every grade: each rolls along (its armature's moving
+// A list of twenty caravans of every grade: each one shown rolls along (its armature's moving
 // sequence plays), stands with its bottom on its road (a legendary one 20
 // lower), and its name stands over it: above the wagon's middle and no
 // higher than its top by more than its tier's lift.
@@ -354,7 +362,7 @@ TEST_F(EscortPlayerListRoads, EveryCaravanRollsOnItsRoadUnderItsName) {
   EscortPlayerList& r = makeRoads();
   r.updatePlayer(escort_records::escortCaravans(20, 3, 700), 0);
   runFor(0.5, 0.1);
-  ASSERT_EQ(r.shownCount(), 20);
+  ASSERT_GE(r.shownCount(), 12);
   for (int road = 1; road <= 4; ++road)
     for (const auto& it : r.roadItems(road)) {
       SCOPED_TRACE(it->caravan().Nickname);
@@ -377,6 +385,118 @@ TEST_F(EscortPlayerListRoads, EveryCaravanRollsOnItsRoadUnderItsName) {
       EXPECT_LE(name.minY(), wagon.maxY() + lift + 1);
     }
   EXPECT_FALSE(logs.contains("has no movement"));
+}
+
+// Two pictures standing on each other by more than the rim a finger can
+// tell apart, each way.
+bool standOnEachOther(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect x = a.intersection(b);
+  return x.size.width >= 5 && x.size.height >= 5;
+}
+
+// A screen's worth of caravans of every grade, started minutes apart on one
+// journey's time, then others on journeys of their own: from the list's
+// arrival until the last leaves, no two wagons of a road stand on each other
+// and no two names, so that a tap picks the caravan it lands on.
+TEST_F(EscortPlayerListRoads, NoTwoCaravansOfARoadStandOnEachOtherUntilTheyLeave) {
+  EscortPlayerList& r = makeRoads();
+  Json lst = escort_records::escortCaravans(20, 3, 700);
+  for (int i = 0; i < 8; ++i) lst.push_back(caravan(800 + i, 1 + i % 5, 30 * i, 600 + 150 * i));
+  r.updatePlayer(lst, 0);
+  runFor(0.5, 0.1);
+  const int shown = r.shownCount();
+  EXPECT_GE(shown, 12) << "the roads still show a screen's worth";
+  std::vector<std::string> faults;
+  for (int step = 0; step <= 400 && r.shownCount() > 0; ++step) {
+    for (int road = 1; road <= 4; ++road) {
+      const auto& items = r.roadItems(road);
+      for (size_t i = 0; i < items.size(); ++i)
+        for (size_t j = i + 1; j < items.size(); ++j) {
+          const auto &a = *items[i], &b = *items[j];
+          const std::string pair = a.caravan().Nickname + " and " + b.caravan().Nickname + " at " +
+                                   std::to_string(step * 5) + " s";
+          if (a.picture() && b.picture() && standOnEachOther(drawnBox(*a.picture()), drawnBox(*b.picture())))
+            faults.push_back("wagons of " + pair);
+          if (standOnEachOther(orv::test::worldBox(*a.nameLabel()), orv::test::worldBox(*b.nameLabel())))
+            faults.push_back("names of " + pair);
+        }
+    }
+    if (faults.size() > 8) break;
+    runFor(5, 0.5);
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The player's own caravan, set out on roads with no room left, is shown
+// all the same: the caravans in its way leave its road, and it stands on none.
+TEST_F(EscortPlayerListRoads, TheOwnCaravanSetOutOnFullRoadsTakesARoadAndTheOthersInItsWayLeave) {
+  EscortPlayerList& r = makeRoads();
+  r.updatePlayer(escort_records::escortCaravans(20, 3, 700), 0);
+  const int before = r.shownCount();
+  r.updatePlayer(list({caravan(kMe, 2, 0, 1800)}), 1);
+  ASSERT_TRUE(r.hasSelf());
+  const escortUi::EscortPlayerListItem* own = item(kMe);
+  ASSERT_NE(own, nullptr);
+  EXPECT_LE(r.shownCount(), before);
+  runFor(0.5, 0.1);
+  for (const auto& other : r.roadItems(own->getRoadIdx())) {
+    if (other.get() == own || !other->picture() || !own->picture()) continue;
+    EXPECT_FALSE(standOnEachOther(drawnBox(*own->picture()), drawnBox(*other->picture())))
+        << other->caravan().Nickname;
+    EXPECT_TRUE(escortUi::keepClear(own->path(escortUi::escortNow()), other->path(escortUi::escortNow()),
+                                    escortUi::escortNow(), 100))
+        << other->caravan().Nickname;
+  }
+}
+
+// The box a name stands in: the nearest sized widget above it that holds the
+// point it is placed at.
+engine::Rect holderBox(const engine::Node& label) {
+  const engine::Vec2 at = label.convertToWorldSpace(
+      {label.getAnchorPoint().x * label.getContentSize().width, label.getAnchorPoint().y * label.getContentSize().height});
+  for (const engine::Node* p = label.getParent(); p; p = p->getParent()) {
+    if (!dynamic_cast<const engine::ui::Widget*>(p) || p->getContentSize().width <= 0 ||
+        p->getContentSize().height <= 0)
+      continue;
+    const engine::Rect box = orv::test::worldBox(*p);
+    if (box.contains(at)) return box;
+  }
+  return {};
+}
+
+// Drawn with the shipped fonts and outline, each owner's name keeps its
+// letters inside the box it stands in (its touch area's room), up and
+// down as well as sideways, on every road, the own caravan's too, with
+// capitals, descenders and Chinese names, in both languages.
+TEST_F(EscortPlayerListRoads, EachNamesLettersStayInsideItsRoomInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    EscortPlayerList& r = makeRoads();
+    r.updatePlayer(list({named(caravan(kMe, 3, 100, 1800), "Quenby"), named(caravan(1501, 5, 200, 1800), "Oswin"),
+                         named(caravan(1502, 1, 300, 1800), "Doran"), named(caravan(1503, 2, 400, 1800), "艾洛温"),
+                         named(caravan(1504, 4, 500, 1800), "奥斯温"), named(caravan(1505, 1, 900, 1800), "Jory"),
+                         named(caravan(1506, 5, 1200, 1800), "欧阳长风")}),
+                   0);
+    runFor(0.5, 0.1);
+    const auto inks = orv::test::drawnInks([&] { frame(); });
+    int read = 0;
+    for (int road = 1; road <= 4; ++road)
+      for (const auto& it : r.roadItems(road)) {
+        SCOPED_TRACE(it->caravan().Nickname);
+        const auto mine = orv::test::inksUnder(inks, *it->nameLabel());
+        ASSERT_EQ(mine.size(), 1u);
+        ++read;
+        const engine::Rect room = holderBox(*it->nameLabel());
+        const engine::Rect& ink = mine[0].ink;
+        EXPECT_GE(ink.minY(), room.minY());
+        EXPECT_LE(ink.maxY(), room.maxY());
+        EXPECT_GE(ink.minX(), room.minX());
+        EXPECT_LE(ink.maxX(), room.maxX());
+      }
+    EXPECT_EQ(read, 7);
+    r.onExit();
+    roads.reset();
+  });
 }
 
 TEST_F(EscortPlayerListRoads, NoMoveOrLoadReachesARemovedCaravan) {

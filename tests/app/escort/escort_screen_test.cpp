@@ -146,18 +146,25 @@ TEST_F(UIEscortControllerTest, TheTopUpAsksOnlyForTheMissingCaravansAndLegends) 
   ASSERT_TRUE(controller->topUpMark());
   const int64_t mark = *controller->topUpMark();
   ASSERT_NE(controller->roads(), nullptr);
-  // Twenty on the roads: nothing is asked, though the mark moves on.
+  // Twenty in a list, more than keep clear of each other on the roads: the
+  // top-up asks for as many as wait and for the two legends short of five.
   controller->updatePlayer(caravans(20, 3), 0);
-  ASSERT_EQ(controller->roads()->shownCount(), 20);
-  tickAt(mark + 20);
+  const int shown = controller->roads()->shownCount();
+  ASSERT_GE(shown, 12);
+  ASSERT_LT(shown, 20);
+  ASSERT_EQ(controller->roads()->legendCount(), 3);
+  tickAt(mark + 19);
   EXPECT_EQ(requests(kListReq), 1u);
-  // Seventeen with two legendary: three more, three of them legendary at most.
+  tickAt(mark + 20);
+  ASSERT_EQ(requests(kListReq), 2u);
+  EXPECT_EQ(bodies(kListReq)[1], (Json{{"First", 1}, {"Type", 20 - shown}, {"LegendNum", 2}}));
+  // Seventeen with two legendary: the missing ones, three of them legendary at most.
   controller->updatePlayer(caravans(17, 2), 0);
-  ASSERT_EQ(controller->roads()->shownCount(), 17);
+  const int shownNow = controller->roads()->shownCount();
   ASSERT_EQ(controller->roads()->legendCount(), 2);
   tickAt(mark + 40);
-  ASSERT_EQ(requests(kListReq), 2u);
-  EXPECT_EQ(bodies(kListReq)[1], (Json{{"First", 1}, {"Type", 3}, {"LegendNum", 3}}));
+  ASSERT_EQ(requests(kListReq), 3u);
+  EXPECT_EQ(bodies(kListReq)[2], (Json{{"First", 1}, {"Type", 20 - shownNow}, {"LegendNum", 3}}));
 }
 
 TEST_F(UIEscortControllerTest, RobberyCountsFollowTheResultAndAQuitCountsOne) {
@@ -259,22 +266,19 @@ TEST_F(UIEscortControllerTest, TheDoubleRewardShowsItsTimeAndDoublesTheAward) {
   EXPECT_EQ(controller->award()->amountText(), "1400");
 }
 
-// Legendary caravans side by side in the middle of the top road, under the
-// double-reward line: their names, lifted apart, stay clear of its words.
-TEST_F(UIEscortControllerTest, TheTopRoadsStackedNamesStayClearOfTheDoubleRewardLine) {
+// Legendary caravans in the middle of the top road, under the double-reward
+// line: their names stay clear of its words.
+TEST_F(UIEscortControllerTest, TheTopRoadsNamesStayClearOfTheDoubleRewardLine) {
   escortDoubleFor(500);
   EscortM->init(escortIf());
   nlohmann::json list = nlohmann::json::array();
-  for (int i = 0; i < 6; ++i) list.push_back(caravan(500 + i, 5, 900, 1800));
+  for (int i = 0; i < 6; ++i) list.push_back(caravan(500 + i, 5, 100 + 320 * i, 1800));
   answerList(list);
   open();
   settle(1.0);
   ASSERT_TRUE(controller->doubleLineShown());
   const auto& top = controller->roads()->roadItems(escortUi::EscortPlayerList::kLegendRoad);
   ASSERT_GE(top.size(), 3u);
-  bool lifted = false;
-  for (const auto& it : top) lifted = lifted || it->nameTier() > 0;
-  ASSERT_TRUE(lifted) << "the names stand near enough to be stacked";
   std::vector<engine::Rect> words;
   auto* line = controller->layoutRoot()->seekByNameAs<engine::ui::Widget>("Panel_double_time");
   ASSERT_NE(line, nullptr);

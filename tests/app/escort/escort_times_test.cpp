@@ -241,7 +241,12 @@ TEST_F(EscortTimesScreen, TheReportListsTheNewestFirstAndShowsOnlyTheLastReply) 
     controller->report()->applyLog(Json{{"ErrCode", 0}, {"Num", c.num.value_or(c.log.size())}, {"LogLst", c.log}});
     EXPECT_EQ(reportNames(), c.shown);
     EXPECT_EQ(controller->report()->list()->getItemCount(), c.shown.size());
+    // An empty log says so on the list; one with rows shows no such line.
+    EXPECT_EQ(controller->report()->emptyNote().shown(), c.shown.empty());
   }
+  ASSERT_NE(controller->report()->emptyNote().line(), nullptr);
+  EXPECT_EQ(controller->report()->emptyNote().line()->getString(), getLangTxt("暂无护送战讯"));
+  EXPECT_FALSE(controller->report()->emptyNote().line()->getString().empty());
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ void EscortPlayerList::add(std::vector<RoadCaravan> list) {
   Random& rnd = escortRoadRandom();
   const int64_t n = static_cast<int64_t>(list.size());
   for (int64_t i = 0; i < n; ++i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(rnd.below(n))]);
+  // The player's own caravan chooses its road first and the tutorial's
+  // target next: the others give way to them when the roads are full.
+  std::stable_partition(list.begin(), list.end(), [this](const RoadCaravan& c) {
+    return !isOwn(c.PlayerID) && latestOwner_ != 0 && c.PlayerID == latestOwner_;
+  });
+  std::stable_partition(list.begin(), list.end(), [this](const RoadCaravan& c) { return isOwn(c.PlayerID); });
   for (const RoadCaravan& c : list) {
     if (getItemByPlayerID(c.PlayerID).item) {
       logInfo("EscortPlayerList: player %lld already has a caravan on the roads; the second is ignored",
@@ -170,7 +176,13 @@ void EscortPlayerList::add(std::vector<RoadCaravan> list) {
               static_cast<long long>(c.PlayerID));
       continue;
     }
-    if (auto at = chooseSlot(c)) place(c, *at);
+    const float nameHalf = EscortPlayerListItem::nameRoomHalfWidth(c.Nickname);
+    std::optional<Choice> at = chooseSlot(c, nameHalf);
+    if (!at && own && (at = chooseSlot(c, nameHalf, false))) clearWayFor(c, nameHalf, *at);
+    if (at) place(c, *at);
+    else
+      logInfo("EscortPlayerList: no road has room for the caravan of player %lld now; it waits for a later list",
+              static_cast<long long>(c.PlayerID));
     if (own) {
       if (EscortM) {
         EscortM->setSelfStartEsctT(c.StartEsctT);
@@ -204,19 +216,56 @@ std::vector<int> EscortPlayerList::candidateRoads(const RoadCaravan& c) const {
   return roads;
 }
 
-std::optional<EscortPlayerList::Choice> EscortPlayerList::chooseSlot(const RoadCaravan& c) const {
+RoadPath EscortPlayerList::pathAt(const RoadCaravan& c, int slot) const {
+  // The last slot has no place of its own: the caravan starts where its time puts it.
+  const std::optional<float> startX = slot != slots_ ? std::optional<float>(slotX(slot)) : std::nullopt;
+  return EscortPlayerListItem::pathFrom(c, startX, roadWidth(), isOwn(c.PlayerID), escortNow());
+}
+
+bool EscortPlayerList::clearOf(const RoadCaravan& c, float nameHalf, const RoadPath& way, int road,
+                               const EscortPlayerListItem& other) const {
+  const int64_t now = escortNow();
+  const float wagons =
+      EscortPlayerListItem::wagonWidth(c.EscortKind) + EscortPlayerListItem::wagonWidth(other.caravan().EscortKind);
+  const double wagon = static_cast<double>(wagons / 2 * roadScale(road));
+  const double names = static_cast<double>(nameHalf + other.nameHalfWidth() + kNameLead);
+  return keepClear(way, other.path(now), now, std::max(wagon, names) + kCaravanGap);
+}
+
+bool EscortPlayerList::keepsClear(const RoadCaravan& c, float nameHalf, int road, int slot) const {
+  const RoadPath way = pathAt(c, slot);
+  for (const auto& other : roadItems(road))
+    if (!clearOf(c, nameHalf, way, road, *other)) return false;
+  return true;
+}
+
+void EscortPlayerList::clearWayFor(const RoadCaravan& c, float nameHalf, Choice at) {
+  const RoadPath way = pathAt(c, at.slot);
+  std::vector<int64_t> inWay;
+  for (const auto& other : roadItems(at.road))
+    if (!clearOf(c, nameHalf, way, at.road, *other)) inWay.push_back(other->getPlayerID());
+  for (int64_t id : inWay) {
+    logInfo("EscortPlayerList: the caravan of player %lld leaves the road to the player's own",
+            static_cast<long long>(id));
+    removePlayer(id);
+  }
+}
+
+std::optional<EscortPlayerList::Choice> EscortPlayerList::chooseSlot(const RoadCaravan& c, float nameHalf,
+                                                                    bool keepClear) const {
   if (slots_ < 2) return std::nullopt;
   const std::vector<int> roads = candidateRoads(c);
   const int t = targetSlot(c);
   auto isFree = [this](int road, int slot) { return !slotTaken(road, slot); };
+  auto clear = [&](int road, int slot) { return !keepClear || keepsClear(c, nameHalf, road, slot); };
   // Backward: the slot and the one behind it free, from the target down to 2.
   for (int road : roads)
     for (int s = t; s >= 2; --s)
-      if (isFree(road, s) && isFree(road, s - 1)) return Choice{road, s};
+      if (isFree(road, s) && isFree(road, s - 1) && clear(road, s)) return Choice{road, s};
   // Forward: both neighbours free, from above the target up to N - 1.
   for (int road : roads)
     for (int s = std::max(t + 1, 2); s <= slots_ - 1; ++s)
-      if (isFree(road, s) && isFree(road, s - 1) && isFree(road, s + 1)) return Choice{road, s};
+      if (isFree(road, s) && isFree(road, s - 1) && isFree(road, s + 1) && clear(road, s)) return Choice{road, s};
   return std::nullopt;
 }
 

@@ -4,7 +4,12 @@
 // roads 2 to 4, the one with the most free slots first. A caravan takes a
 // free slot near the point its journey has reached and glides from there to
 // the road's end, arriving at its arrival time. A slot is taken when a
-// caravan is placed at it and freed only when that caravan leaves.
+// caravan is placed at it and freed only when that caravan leaves. A slot is
+// taken only where the caravan keeps a clear gap from every caravan of its
+// road, wagon from wagon and name from name, until one of them leaves
+// (roadPaths.h): a caravan that would catch up with another, or reach the
+// road's end on its heels, waits off the roads until a later list. The
+// player's own caravan does not wait: those in its way leave instead.
 //
 // A list is shuffled on the roads' own random sequence (escortRoadRandom,
 // which tests seed). Another player's caravan leaves on arrival; the
@@ -34,6 +39,9 @@ class EscortPlayerList {
   static constexpr float kBorder = 40;
   static constexpr float kRoadHeight = 3;
   static constexpr float kSlotSpacing = 50;
+  // The least gap between two caravans of a road: their wagons, or their
+  // names' rooms where those are wider.
+  static constexpr float kCaravanGap = 8;
   static constexpr float kBackScale = 0.85f, kFrontScale = 1.15f;
   // The heights a road's names are stacked at while caravans pass each other.
   static constexpr int kNameTiers = 3;
@@ -92,7 +100,12 @@ class EscortPlayerList {
     int road = 0;
     int slot = 0;
   };
-  std::optional<Choice> chooseSlot(const RoadCaravan& c) const;
+  // `nameHalf` is half its name's room (EscortPlayerListItem::nameRoomHalfWidth);
+  // without `clear`, by the slots alone.
+  std::optional<Choice> chooseSlot(const RoadCaravan& c, float nameHalf, bool clear = true) const;
+  // Whether a caravan starting at `slot` of `road` now keeps clear of every
+  // caravan on that road.
+  bool keepsClear(const RoadCaravan& c, float nameHalf, int road, int slot) const;
   // The target slot of a caravan now: floor(progress x / 50) + 1, at most N
   // (0 or below before its start).
   int targetSlot(const RoadCaravan& c) const;
@@ -112,6 +125,14 @@ class EscortPlayerList {
   void wholeRefresh(std::vector<RoadCaravan>& list);
   void add(std::vector<RoadCaravan> list);
   void place(const RoadCaravan& c, Choice at);
+  // Takes off the road of `at` every caravan that would not keep clear of
+  // `c` starting there: the player's own caravan is always shown, and the
+  // others come back with a later list.
+  void clearWayFor(const RoadCaravan& c, float nameHalf, Choice at);
+  // The way of `c` placed at `slot` now, and whether it keeps clear of `other` on `road`.
+  RoadPath pathAt(const RoadCaravan& c, int slot) const;
+  bool clearOf(const RoadCaravan& c, float nameHalf, const RoadPath& way, int road,
+               const EscortPlayerListItem& other) const;
   void onArrive(int64_t playerId);
   void openTarget(const nlohmann::json& record);
   // Stacks each road's names for where the caravans are now and waits for

@@ -31,6 +31,15 @@ constexpr float kCaravanBodyW = 110, kCaravanBodyH = 80;
 constexpr int kCaravanMoveTag = 0x65736d;  // the caravan's one move
 constexpr int kNameGlideTag = 0x65736e;    // a name's glide to its tier
 
+std::shared_ptr<engine::ui::Text> makeName(const std::string& nickname) {
+  LabelParams lp;
+  lp.text = nickname;
+  lp.size = EscortPlayerListItem::kNameSize;
+  auto name = MyLabel::create(lp);
+  name->enableOutline({0, 0, 0, 255}, EscortPlayerListItem::kNameOutline);
+  return name;
+}
+
 }  // namespace
 
 std::optional<RoadCaravan> readRoadCaravan(const nlohmann::json& record) {
@@ -88,41 +97,39 @@ void EscortPlayerListItem::build() {
   addTouchEventListener(onRelease);
 
   // The name over the picture (positions are in the body's frame, whose
-  // bottom centre stands on the road).
+  // bottom centre stands on the road). The name stands in its touch area,
+  // whose room holds its letters with the plate's padding above and below.
   const float centreX = kCaravanBodyW * s / 2;
   const float nameY = legend ? kLegendNameY : kNameY;
   nameY_ = nameY;
-  LabelParams lp;
-  lp.text = p_.caravan.Nickname;
-  lp.size = kNameSize;
-  auto name = MyLabel::create(lp);
-  name->enableOutline({0, 0, 0, 255}, kNameOutline);
+  auto name = makeName(p_.caravan.Nickname);
   if (auto color = EscortViewProp::getGradeByType(p_.caravan.EscortKind))
     name->setTextColor({color->txtColor.r, color->txtColor.g, color->txtColor.b, 255});
-  name->setAnchorPoint({0.5f, 0.5f});
-  name->setPosition(centreX, nameY);
   const engine::Size nameSize = name->getContentSize();
+  const engine::Size room{nameSize.width + kPlatePadW, nameSize.height + kPlatePadH};
   if (p_.own) {
     auto plate = engine::ui::ImageView::create(kOwnPlate);
     plate->setScale9Enabled(true);
     plate->setCapInsets({20, 10, 146, 16});
-    plate->setContentSize({nameSize.width + kPlatePadW, nameSize.height + kPlatePadH});
+    plate->setContentSize(room);
     plate->setAnchorPoint({0.5f, 0.5f});
     plate->setPosition(centreX, nameY);
     addChild(plate, 1);
     plate_ = plate;
   }
-  addChild(name, 2);
-  name_ = name;
   auto touch = engine::ui::Layout::create();
   touch->setAnchorPoint({0.5f, 0.5f});
-  touch->setContentSize({nameSize.width + kPlatePadW, nameSize.height + kPlatePadH});
+  touch->setContentSize(room);
   touch->setPosition(centreX, nameY);
   touch->setTouchEnabled(true);
   touch->setSwallowTouches(true);
   touch->addTouchEventListener(onRelease);
+  name->setAnchorPoint({0.5f, 0.5f});
+  name->setPosition(room.width / 2, room.height / 2);
+  touch->addChild(name, 1);
   addChild(touch, 3);
   touch_ = touch;
+  name_ = name;
 
   // Loads are staggered so that the caravans do not move in step.
   const double delay = 0.01 * static_cast<double>(1 + escortRoadRandom().below(9));
@@ -151,17 +158,44 @@ void EscortPlayerListItem::loadPicture() {
   addChild(arm_, 0);
 }
 
-void EscortPlayerListItem::doInit() {
-  const int64_t now = escortNow();
-  const int64_t start = escortServerZone(p_.caravan.StartEsctT);
-  startTime_ = now;
-  endTime_ = satAdd(start, p_.caravan.EscortT);
-  const float endX = p_.roadWidth;
-  if (p_.startX) startX_ = *p_.startX;
-  else if (p_.caravan.EscortT <= 0) startX_ = endX;
+float EscortPlayerListItem::wagonWidth(int grade) {
+  return grade == EscortViewProp::kLastGrade ? kLegendWagonW : kWagonW;
+}
+
+float EscortPlayerListItem::nameRoomHalfWidth(const std::string& nickname) {
+  return (makeName(nickname)->getContentSize().width + kPlatePadW) / 2;
+}
+
+RoadPath EscortPlayerListItem::pathFrom(const RoadCaravan& c, std::optional<float> startX, float roadWidth, bool own,
+                                        int64_t now) {
+  const int64_t start = escortServerZone(c.StartEsctT);
+  RoadPath p;
+  p.startTime = now;
+  p.endTime = satAdd(start, c.EscortT);
+  p.endX = roadWidth;
+  if (startX) p.startX = *startX;
+  else if (c.EscortT <= 0) p.startX = roadWidth;
   else
-    startX_ = static_cast<float>(static_cast<double>(endX) * static_cast<double>(now - start) /
-                                 static_cast<double>(p_.caravan.EscortT));
+    p.startX = static_cast<double>(roadWidth) * static_cast<double>(now - start) / static_cast<double>(c.EscortT);
+  p.leaveTime = own ? satAdd(std::max(p.endTime, now), kOwnWaitSecs) : p.endTime;
+  return p;
+}
+
+RoadPath EscortPlayerListItem::path(int64_t now) const {
+  RoadPath p;
+  p.startX = startX_;
+  p.endX = p_.roadWidth;
+  p.startTime = startTime_;
+  p.endTime = endTime_;
+  p.leaveTime = p_.own ? satAdd(std::max(endTime_, now), kOwnWaitSecs) : endTime_;
+  return p;
+}
+
+void EscortPlayerListItem::doInit() {
+  const RoadPath way = pathFrom(p_.caravan, p_.startX, p_.roadWidth, p_.own, escortNow());
+  startTime_ = way.startTime;
+  endTime_ = way.endTime;
+  startX_ = static_cast<float>(way.startX);
   updatePlayerMove();
 }
 
@@ -208,7 +242,8 @@ void EscortPlayerListItem::setNameTier(int tier) {
   tier_ = tier;
   const float lift = touch_ ? touch_->getContentSize().height : 0;
   const float y = nameY_ + static_cast<float>(tier) * (p_.namesStepDown ? -lift : lift);
-  for (engine::Node* n : {name_.get(), plate_.get(), static_cast<engine::Node*>(touch_.get())}) {
+  // The name moves with its touch area, which holds it.
+  for (engine::Node* n : {plate_.get(), static_cast<engine::Node*>(touch_.get())}) {
     if (!n) continue;
     n->stopAllActionsByTag(kNameGlideTag);
     auto glide = engine::MoveTo::create(kTierGlideSecs, {n->getPositionX(), y});

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/UIControl.h"
+#include "app/uitab/escort/playerList/roadPaths.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Layout.h"
 
@@ -48,6 +49,14 @@ class EscortPlayerListItem : public engine::ui::Layout {
   static constexpr float kNameSize = 20, kNameOutline = 1.5f;
   static constexpr float kNameY = 90, kLegendNameY = 105, kLegendDrop = 20;
   static constexpr float kPlatePadW = 16, kPlatePadH = 8;
+  // The width the grades' wagons and horses are drawn at scale 1 (the
+  // legendary one's team and crown the widest), wider than the body that
+  // takes a touch: the horse's head and the wheels stand out of it.
+  static constexpr float kWagonW = 130, kLegendWagonW = 175;
+  static float wagonWidth(int grade);
+  // The player's own caravan waits at the road's end until the screen's own
+  // countdown, which runs on the same clock, ends its escort.
+  static constexpr int64_t kOwnWaitSecs = 5;
   // A lifted name stands one name room (its touch area's height) higher per
   // tier, gliding there in this time.
   static constexpr double kTierGlideSecs = 0.2;
@@ -72,6 +81,12 @@ class EscortPlayerListItem : public engine::ui::Layout {
     // Called on a tap (the roads pass it to the screen's target panel).
     std::function<void(const nlohmann::json& record)> onTap;
   };
+
+  // Half the width of the room a name takes (its plate and touch area).
+  static float nameRoomHalfWidth(const std::string& nickname);
+  // The way along the road of a caravan placed at `startX` (none: its time
+  // position) now.
+  static RoadPath pathFrom(const RoadCaravan& c, std::optional<float> startX, float roadWidth, bool own, int64_t now);
 
   explicit EscortPlayerListItem(Params p);
   static std::shared_ptr<EscortPlayerListItem> create(Params p);
@@ -99,6 +114,8 @@ class EscortPlayerListItem : public engine::ui::Layout {
   int getRoadIdx() const { return p_.roadIdx; }
   int getRoadPosIdx() const { return p_.slotIdx; }
   float getItemX() const { return getPositionX(); }
+  // Its way along the road from its placement (read at `now`).
+  RoadPath path(int64_t now) const;
 
   // ---- read by tests ----
   const RoadCaravan& caravan() const { return p_.caravan; }

@@ -164,7 +164,12 @@ void EscortReport::applyLog(const nlohmann::json& reply) {
     }
     rows_.pop_back();
   }
-  if (list_) list_->refreshView();
+  if (list_) {
+    list_->refreshView();
+    // A log with no robbery in it says so rather than showing a bare panel.
+    empty_.setText(getLangTxt("暂无护送战讯"));
+    empty_.update(*list_);
+  }
 }
 
 }  // namespace orv::app::escortUi

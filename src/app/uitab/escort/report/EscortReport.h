@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/UIControl.h"
+#include "app/uitab/common/EmptyListNote.h"
 #include "base/LifeToken.h"
 #include "engine/ui/Widget.h"
 
@@ -43,6 +44,8 @@ class EscortReport {
   // In list order, newest first.
   const std::vector<std::shared_ptr<escortRecord>>& rows() const { return rows_; }
   engine::ui::ListView* list() const { return list_.get(); }
+  // The line an answered log without robberies shows on the list.
+  const EmptyListNote& emptyNote() const { return empty_; }
 
  private:
   void build();
@@ -52,6 +55,7 @@ class EscortReport {
   engine::ui::Widget* panel_ = nullptr;
   std::shared_ptr<engine::ui::ListView> list_;
   std::vector<std::shared_ptr<escortRecord>> rows_;
+  EmptyListNote empty_;
   bool shown_ = false;
   LifeToken alive_;
 };
