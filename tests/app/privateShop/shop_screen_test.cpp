@@ -122,6 +122,45 @@ TEST_F(ShopScreenTest, TheSoulBranchTabBelowItsLevelKeepsTheMerchantOnShow) {
   EXPECT_TRUE(merchant->isTouchEnabled());
 }
 
+// The soul branch's strip (the player's chips, the two tips and the way to
+// the break-down) runs across the screen above the guard bar: the goods'
+// cards, their words and prices on their feet, stand above it wherever the
+// carousel turns them, and below the title's time plate.
+TEST_F(ShopScreenTest, TheSoulBranchsStripStandsBelowEveryGoodsCardInBothLanguages) {
+  director->setTextService(std::make_unique<engine::TtfTextService>());
+  orv::test::inEachLanguage([&] {
+    shopWith(guard(0, 1));
+    auto& s = open(SHOP_HEROCHIP);
+    ASSERT_EQ(s.sType(), SHOP_HEROCHIP);
+    // The branch's eight soul stones, as the world sells them.
+    Json cells = Json::array();
+    for (int id = 30013; id <= 30020; ++id) cells.push_back(chipCell(id));
+    peer.push("msgid_P_REFRMSHOP_ACK", Json{{"ErrCode", 0},
+                                            {"ShopType", SHOP_HEROCHIP},
+                                            {"Shopif", {{"RefrNum", 1}, {"Num", 8}, {"ItemInfo", cells}}},
+                                            {"CurGold", 7}}
+                                           .dump());
+    ASSERT_TRUE(settleUntil([&] { return s.goodsItems().size() == 8; }));
+    auto* strip = s.uiWidget()->seekByNameAs<engine::ui::Widget>(priShop::uiPrivateShopController::kChipPanel);
+    auto* time = s.uiWidget()->seekByNameAs<engine::ui::Widget>(priShop::uiPrivateShopController::kTimeLabel);
+    ASSERT_TRUE(strip && time);
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_FALSE(s.goodsItems().empty());
+    const engine::Rect below = orv::test::worldBox(*strip), above = orv::test::worldBox(*time);
+    for (int turn = 0; turn < 4; ++turn) {
+      for (const auto& item : s.goodsItems()) {
+        const engine::Rect card = orv::test::worldBox(*item);
+        EXPECT_GE(card.minY(), below.maxY()) << "a card's foot stands on the strip, turn " << turn;
+        EXPECT_LE(card.maxY(), above.minY()) << "a card stands on the time plate, turn " << turn;
+      }
+      ASSERT_TRUE(s.carousel());
+      s.carousel()->moveToCenterAfterTouch(90);
+      settle(1.0);
+    }
+    close();
+  });
+}
+
 TEST_F(ShopScreenTest, TheStayClockStopsAllThreeTimersAtZeroAndTheMerchantsDepartureCloses) {
   shopWith(guard(77, 1), 3);
   auto& s = open();

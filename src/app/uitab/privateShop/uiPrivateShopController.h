@@ -64,8 +64,10 @@ class uiPrivateShopController : public UIController {
   static constexpr float kRecordMarkerScale = 0.7f;
   // Pop-ups on the screen's layer.
   static constexpr int kDialogZ = 999;
-  // The carousel: centred this far left of and above the screen centre.
-  static constexpr float kCarouselDx = -23, kCarouselDy = 10, kCarouselW = 520, kCarouselH = 130;
+  // The carousel: centred this far left of and above the screen centre,
+  // high enough that the front cards' feet, prices and all, stand above the
+  // soul branch's strip along the guard bar.
+  static constexpr float kCarouselDx = -23, kCarouselDy = 44, kCarouselW = 520, kCarouselH = 130;
   static constexpr double kPollSeconds = 5, kStaySeconds = 1, kBottomDelaySeconds = 1;
   // The other-guard bar's information type on this screen.
   static constexpr int kOtherBarInfoType = 1;
