@@ -372,8 +372,8 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
 
 // The world's goods on the carousel with each in turn in front, and a ring
 // of four, in both languages with the shipped fonts: no word a card shows
-// (its name, price, count, tag) lies under a card drawn over it, nor under its
-// own activity badge, nor on a card behind the ring's middle, where the cover
+// (its name, price, count, tag) lies under a card drawn over it or the badge
+// hanging off that card's corner, nor under its own activity badge, nor on a card behind the ring's middle, where the cover
 // darkens it past reading; the front card reads whole, and so do its
 // neighbours' words that stand clear of it.
 TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
@@ -422,6 +422,12 @@ TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
               EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*cards[j])))
                   << t->getString() << " of " << card.nameLabel()->getString() << " under "
                   << cards[j]->nameLabel()->getString();
+              // A nearer card's badge hangs out over its corner, over what stands beside it.
+              if (cards[j]->activityBadge()) {
+                EXPECT_FALSE(orv::test::boxesOverlap(box, orv::test::worldBox(*cards[j]->activityBadge())))
+                    << t->getString() << " of " << card.nameLabel()->getString() << " under the badge of "
+                    << cards[j]->nameLabel()->getString();
+              }
             }
           }
         }

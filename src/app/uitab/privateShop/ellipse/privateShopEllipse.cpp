@@ -33,6 +33,22 @@ engine::Rect screenBox(const engine::Node& n) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Where an item draws: its own box and whatever of it hangs out of that
+// box (an activity badge on its corner, a discount tag).
+// A holder of no size adds nothing but what it holds.
+void unionDrawn(const engine::Node& n, engine::Rect& box) {
+  const engine::Rect own = screenBox(n);
+  if (own.size.width > 0 && own.size.height > 0) box = box.unionWith(own);
+  for (const auto& c : n.getChildren())
+    if (c->isVisible()) unionDrawn(*c, box);
+}
+
+engine::Rect drawnBox(const engine::Node& n) {
+  engine::Rect box = screenBox(n);
+  unionDrawn(n, box);
+  return box;
+}
+
 bool meets(const engine::Rect& a, const engine::Rect& b) {
   const engine::Rect x = a.intersection(b);
   return x.size.width >= kMeets && x.size.height >= kMeets;
@@ -93,7 +109,7 @@ void privateShopEllipse::place(EllipseItem& item, double offset) {
 void privateShopEllipse::showWordsWhereSeen() {
   std::vector<engine::Rect> boxes;
   boxes.reserve(lst_.size());
-  for (const auto& item : lst_) boxes.push_back(screenBox(item->itemWidget()));
+  for (const auto& item : lst_) boxes.push_back(drawnBox(item->itemWidget()));
   for (size_t i = 0; i < lst_.size(); ++i) {
     engine::ui::Widget& w = lst_[i]->itemWidget();
     const bool dark = lookAt(w.getPositionY()).opacity > kBackCover / 2 + kCoverDust;
