@@ -880,6 +880,43 @@ TEST_F(MainCityCity, AsTheCityTurnsNoCaptionNameOrBubbleLineIsDrawnUnderABarOrAn
   });
 }
 
+// The own figure's bubble is its answer to the player's tap: where it meets
+// a building's caption, the caption stands aside for it while it speaks and
+// comes back once it is done, so a tap never shows the player nothing.
+TEST_F(MainCityCity, ABubbleSaidOverABuildingsCaptionShowsAndTheCaptionStandsAsideTillItIsDone) {
+  auto& c = open();
+  for (int i = 0; i < 12; ++i) frame(0.1);
+  WallController* wall = c.wall();
+  ASSERT_TRUE(wall && !wall->figures().empty());
+  const WallController::Figure& own = wall->figures()[0];
+  own.actor->say("Daily tasks give a steady flow of coins and stamina.");
+  auto* bubble = own.view->bubbleNode();
+  ASSERT_TRUE(bubble);
+  mainCityBuild* target = nullptr;
+  for (const BuildInfo& cfg : buildInformation())
+    if (auto b = std::dynamic_pointer_cast<mainCityBuild>(c.building(cfg.name));
+        b && b->labBg && b->labBg->isVisible() && !b->nameAway() && b->lab && !b->lab->getString().empty()) {
+      target = b.get();
+      break;
+    }
+  ASSERT_TRUE(target) << "no caption shows at rest";
+  // The figure stands so that its bubble's middle is on the caption's.
+  auto near = c.layerPanel(MainCityScroll::kLayers);
+  ASSERT_TRUE(near);
+  const engine::Vec2 figure = own.view->convertToWorldSpace({0, 0});
+  const engine::Vec2 shift = orv::test::boxCentre(orv::test::worldBox(*target->labBg)) -
+                             orv::test::boxCentre(orv::test::worldBox(*bubble));
+  const engine::Vec2 at = near->convertToNodeSpace(figure + shift);
+  wall->moveFigure(0, at.x, at.y);
+  c.giveWay();
+  EXPECT_TRUE(bubble->isVisible()) << "the bubble gave way to \"" << target->lab->getString() << "\"";
+  EXPECT_FALSE(own.view->bubbleAway());
+  EXPECT_TRUE(target->nameAway()) << "\"" << target->lab->getString() << "\" stays under the bubble";
+  own.actor->say("");
+  c.giveWay();
+  EXPECT_FALSE(target->nameAway()) << "the caption does not come back once the figure is done";
+}
+
 // The head card in the city's corner (the portrait, the name, the level on
 // its badge) is drawn over the resource bar's band, not dimmed and cut
 // under it: everything of the card that the bar's box meets comes after the

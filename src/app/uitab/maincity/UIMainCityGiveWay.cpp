@@ -45,10 +45,13 @@ bool isPicture(const engine::Node& n) {
          dynamic_cast<const engine::ui::Button*>(&n);
 }
 
-// Ranks: the near layer's captions first, the far layer's last, then the
-// figures' bubbles, then their names.
+// Ranks: a figure's bubble first, then the near layer's captions, the far
+// layer's last, then the figures' names. A bubble is the figure's answer to
+// the player's tap (the own figure's hint): hidden behind a caption, the tap
+// would show the player nothing, so the captions it meets stand aside while
+// it speaks.
 int captionRank(int layer) { return 1 + MainCityScroll::kLayers - layer; }
-constexpr int kBubbleRank = MainCityScroll::kLayers + 1, kNameRank = MainCityScroll::kLayers + 2;
+constexpr int kBubbleRank = 0, kNameRank = MainCityScroll::kLayers + 1;
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 // and comes back once it stands clear again.
 //
 // Rank, highest first: the hub's parts over the city (always drawn), then
-// the captions of nearer layers, then farther ones, then the figures'
-// bubbles and names. A label gives way once its box meets a shown box of
+// a figure's bubble (its answer to a tap), the captions of nearer layers,
+// farther ones, and the figures' names. A label gives way once its box meets a shown box of
 // higher rank by more than kOverlap points both ways; it comes back only
 // when its box, grown by kReturn points on every side, meets none: a label
 // brushing a bar's edge as the city glides would otherwise blink on and off.
