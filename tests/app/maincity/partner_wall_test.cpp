@@ -80,6 +80,7 @@ class PartnerWall : public ModelsFixture {
     city->getWidget()->addChild(near, 50);
     hooks.onPartnerTouch = [this](const CityTouch& t) { touches.push_back(t); };
     hooks.randomHint = [this] { return "hint " + std::to_string(++hints); };
+    hooks.meetsCaption = [this](const engine::Rect&) { return captionOver; };
     hooks.openPlayerInfo = [this](const PlayerInfoParams& p) -> std::shared_ptr<engine::Node> {
       cards.push_back(p);
       card = engine::Node::create();
@@ -108,6 +109,7 @@ class PartnerWall : public ModelsFixture {
   UIControlPtr city;
   std::shared_ptr<engine::ui::Layout> near;
   WallHooks hooks;
+  bool captionOver = false;  // whether a caption stands over every name
   std::shared_ptr<WallController> wall;
   std::vector<CityTouch> touches;
   std::vector<PlayerInfoParams> cards;
@@ -309,6 +311,26 @@ TEST_F(PartnerWall, TapsRestTheFigureTheOwnSpeaksAHintAnotherOpensTheCard) {
   EXPECT_EQ(actor(0).state, ActorState::Run);
   EXPECT_EQ(fig(0).view->lastSaid(), "");
 
+  // A caption over the name sends a figure resting of itself on at once, but
+  // not one resting at the player's tap: its hint stays till its rest is out.
+  captionOver = true;
+  actor(0).state = ActorState::Stand;
+  actor(0).restTime = 120;
+  actor(0).restAsked = false;
+  frame();
+  EXPECT_EQ(actor(0).state, ActorState::Run) << "a rest of its own goes on under a caption";
+  actor(0).state = ActorState::Run;
+  wall->changeState(actor(0));
+  ASSERT_TRUE(actor(0).state == ActorState::Stand || actor(0).state == ActorState::ShowAct);
+  actor(0).state = ActorState::Stand;
+  frames(10);
+  EXPECT_EQ(actor(0).state, ActorState::Stand) << "the tapped figure walked off with its hint";
+  EXPECT_EQ(fig(0).view->lastSaid(), "hint 4");
+  frames(290);
+  EXPECT_EQ(actor(0).state, ActorState::Run);
+  EXPECT_EQ(fig(0).view->lastSaid(), "");
+  captionOver = false;
+
   // Another player's figure opens its card; a blacklisting from the card closes it.
   actor(1).state = ActorState::Run;
   wall->changeState(actor(1));
@@ -319,7 +341,7 @@ TEST_F(PartnerWall, TapsRestTheFigureTheOwnSpeaksAHintAnotherOpensTheCard) {
   ASSERT_NE(card->getParent(), nullptr);
   cards[0].moveToBlackFunc(json{{"PlayerID", 1}});
   EXPECT_EQ(card->getParent(), nullptr);
-  EXPECT_EQ(hints, 3);
+  EXPECT_EQ(hints, 4);
 }
 
 TEST_F(PartnerWall, EveryPhaseOnAFigureReachesTheCityAndADragOf60IsNoTap) {

@@ -16,6 +16,10 @@ class WallActorVO : public Actor {
   int initMoveDir = 1;  // +1 rightwards, -1 leftwards
   double vX = 0, vY = 0;
   int restTime = -1;
+  // The rest is the player's tap's answer (the own figure's hint, another's
+  // card): a caption coming over the name does not end it, as it ends a rest
+  // the figure chose itself, or the hint would vanish as it shows.
+  bool restAsked = false;
   int expressTime = 0;
   bool expressing = false;
 

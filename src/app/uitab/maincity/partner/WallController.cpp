@@ -285,10 +285,11 @@ void WallController::step() {
             a.stand(*random_);
             a.restTime = kStopRest;
           }
-        } else if (--a.restTime == 0 || !nameClear(slot)) {
+        } else if (--a.restTime == 0 || (!a.restAsked && !nameClear(slot))) {
           // A caption that comes over a resting name (the player scrolls a
           // back layer across it) sends the figure on as well.
           a.say("");
+          a.restAsked = false;
           a.run();
         }
         if (a.expressing && --a.expressTime < 0) a.clearExpress();
@@ -328,6 +329,7 @@ void WallController::changeState(WallActorVO& actor) {
     actor.stand(*random_);
     actor.restTime = kTapRest;
   }
+  actor.restAsked = true;
   if (!figures_.empty() && figures_.front().actor.get() == &actor) {
     if (hooks_.randomHint) actor.say(hooks_.randomHint());
     return;
