@@ -84,6 +84,14 @@ class HeroDesc : public HeroScreenFixture {
     runFor(0.2);
     posted.clear();
   }
+  // Opens the screen with the real header and the real equipment strip,
+  // for what stands beside the slots.
+  void openWithSlots(std::vector<HeroListEntry> list) {
+    HeroAttrPartMakers m = loggedMakers();
+    m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
+    m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
+    ui = UIHeroAttrController::open(std::move(list), 1, std::nullopt, std::nullopt, m);
+  }
   UIHeroDesc& desc() { return *dynamic_cast<UIHeroDesc*>(S().heroDesc()); }
   Hero& hero(int id = 1) { return *HeroM->getHeroById(id); }
   int starNeed(int id, int star) { return props::herostarprop().getProp(id, star)->ClipNum; }
@@ -543,10 +551,7 @@ TEST_F(HeroDesc, WithoutRatedStatesAnItemTheBagOffersShowsTheDressButton) {
 TEST_F(HeroDesc, TheOneKeyButtonsStandClearOfTheSlotsAndTheGrowthButtonsInBothLanguages) {
   own({heroDescRecord(1, 21, 3, 30)});
   orv::test::inEachLanguage([&] {
-    HeroAttrPartMakers m = loggedMakers();
-    m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
-    m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
-    ui = UIHeroAttrController::open(ownList({1}), 1, std::nullopt, std::nullopt, m);
+    openWithSlots(ownList({1}));
     ASSERT_TRUE(ui);
     runFor(0.2);
     auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());
@@ -576,10 +581,7 @@ TEST_F(HeroDesc, TheLevelStandsClearOfEveryEquipmentSlotInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   own({heroDescRecord(1, 21, 3, 60)});
   orv::test::inEachLanguage([&] {
-    HeroAttrPartMakers m = loggedMakers();
-    m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
-    m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
-    ui = UIHeroAttrController::open(ownList({1}), 1, std::nullopt, std::nullopt, m);
+    openWithSlots(ownList({1}));
     ASSERT_TRUE(ui);
     runFor(0.2);
     auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());

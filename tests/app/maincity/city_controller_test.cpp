@@ -287,6 +287,15 @@ class MainCityCity : public MailFixture {
     controller = c;
     return *c;
   }
+  // The world boss's window open to all, so that his clock shows.
+  static void openBossWindow(mainCityBuild& boss) {
+    WorldBossClock clock;
+    clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
+    clock.now = [] { return int64_t{1060}; };
+    clock.openToAll = [] { return true; };
+    boss.setWorldBossClock(clock);
+    boss.setTimeInfo(3);
+  }
   // The request names the server saw, in order, without the heartbeats.
   std::vector<std::string> requests() const {
     std::vector<std::string> out;
@@ -669,15 +678,7 @@ TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCi
     ASSERT_TRUE(c.building("top") && c.building("top")->isVisible());
     MainCityScroll* scroll = c.scroll();
     ASSERT_NE(scroll, nullptr);
-    // The boss's window open, so that his clock shows.
-    if (auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"))) {
-      WorldBossClock clock;
-      clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
-      clock.now = [] { return int64_t{1060}; };
-      clock.openToAll = [] { return true; };
-      boss->setWorldBossClock(clock);
-      boss->setTimeInfo(3);
-    }
+    if (auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"))) openBossWindow(*boss);
     std::vector<const engine::ui::Text*> captions;
     std::set<const engine::Node*> plates;
     for (const BuildInfo& cfg : buildInformation()) {
@@ -762,12 +763,7 @@ TEST_F(MainCityCity, AsTheCityTurnsNoCaptionNameOrBubbleLineIsDrawnUnderABarOrAn
     ASSERT_TRUE(scroll && wall && !wall->figures().empty());
     auto boss = std::dynamic_pointer_cast<mainCityBuild>(c.building("speinsmid"));
     ASSERT_TRUE(boss);
-    WorldBossClock clock;
-    clock.window = [] { return std::optional(std::pair<int64_t, int64_t>{1000, 2800}); };
-    clock.now = [] { return int64_t{1060}; };
-    clock.openToAll = [] { return true; };
-    boss->setWorldBossClock(clock);
-    boss->setTimeInfo(3);
+    openBossWindow(*boss);
     const WallController::Figure& own = wall->figures()[0];
     // A line long enough to wrap, as the advisor's hints do.
     own.actor->say(language == "en" ? "Every skill has its own range, so mind where your heroes stand in a fight"
