@@ -85,12 +85,15 @@ class HeroDesc : public HeroScreenFixture {
     posted.clear();
   }
   // Opens the screen with the real header and the real equipment strip,
-  // for what stands beside the slots.
-  void openWithSlots(std::vector<HeroListEntry> list) {
+  // for what stands beside the slots; the strip, or null when it did not open.
+  equipPanel* openWithSlots(std::vector<HeroListEntry> list) {
     HeroAttrPartMakers m = loggedMakers();
     m.header = [](UIHeroAttrController& c) -> std::shared_ptr<HeroHeaderPart> { return UIHeroDesc::create(c); };
     m.equipStrip = defaultHeroAttrPartMakers().equipStrip;
     ui = UIHeroAttrController::open(std::move(list), 1, std::nullopt, std::nullopt, m);
+    if (!ui) return nullptr;
+    runFor(0.2);
+    return dynamic_cast<equipPanel*>(S().equipPanel());
   }
   UIHeroDesc& desc() { return *dynamic_cast<UIHeroDesc*>(S().heroDesc()); }
   Hero& hero(int id = 1) { return *HeroM->getHeroById(id); }
@@ -551,10 +554,7 @@ TEST_F(HeroDesc, WithoutRatedStatesAnItemTheBagOffersShowsTheDressButton) {
 TEST_F(HeroDesc, TheOneKeyButtonsStandClearOfTheSlotsAndTheGrowthButtonsInBothLanguages) {
   own({heroDescRecord(1, 21, 3, 30)});
   orv::test::inEachLanguage([&] {
-    openWithSlots(ownList({1}));
-    ASSERT_TRUE(ui);
-    runFor(0.2);
-    auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());
+    auto* strip = openWithSlots(ownList({1}));
     ASSERT_NE(strip, nullptr);
     std::vector<std::pair<std::string, engine::Rect>> others;
     for (int slot = 1; slot <= 6; ++slot) {
@@ -581,10 +581,7 @@ TEST_F(HeroDesc, TheLevelStandsClearOfEveryEquipmentSlotInBothLanguages) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
   own({heroDescRecord(1, 21, 3, 60)});
   orv::test::inEachLanguage([&] {
-    openWithSlots(ownList({1}));
-    ASSERT_TRUE(ui);
-    runFor(0.2);
-    auto* strip = dynamic_cast<equipPanel*>(S().equipPanel());
+    auto* strip = openWithSlots(ownList({1}));
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(desc().lvLab(), nullptr);
     EXPECT_FALSE(desc().lvLab()->getString().empty());
