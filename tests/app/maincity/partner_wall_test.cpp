@@ -140,9 +140,13 @@ TEST_F(PartnerWall, TheOwnFigureWalksInFromTheSecondFrameAndReachesX150After175S
   wall->changeState(actor(0));  // a tap during the entry does nothing
   EXPECT_EQ(actor(0).state, ActorState::Init);
   EXPECT_EQ(hints, 0);
+  // So the walking-in figure takes no finger: a press there drags the city.
+  ASSERT_TRUE(fig(0).view->touchPanel());
+  EXPECT_FALSE(fig(0).view->touchPanel()->isTouchEnabled());
   frame();  // step 175
   EXPECT_NEAR(fig(0).x, 150, 1e-9);
   EXPECT_EQ(actor(0).state, ActorState::Run);
+  EXPECT_TRUE(fig(0).view->touchPanel()->isTouchEnabled()) << "in the city the figure answers a tap";
   EXPECT_NEAR(std::hypot(actor(0).vX, actor(0).vY), 2.8, 1e-9);
   // Depth and scale follow the height.
   EXPECT_EQ(fig(0).view->getLocalZOrder(), 640 - 75);

@@ -297,6 +297,10 @@ void WallController::step() {
         break;
       }
     }
+    // A figure still walking in ignores taps (changeState): it takes no
+    // finger either, so a press there drags the city rather than doing nothing.
+    if (f.view && f.view->touchPanel())
+      f.view->touchPanel()->setTouchEnabled(a.state != ActorState::Init && a.state != ActorState::ReadyToGo);
   }
 }
 
