@@ -280,6 +280,12 @@ class MainCityCity : public MailFixture {
   ~MainCityCity() override {
     if (city) ScenesM->destroyCCSUI(city->getRealName());
   }
+  // Closes the city opened by `open`, for a test that opens it again.
+  void closeCity() {
+    ScenesM->destroyCCSUI(city->getRealName());
+    city = nullptr;
+    controller = nullptr;
+  }
   UIMainCityController& open() {
     auto c = std::make_shared<UIMainCityController>();
     city = ScenesM->addCCSUI(c, Menu::kMainCityLayout, Menu::kMainCityName);
@@ -659,9 +665,7 @@ TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderTheTaskCornerInEitherLan
       if (auto l = c.layerPanel(n)) walk(*l, false);
     walkCaptionHolders(c, walk);
     EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
-    ScenesM->destroyCCSUI(city->getRealName());
-    city = nullptr;
-    controller = nullptr;
+    closeCity();
   });
 }
 
@@ -740,9 +744,7 @@ TEST_F(MainCityCity, NoPictureOfTheCityIsDrawnOverABuildingsCaptionWhereverTheCi
       }
     }
     EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
-    ScenesM->destroyCCSUI(city->getRealName());
-    city = nullptr;
-    controller = nullptr;
+    closeCity();
   });
 }
 
@@ -870,9 +872,7 @@ TEST_F(MainCityCity, AsTheCityTurnsNoCaptionNameOrBubbleLineIsDrawnUnderABarOrAn
     scroll->syncHorizOrVertMove(false);
     c.giveWay();
     EXPECT_TRUE(away().empty()) << "back at rest " << ::testing::PrintToString(away());
-    ScenesM->destroyCCSUI(city->getRealName());
-    city = nullptr;
-    controller = nullptr;
+    closeCity();
   });
 }
 
@@ -1000,9 +1000,7 @@ TEST_F(MainCityCity, AtRestNoBuildingsCaptionStandsUnderAMenuButtonInEitherLangu
         if (orv::test::standOnEachOther(box, p)) under.push_back(b->lab->getString());
     }
     EXPECT_TRUE(under.empty()) << ::testing::PrintToString(under);
-    ScenesM->destroyCCSUI(city->getRealName());
-    city = nullptr;
-    controller = nullptr;
+    closeCity();
   });
 }
 

@@ -56,6 +56,33 @@ ShopViewer goodsViewer(std::optional<bool> self, bool sameUnion) {
 class goodsItemTest : public models_test::PrivateShopFixture {
  protected:
   goodsItemTest() { record({SHOP_BUY}); }
+  // The goods on a carousel in `panel`, where the screen stands it, with
+  // `goods[front]` in front (the ring's last card stands there); the cards
+  // in the ring's order, none when a cell makes no card.
+  struct Ring {
+    std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
+    std::shared_ptr<privateShopEllipse> carousel;
+  };
+  static Ring ringOf(const std::vector<ShopCell>& goods, size_t front, const std::shared_ptr<engine::Node>& panel) {
+    using Screen = uiPrivateShopController;
+    Ring ring;
+    std::vector<std::shared_ptr<EllipseItem>> items;
+    for (size_t i = 1; i <= goods.size(); ++i) {
+      auto card = ellipseGoodsItem::create(goods[(front + i) % goods.size()], static_cast<int>(i), SHOP_MYSTERY,
+                                           goodsViewer(false, false));
+      if (!card) {
+        ADD_FAILURE() << "goods " << goods[(front + i) % goods.size()].ID << " makes no card";
+        return {};
+      }
+      panel->addChild(card);
+      ring.cards.push_back(card);
+      items.push_back(card);
+    }
+    ring.carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy,
+                                               Screen::kCarouselW, Screen::kCarouselH, panel);
+    ring.carousel->setItem(items);
+    return ring;
+  }
   std::optional<ShopBuyPayload> lastBuy() const {
     auto p = last(SHOP_BUY);
     return p ? ShopBuyPayload::fromJson(p->payload) : std::nullopt;
@@ -292,7 +319,6 @@ std::vector<ShopCell> worldGoods() {
 
 TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndTheTags) {
   const std::vector<ShopCell> world = worldGoods();
-  using Screen = uiPrivateShopController;
   for (const char* language : {"cn", "en"}) {
     BuildConfig c;
     c.ORVANE_LANGUAGE = language;
@@ -301,20 +327,8 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
       SCOPED_TRACE(std::string(language) + ", in front: goods " + std::to_string(world[front].ID));
       auto panel = engine::Node::create();
       scene->addChild(panel);
-      std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
-      std::vector<std::shared_ptr<EllipseItem>> items;
-      // The carousel's last item stands in front.
-      for (size_t i = 1; i <= world.size(); ++i) {
-        auto card = ellipseGoodsItem::create(world[(front + i) % world.size()], static_cast<int>(i), SHOP_MYSTERY,
-                                             goodsViewer(false, false));
-        ASSERT_TRUE(card);
-        panel->addChild(card);
-        cards.push_back(card);
-        items.push_back(card);
-      }
-      auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy,
-                                                 Screen::kCarouselW, Screen::kCarouselH, panel);
-      carousel->setItem(items);
+      auto [cards, carousel] = ringOf(world, front, panel);
+      ASSERT_FALSE(cards.empty());
       ASSERT_EQ(cards.back()->cell().ID, world[front].ID);
       for (size_t i = 0; i < cards.size(); ++i) {
         const ellipseGoodsItem& card = *cards[i];
@@ -378,7 +392,6 @@ TEST_F(goodsItemTest, TheCarouselsNamesKeepToTheirCardsAndClearOfEachOtherAndThe
 // neighbours' words that stand clear of it.
 TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
   director->setTextService(std::make_unique<engine::TtfTextService>());
-  using Screen = uiPrivateShopController;
   const std::vector<ShopCell> world = worldGoods();
   const std::vector<ShopCell> four = {world[10], world[1], world[4], world[3]};
   orv::test::inEachLanguage([&](const std::string& language) {
@@ -388,19 +401,8 @@ TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
                      std::to_string((*goods)[front].ID));
         auto panel = engine::Node::create();
         scene->addChild(panel);
-        std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
-        std::vector<std::shared_ptr<EllipseItem>> items;
-        for (size_t i = 1; i <= goods->size(); ++i) {
-          auto card = ellipseGoodsItem::create((*goods)[(front + i) % goods->size()], static_cast<int>(i),
-                                               SHOP_MYSTERY, goodsViewer(false, false));
-          ASSERT_TRUE(card);
-          panel->addChild(card);
-          cards.push_back(card);
-          items.push_back(card);
-        }
-        auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy,
-                                                   Screen::kCarouselW, Screen::kCarouselH, panel);
-        carousel->setItem(items);
+        auto [cards, carousel] = ringOf(*goods, front, panel);
+        ASSERT_FALSE(cards.empty());
         const ellipseGoodsItem& first = *cards.back();
         EXPECT_TRUE(first.nameLabel()->isVisible() && first.moneyLabel()->isVisible()) << "the front card reads whole";
         size_t neighboursWithWords = 0;
@@ -446,22 +448,11 @@ TEST_F(goodsItemTest, ACarouselCardShowsOnlyTheWordsAPersonReadsWhole) {
 // its neighbour is the front card's alone, and the neighbour's own touch area
 // leaves that part out.
 TEST_F(goodsItemTest, APressOnTheRingBelongsToTheCardSeenThere) {
-  using Screen = uiPrivateShopController;
   const std::vector<ShopCell> world = worldGoods();
   auto panel = engine::Node::create();
   scene->addChild(panel);
-  std::vector<std::shared_ptr<ellipseGoodsItem>> cards;
-  std::vector<std::shared_ptr<EllipseItem>> items;
-  for (size_t i = 1; i <= world.size(); ++i) {
-    auto card = ellipseGoodsItem::create(world[i - 1], static_cast<int>(i), SHOP_MYSTERY, goodsViewer(false, false));
-    ASSERT_TRUE(card);
-    panel->addChild(card);
-    cards.push_back(card);
-    items.push_back(card);
-  }
-  auto carousel = privateShopEllipse::create(568 + Screen::kCarouselDx, 320 + Screen::kCarouselDy, Screen::kCarouselW,
-                                             Screen::kCarouselH, panel);
-  carousel->setItem(items);
+  auto [cards, carousel] = ringOf(world, world.size() - 1, panel);
+  ASSERT_FALSE(cards.empty());
   const ellipseGoodsItem& front = *cards.back();
   const ellipseGoodsItem& right = *cards.front();  // the first card stands just right of the front one
   const engine::Rect frontBox = orv::test::worldBox(front), rightBox = orv::test::worldBox(right);
