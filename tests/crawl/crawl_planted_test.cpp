@@ -19,6 +19,7 @@
 #include "app/network/MsgID.h"
 #include "app/network/CliPrompt.h"
 #include "app/uitab/common/BackKeyTakers.h"
+#include "app/uitab/common/CustomRadioButton.h"
 #include "app/uitab/common/KitConnectionPrompts.h"
 #include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/TextWrap.h"
 #include "support/ScriptedTcpPeer.h"
 #include "support/WorldBox.h"
@@ -216,9 +218,10 @@ class CrawlPlanted : public ::testing::Test {
       }
     EXPECT_EQ(r.count(ViolationKind::Stuck), 0u) << listed(r);
   }
-  static std::vector<std::string> labels(const Violation& v) {
+  static std::vector<std::string> labels(const Violation& v) { return labels(v.path); }
+  static std::vector<std::string> labels(const std::vector<TapStep>& path) {
     std::vector<std::string> out;
-    for (const auto& s : v.path) out.push_back(s.label);
+    for (const auto& s : path) out.push_back(s.label);
     return out;
   }
   static std::string listed(const CrawlReport& r) {
@@ -2203,6 +2206,258 @@ TEST_F(CrawlPlanted, WithoutTheHiddenTextOptionACoveredTextIsNotRead) {
   const CrawlReport r = crawl(cityWithFriends(
       [](Widget& s, const engine::Rect& c) { faceAt(s, kSquareFace, {180, 56}, {midX(c) + 90, midY(c)}); }));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
+}
+
+// How a row of tabs draws the one chosen, each as some screen of the
+// client does: the kit's radio group (its chosen picture), buttons whose
+// chosen one shows its pressed face, and buttons under which a pressed
+// picture of their own is shown. In each the chosen tab takes no tap.
+enum class TabLook { RadioGroup, PressedFace, PressedPicture };
+constexpr const char* kTabChosenFace = "res/common/texture/button/tab_btn_2.png";
+const std::vector<std::string> kBoardTabs = {"Story", "Daily", "Growth"};
+
+// A task board over the city: three tabs drawn `look`'s way, each showing
+// its own heading (the second's is `daily`), and a button that changes a
+// line of whichever tab is shown.
+PlantedScreen::Build cityWithBoard(TabLook look, std::string daily) {
+  return cityWith([=](Widget& root) {
+    button(root, "boardBtn", "Board", {700, 400}, [=] {
+      openScreen("uiTestBoard", [=](Widget& r, PlantedScreen& self) {
+        paint(r);
+        closeButton(r, self);
+        const std::vector<std::string> pages = {"Story tasks", daily, "Growth tasks"};
+        std::weak_ptr<engine::ui::Text> heading = label(r, pages[0], {568, 300});
+        auto show = [heading, pages](size_t k) {
+          if (auto h = heading.lock()) h->setString(pages[k]);
+        };
+        std::weak_ptr<engine::ui::Text> line = label(r, "Rewards", {568, 120});
+        button(r, "infoBtn", "Info", {150, 200}, [line] {
+          if (auto t = line.lock()) t->setString(t->getString() == "Rewards" ? "Rewards claimed" : "Rewards");
+        });
+        if (look == TabLook::RadioGroup) {
+          auto group = app::CustomRadioButtonGroup::create(std::nullopt, 20.f);
+          group->setName("tabGroup");
+          group->setPosition({150, 460});
+          r.addChild(group);
+          for (const auto& title : kBoardTabs) {
+            auto tab = app::CustomRadioButton::create(kTabFace, kTabChosenFace);
+            tab->setName("tab");
+            tab->setTitleText(title);
+            tab->setTitleFontSize(22);
+            group->addButton(tab);
+          }
+          group->setButtonSelectedCallback([show](app::CustomRadioButton& tab) { show(static_cast<size_t>(tab.getIndex() - 1)); });
+          return;
+        }
+        // Buttons in a row of their own, the chosen one pressed or with its
+        // pressed picture shown.
+        auto row = engine::ui::Layout::create();
+        row->setName("tabRow");
+        row->setContentSize({600, 60});
+        row->setPosition({60, 460});
+        r.addChild(row);
+        auto tabs = std::make_shared<std::vector<std::weak_ptr<engine::ui::Button>>>();
+        auto choose = [tabs, look, show](size_t k) {
+          for (size_t i = 0; i < tabs->size(); ++i)
+            if (auto b = (*tabs)[i].lock()) {
+              const bool on = i == k;
+              b->setTouchEnabled(!on);  // first: switching touch off drops the held look
+              if (look == TabLook::PressedFace) b->setHighlighted(on);
+              else if (auto* pressed = b->getChildByName("press")) pressed->setVisible(on);
+            }
+          show(k);
+        };
+        for (size_t k = 0; k < kBoardTabs.size(); ++k) {
+          auto b = button(*row, "tab", kBoardTabs[k], {100 + 200.f * static_cast<float>(k), 30}, [choose, k] { choose(k); });
+          b->loadTextureNormal(kTabFace);
+          b->setScale9Enabled(true);
+          b->setContentSize({180, 56});
+          if (look == TabLook::PressedPicture) {
+            auto pressed = engine::ui::ImageView::create(kTabChosenFace);
+            pressed->setName("press");
+            pressed->setScale9Enabled(true);
+            pressed->setContentSize({180, 56});
+            pressed->setAnchorPoint({0, 0});
+            b->addChild(pressed, -1);
+          }
+          tabs->push_back(b);
+        }
+        choose(0);
+      });
+    });
+  });
+}
+
+class CrawlTabs : public CrawlPlanted, public ::testing::WithParamInterface<TabLook> {
+ protected:
+  static const StateRecord* stateOf(const CrawlReport& r, const std::string& top) {
+    for (const auto& s : r.states)
+      if (s.top == top && !s.tabs.empty()) return &s;
+    return nullptr;
+  }
+};
+
+TEST_P(CrawlTabs, EachTabIsAStateOfItsScreenWithItsTapsAndTheControlsTriedOnIt) {
+  const CrawlReport r = crawl(cityWithBoard(GetParam(), "Daily tasks"));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  const StateRecord* board = stateOf(r, "uiTestBoard");
+  ASSERT_TRUE(board) << r.toMarkdown();
+  ASSERT_EQ(board->tabs.size(), 3u) << r.toMarkdown();
+  // The report reads them along the row; the tab chosen as the board opens
+  // is reached through the one chosen before it, the others from the board.
+  const std::map<std::string, std::vector<std::string>> paths = {
+      {"Daily", {"Board", "Daily"}}, {"Story", {"Board", "Daily", "Story"}}, {"Growth", {"Board", "Growth"}}};
+  for (const auto& t : board->tabs) {
+    EXPECT_FALSE(t.page);
+    ASSERT_TRUE(paths.count(t.label)) << t.label;
+    EXPECT_EQ(labels(t.path), paths.at(t.label)) << t.label;
+    // The Info button is tried once, on the tab shown then (the last chosen).
+    EXPECT_EQ(t.tried, t.label == "Growth" ? 1 : 0) << t.label;
+  }
+  EXPECT_EQ(r.tabCount(), 3u);
+  const std::string md = r.toMarkdown();
+  EXPECT_NE(md.find("uiTestBoard — tabs: Story, Daily, Growth"), std::string::npos) << md;
+  EXPECT_NE(md.find("(with 3 tabs or pages in them)"), std::string::npos) << md;
+  const nlohmann::json j = nlohmann::json::parse(r.toJson());
+  EXPECT_EQ(j["tabCount"], 3);
+  bool listedInJson = false;
+  for (const auto& s : j["states"])
+    if (s["screen"] == "uiTestBoard" && !s["tabs"].empty()) {
+      listedInJson = true;
+      ASSERT_EQ(s["tabs"].size(), 3u);
+      EXPECT_EQ(s["tabs"][0]["label"], "Story");
+      EXPECT_EQ(s["tabs"][0]["kind"], "tab");
+      EXPECT_EQ(s["tabs"][0]["path"].size(), 3u);
+      EXPECT_EQ(s["tabs"][2]["label"], "Growth");
+      EXPECT_EQ(s["tabs"][2]["controlsTried"], 1);
+    }
+  EXPECT_TRUE(listedInJson) << j.dump(1);
+}
+
+TEST_P(CrawlTabs, AFaultOnlyOnTheSecondTabNamesThatTabAndItsTap) {
+  const CrawlReport r = crawl(cityWithBoard(GetParam(), "\u6bcf\u65e5\u4efb\u52a1"));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  EXPECT_EQ(r.violations.size(), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(labels(v), (std::vector<std::string>{"Board", "Daily"}));
+    EXPECT_EQ(v.tab, "Daily");
+    EXPECT_EQ(v.tabOf, "uiTestBoard");
+  }
+  const std::string md = r.toMarkdown();
+  EXPECT_NE(md.find("its tab \"Daily\" of uiTestBoard"), std::string::npos) << md;
+  const nlohmann::json j = nlohmann::json::parse(r.toJson());
+  EXPECT_EQ(j["violations"][0]["tab"]["label"], "Daily");
+  EXPECT_EQ(j["violations"][0]["tab"]["of"], "uiTestBoard");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CrawlTabs,
+                         ::testing::Values(TabLook::RadioGroup, TabLook::PressedFace, TabLook::PressedPicture),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case TabLook::RadioGroup: return std::string("RadioGroup");
+                             case TabLook::PressedFace: return std::string("PressedFace");
+                             case TabLook::PressedPicture: return std::string("PressedPicture");
+                           }
+                           return std::string("Other");
+                         });
+
+// A desk over the city whose buttons change what it shows without a row
+// of tabs: one opens a pop-up, one scrolls its list to the end, and two
+// side by side each set its heading (a person sees no chosen one).
+PlantedScreen::Build cityWithDesk() {
+  return cityWith([](Widget& root) {
+    button(root, "deskBtn", "Desk", {700, 400}, [] {
+      openScreen("uiTestDesk", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        closeButton(r, self);
+        auto list = engine::ui::ListView::create();
+        list->setName("noteList");
+        list->setContentSize({500, 200});
+        list->setPosition({500, 60});
+        r.addChild(list);
+        for (int k = 1; k <= 12; ++k) {
+          auto row = engine::ui::Layout::create();
+          row->setContentSize({480, 50});
+          label(*row, "Note " + std::to_string(k), {240, 25});
+          list->pushBackCustomItem(row);
+        }
+        std::weak_ptr<engine::ui::ListView> weakList = list;
+        button(r, "downBtn", "Down", {150, 120}, [weakList] {
+          if (auto l = weakList.lock()) l->jumpToBottom();
+        });
+        std::weak_ptr<engine::ui::Text> heading = label(r, "Notes", {568, 300});
+        for (const char* word : {"Mine", "Shared"})
+          button(r, std::string(word) + "Btn", word, {word[0] == 'M' ? 150.f : 350.f, 460}, [heading, word] {
+            if (auto h = heading.lock()) h->setString(std::string(word) + " notes");
+          });
+        button(r, "helpBtn", "Help", {150, 300}, [&r] {
+          auto* scene = r.getScene();
+          if (!scene) return;
+          auto veil = engine::ui::Layout::create();
+          veil->setName("helpBox");
+          veil->setContentSize({1136, 640});
+          veil->setTouchEnabled(true);
+          veil->setSwallowTouches(true);
+          std::weak_ptr<engine::ui::Layout> weakVeil = veil;
+          button(*veil, "closeBtn", "Close", {568, 320}, [weakVeil] {
+            if (auto v = weakVeil.lock()) v->removeFromParent();
+          });
+          label(*veil, "How to keep notes", {568, 420});
+          scene->addChild(veil, 10);
+        });
+      });
+    });
+  });
+}
+
+TEST_F(CrawlPlanted, APopUpAScrollAndButtonsThatChooseNothingAreNoTabs) {
+  const CrawlReport r = crawl(cityWithDesk());
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  bool desk = false, help = false;
+  for (const auto& s : r.states) {
+    desk = desk || s.top == "uiTestDesk";
+    help = help || s.key.find("helpBox") != std::string::npos;
+    EXPECT_TRUE(s.tabs.empty()) << s.key << ": " << r.toMarkdown();
+  }
+  EXPECT_TRUE(desk && help) << r.toMarkdown();
+  EXPECT_EQ(r.tabCount(), 0u);
+}
+
+// A book over the city: a paged view of three chapters and a button that
+// turns to the next one.
+TEST_F(CrawlPlanted, APageTurnedByItsButtonIsAStateOfItsScreen) {
+  const CrawlReport r = crawl(cityWith([](Widget& root) {
+    button(root, "bookBtn", "Book", {700, 400}, [] {
+      openScreen("uiTestBook", [](Widget& r, PlantedScreen& self) {
+        paint(r);
+        closeButton(r, self);
+        auto pages = engine::ui::PageView::create();
+        pages->setName("chapters");
+        pages->setContentSize({600, 300});
+        pages->setPosition({268, 120});
+        pages->setTouchEnabled(false);  // turned by its button alone
+        r.addChild(pages);
+        for (int k = 1; k <= 3; ++k) {
+          auto page = engine::ui::Layout::create();
+          label(*page, "Chapter " + std::to_string(k), {300, 150});
+          pages->addPage(page);
+        }
+        std::weak_ptr<engine::ui::PageView> weak = pages;
+        button(r, "nextBtn", ">", {150, 500}, [weak] {
+          if (auto p = weak.lock()) p->scrollToPage((p->getCurrentPageIndex() + 1) % p->getPageCount());
+        });
+      });
+    });
+  }));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  ASSERT_EQ(r.tabCount(), 1u) << r.toMarkdown();
+  for (const auto& s : r.states)
+    for (const auto& t : s.tabs) {
+      EXPECT_EQ(s.top, "uiTestBook");
+      EXPECT_TRUE(t.page);
+      EXPECT_EQ(t.label, "page 2 of 3");
+      EXPECT_EQ(labels(t.path), (std::vector<std::string>{"Book", ">"}));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <tuple>
 
 #include "app/BattleM.h"
 #include "app/MenuM.h"
@@ -196,6 +197,7 @@ void Explorer::violation(ViolationKind kind, const ScreenState& at, std::string 
   v.screen = at.key();
   v.detail = std::move(detail);
   v.path = path;
+  if (tabNow_) std::tie(v.tab, v.tabOf) = *tabNow_;
   v.log = client_.observer().logTail(12);
   const bool fresh = std::none_of(report_.violations.begin(), report_.violations.end(), [&](const Violation& k) {
     return k.kind == v.kind && k.screen == v.screen && k.detail == v.detail;
@@ -580,6 +582,7 @@ bool Explorer::pressBackKey(const std::vector<TapStep>& path) { return press(nul
 
 bool Explorer::press(const Control* control, const std::vector<TapStep>& path, bool judgeDoor) {
   journal(path);
+  lastTabChoice_.reset();
   auto& obs = client_.observer();
   const ScreenState before = state();
   const uint64_t sentBefore = client_.requestsSent();
@@ -598,6 +601,9 @@ bool Explorer::press(const Control* control, const std::vector<TapStep>& path, b
     auto n = control ? control->node.lock() : nullptr;
     return n && isChosenRow(*n);
   }();
+  // The row of tabs the control may stand in, and the pages shown.
+  const ChoiceBefore choice =
+      control ? choiceBefore(control->node.lock(), *client_.director().getRunningScene()) : ChoiceBefore{};
   if (control) {
     logInfo("crawl: tap \"%s\" (%s) at %.0f,%.0f", control->label.c_str(), control->id.c_str(),
             static_cast<double>(control->at.x), static_cast<double>(control->at.y));
@@ -671,6 +677,7 @@ bool Explorer::press(const Control* control, const std::vector<TapStep>& path, b
   // The router's notice of a feature still locked is the tap acting, as a
   // new text would be, even when the same notice stood there a moment before.
   lastTapRedrew_ = signature() != sigBefore;
+  if (control && lastTapRedrew_ && after.samePlace(before)) lastTabChoice_ = choiceAfter(choice, control->label);
   lastTapActed_ = tookKeyboard || figureMoved || !after.samePlace(before) || screenOpened ||
                   !obs.windowErrorPrompts().empty() || !obs.windowLocked().empty() ||
                   client_.requestsSent() != sentBefore || lastTapRedrew_ || newText;
@@ -827,9 +834,22 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
   // crawl's budget alone, not a screen's.
   const int cap = depth == 0 ? budget_.totalTaps : budget_.tapsPerState;
   bool closedPanel = false, leftOnce = false;  // since the last new control
+  // The tab or page a tap of this visit chose, and the doors the view
+  // opened with: a tab that was none of them (the one chosen as the screen
+  // opened) is reached through the tab shown before it.
+  std::optional<TabShown> onTab;
+  std::set<std::string> openedWith;
+  bool openingRead = false;
   while (budgetLeft() && done.taps < cap) {
     if (!state().samePlace(s) && !returnTo(s, here)) return;
     const auto controls = scanControls(*client_.director().getRunningScene());
+    if (!openingRead) {
+      openingRead = true;
+      for (const auto& c : controls) openedWith.insert(c.id);
+    }
+    // Whether what is drawn is still that tab's view: a way back that went
+    // out of band opens the screen as it opens.
+    const bool onTabNow = onTab && stillShown(onTab->choice);
     bool leaveGoesBack = false;
     const auto leave = leaveControl(controls, !s.modal.empty(), &leaveGoesBack);
     // Every control in reading order, the check boxes after the rest, a tap
@@ -864,7 +884,10 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     }
     // Nothing new in view: each further row of a new kind is read, and a
     // drag shows more, when there is more to show (and what it shows is read).
-    if (rowRead || (!next && readNextRow(s, controls, here, done, depth))) continue;
+    if (rowRead || (!next && readNextRow(s, controls, here, done, depth))) {
+      if (onTabNow) ++tabRecord(*onTab).tried;
+      continue;
+    }
     if (!next && dragForMore(s, controls, here, done.drags)) {
       if (everyFrame_ && state().samePlace(s)) checkFrame(s, here);
       continue;
@@ -926,11 +949,29 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       }
     const std::vector<TapStep> childPath = pathThen(here, *next);
     if (!tap(*next, childPath)) return;
+    const std::optional<TabChoice> chose = lastTabChoice_;
+    // A control tried on the tab's view (a tap choosing the next tab is
+    // that tab's).
+    if (onTabNow && !chose) ++tabRecord(*onTab).tried;
     const ScreenState after = state();
     if (after.samePlace(s)) {
+      // The taps that show this frame: through the tab or page it stands on.
+      std::vector<TapStep> framePath = childPath;
+      if (chose) {
+        const bool through = onTabNow && (chose->page || !openedWith.count(next->id));
+        if (through) framePath = pathThen(tabRecord(*onTab).path, *next);
+        onTab = noteTab(s, *next, *chose, framePath);
+      } else if (onTabNow && stillShown(onTab->choice)) {
+        framePath = pathThen(tabRecord(*onTab).path, *next);
+      }
       // The same place with other things drawn (a tab, a page, a
-      // selection): what it shows now is read as a first visit's is.
-      if (everyFrame_ && lastTapRedrew_) checkFrame(after, childPath);
+      // selection): what it shows now is read as a first visit's is, its
+      // findings naming the tab they were found on.
+      if (everyFrame_ && lastTapRedrew_) {
+        if (onTab && stillShown(onTab->choice)) tabNow_ = {tabRecord(*onTab).label, s.top()};
+        checkFrame(after, framePath);
+        tabNow_.reset();
+      }
       continue;
     }
     // Back at the city with nothing over it: the crawl is back at its root.
@@ -950,6 +991,25 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
     }
   }
 }
+
+Explorer::TabShown Explorer::noteTab(const ScreenState& s, const Control& c, const TabChoice& choice,
+                                     const std::vector<TapStep>& tabPath) {
+  StateRecord& rec = report_.state(s.key());
+  TabRecord& t = rec.tab(c.id, choice.label, choice.page);
+  const size_t index = static_cast<size_t>(&t - rec.tabs.data());
+  if (t.path.empty()) {
+    t.path = tabPath;
+    // Along the screen as a person reads its row of tabs (rows of 24
+    // points, as the controls are read), the pages after the tabs.
+    constexpr int kRow = 4096, kPages = 1 << 24;
+    t.order = choice.page ? kPages + static_cast<int>(choice.pageIndex)
+                          : static_cast<int>((kScreenH - c.at.y) / 24) * kRow + static_cast<int>(c.at.x);
+    logInfo("crawl: %s \"%s\" of %s", choice.page ? "page" : "tab", choice.label.c_str(), s.top().c_str());
+  }
+  return TabShown{choice, s.key(), index};
+}
+
+TabRecord& Explorer::tabRecord(const TabShown& t) { return report_.state(t.state).tabs.at(t.index); }
 
 std::optional<RowKind> Explorer::rowOf(const Control& c) const {
   auto n = c.node.lock();

@@ -21,6 +21,7 @@
 #include "crawl/RowKinds.h"
 #include "crawl/ScreenState.h"
 #include "crawl/SessionDrop.h"
+#include "crawl/TabChoice.h"
 
 namespace orv::crawl {
 
@@ -216,6 +217,16 @@ class Explorer {
                    ViewProgress& done, int depth);
   void violation(ViolationKind kind, const ScreenState& at, std::string detail, const std::vector<TapStep>& path,
                  bool picture = false, bool listed = false);
+  // A tab or page of `s` a tap of its visit showed: where its record is.
+  struct TabShown {
+    TabChoice choice;
+    std::string state;  // the key of the state whose record holds it
+    size_t index = 0;   // in that record's tabs
+  };
+  // Notes the tab or page that the tap on `c` chose in `s`, reached by
+  // `tabPath`; gives where it is recorded.
+  TabShown noteTab(const ScreenState& s, const Control& c, const TabChoice& choice, const std::vector<TapStep>& tabPath);
+  TabRecord& tabRecord(const TabShown& t);
   void takeMissing(const ScreenState& at);
   // The language and overflow checks of the texts on screen. `watchFirst`
   // watches for texts moving by themselves before reading the frame (a
@@ -269,6 +280,10 @@ class Explorer {
   bool lastTapActed_ = false;
   // Whether the last tap changed what is drawn (a tab, a page, a selection).
   bool lastTapRedrew_ = false;
+  // The tab the last tap chose, or the page it turned to, in the same state.
+  std::optional<TabChoice> lastTabChoice_;
+  // The tab (label, screen) whose frame is being read: its findings name it.
+  std::optional<std::pair<std::string, std::string>> tabNow_;
   bool everyFrame_ = false;
   bool cutText_ = true;
   bool emptyView_ = true;

@@ -31,6 +31,20 @@ std::string pathText(const std::vector<TapStep>& path) {
   return out;
 }
 
+// A screen's tabs and pages as a person reads them along the screen.
+std::vector<const TabRecord*> tabsInOrder(const StateRecord& s) {
+  std::vector<const TabRecord*> out;
+  for (const auto& t : s.tabs) out.push_back(&t);
+  std::stable_sort(out.begin(), out.end(), [](const TabRecord* a, const TabRecord* b) { return a->order < b->order; });
+  return out;
+}
+
+std::string tabLabels(const std::vector<const TabRecord*>& tabs) {
+  std::string out;
+  for (const TabRecord* t : tabs) out += (out.empty() ? "" : ", ") + (t->label.empty() ? t->control : t->label);
+  return out;
+}
+
 std::string mdEscape(std::string s) {
   std::string out;
   for (char c : s) {
@@ -76,8 +90,22 @@ size_t CrawlReport::routerEntryCount() const {
 StateRecord& CrawlReport::state(const std::string& key) {
   for (auto& s : states)
     if (s.key == key) return s;
-  states.push_back(StateRecord{key, {}, {}, {}, 0, {}});
+  states.push_back(StateRecord{key, {}, {}, {}, 0, {}, {}});
   return states.back();
+}
+
+TabRecord& StateRecord::tab(const std::string& control, const std::string& label, bool page) {
+  // A tab is its control; a page is its number, whichever control turned to it.
+  for (auto& t : tabs)
+    if (t.page == page && (page ? t.label == label : t.control == control)) return t;
+  tabs.push_back(TabRecord{control, label, page, {}, 0, 0});
+  return tabs.back();
+}
+
+size_t CrawlReport::tabCount() const {
+  size_t n = 0;
+  for (const auto& s : states) n += s.tabs.size();
+  return n;
 }
 
 bool CrawlReport::knows(const std::string& key) const {
@@ -108,19 +136,31 @@ std::string CrawlReport::toJson() const {
                         {"cameBack", sessionDrop->cameBack},
                         {"outcome", sessionDrop->outcome}};
   json states = json::array();
-  for (const auto& s : this->states)
+  for (const auto& s : this->states) {
+    json tabs = json::array();
+    for (const TabRecord* t : tabsInOrder(s))
+      tabs.push_back({{"label", t->label},
+                      {"kind", t->page ? "page" : "tab"},
+                      {"control", t->control},
+                      {"path", pathJson(t->path)},
+                      {"controlsTried", t->tried}});
     states.push_back({{"state", s.key}, {"screen", s.top}, {"screenshot", s.screenshot}, {"taps", s.taps},
-                      {"path", pathJson(s.path)}, {"controls", s.controls}});
+                      {"path", pathJson(s.path)}, {"controls", s.controls}, {"tabs", tabs}});
+  }
   j["states"] = states;
+  j["tabCount"] = tabCount();
   json vs = json::array();
-  for (const auto& v : violations)
-    vs.push_back({{"kind", kindName(v.kind)},
+  for (const auto& v : violations) {
+    json entry = {{"kind", kindName(v.kind)},
                   {"screen", v.screen},
                   {"detail", v.detail},
                   {"path", pathJson(v.path)},
                   {"log", v.log},
                   {"screenshot", v.screenshot},
-                  {"listed", v.listed}});
+                  {"listed", v.listed}};
+    if (!v.tab.empty()) entry["tab"] = {{"label", v.tab}, {"of", v.tabOf}};
+    vs.push_back(std::move(entry));
+  }
   j["violations"] = vs;
   json miss = json::array();
   for (const auto& [name, what] : missing) miss.push_back({{"file", name}, {"kind", what.first}, {"state", what.second}});
@@ -144,7 +184,7 @@ std::string CrawlReport::toMarkdown() const {
   std::ostringstream md;
   md << "# Crawl of " << account << " (" << language << (worldTime.empty() ? "" : ", " + worldTime) << ")\n\n";
   md << (finished ? "The crawl ran to its end" : "The crawl stopped early: " + stopReason) << ": " << states.size()
-     << " states, " << taps << " taps (" << guideTaps << " of them following the tutorial), " << battles
+     << " states (with " << tabCount() << " tabs or pages in them), " << taps << " taps (" << guideTaps << " of them following the tutorial), " << battles
      << " battles, " << static_cast<int>(clientSeconds)
      << " s of client time in " << static_cast<int>(machineSeconds) << " s.\n\n";
   md << "## Violations by kind\n\n| kind | count | of them failing the run |\n|---|---|---|\n";
@@ -173,7 +213,9 @@ std::string CrawlReport::toMarkdown() const {
   md << "\n## Each violation\n\n";
   for (const auto& v : violations) {
     md << "- **" << kindName(v.kind) << "**" << (v.listed ? " (fails no run)" : "") << " on `" << mdEscape(v.screen)
-       << "`: " << mdEscape(v.detail) << "  \n  taps: "
+       << "`";
+    if (!v.tab.empty()) md << ", its tab \"" << mdEscape(v.tab) << "\" of " << mdEscape(v.tabOf);
+    md << ": " << mdEscape(v.detail) << "  \n  taps: "
        << mdEscape(pathText(v.path));
     if (!v.screenshot.empty()) md << "  \n  picture: " << v.screenshot;
     md << "\n";
@@ -197,7 +239,15 @@ std::string CrawlReport::toMarkdown() const {
   md << "\n## Files stood in for (" << missing.size() << ")\n\n";
   for (const auto& [name, what] : missing) md << "- " << what.first << " `" << name << "`\n";
   md << "\n## States\n\n";
-  for (const auto& s : states) md << "- `" << mdEscape(s.key) << "`: " << mdEscape(pathText(s.path)) << "\n";
+  for (const auto& s : states) {
+    md << "- `" << mdEscape(s.key) << "`: " << mdEscape(pathText(s.path)) << "\n";
+    const auto tabs = tabsInOrder(s);
+    if (tabs.empty()) continue;
+    md << "  - " << mdEscape(s.top) << " — tabs: " << mdEscape(tabLabels(tabs)) << "\n";
+    for (const TabRecord* t : tabs)
+      md << "    - " << (t->page ? "page" : "tab") << " \"" << mdEscape(t->label.empty() ? t->control : t->label)
+         << "\" (" << t->tried << " controls tried): " << mdEscape(pathText(t->path)) << "\n";
+  }
   return md.str();
 }
 
@@ -278,9 +328,23 @@ bool writeReportFiles(const std::string& folder, const std::string& json, const 
 }
 
 bool CrawlReport::write(const std::string& folder, engine::TextService* text, std::string& error) const {
-  std::vector<std::pair<std::string, std::string>> pictures;
+  // One picture a screen; its caption names the tabs reached on it, in
+  // whichever of its states.
+  std::map<std::string, std::vector<const TabRecord*>> tabsOf;
   for (const auto& s : states)
-    if (!s.screenshot.empty()) pictures.emplace_back(s.top, s.screenshot);
+    for (const TabRecord* t : tabsInOrder(s)) {
+      auto& seen = tabsOf[s.top];
+      const bool again = std::any_of(seen.begin(), seen.end(), [t](const TabRecord* k) {
+        return k->page == t->page && k->label == t->label && k->control == t->control;
+      });
+      if (!again) seen.push_back(t);
+    }
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (const auto& s : states) {
+    if (s.screenshot.empty()) continue;
+    auto it = tabsOf.find(s.top);
+    pictures.emplace_back(it == tabsOf.end() ? s.top : s.top + ": " + tabLabels(it->second), s.screenshot);
+  }
   return writeReportFiles(folder, toJson(), toMarkdown(), pictures, "atlas.png", text, error);
 }
 

@@ -18,6 +18,20 @@ class TextService;
 
 namespace orv::crawl {
 
+// A tab or page of a screen reached by a tap without leaving its state: a
+// state of its own for a person, who reads it as another view of the
+// screen (TabChoice.h).
+struct TabRecord {
+  std::string control;  // the tab's control (for a page: the control that turned to it)
+  std::string label;    // as drawn ("Daily"), or "page N of M"
+  bool page = false;
+  std::vector<TapStep> path;  // the taps to it, the tab's own last
+  int tried = 0;              // the controls tried while it was shown
+  // Where it stands among the screen's tabs: reading order of its control,
+  // a page by its number after the tabs.
+  int order = 0;
+};
+
 struct StateRecord {
   std::string key;
   std::string top;         // the screen a person looks at
@@ -26,6 +40,11 @@ struct StateRecord {
   int taps = 0;
   // The controls a finger could reach there when it was first settled.
   std::vector<std::string> controls;
+  // Its tabs and pages reached, in the order they were first shown.
+  std::vector<TabRecord> tabs;
+
+  // The tab of `control` (for a page: its label), made on first use.
+  TabRecord& tab(const std::string& control, const std::string& label, bool page);
 };
 
 // The session the world dropped once in the run, and what the client did.
@@ -74,6 +93,8 @@ struct CrawlReport {
   // The state record of a key, made on first use.
   StateRecord& state(const std::string& key);
   bool knows(const std::string& key) const;
+  // The tabs and pages reached, over all states.
+  size_t tabCount() const;
 
   std::string toJson() const;
   std::string toMarkdown() const;

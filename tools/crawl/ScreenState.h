@@ -2,7 +2,9 @@
 // A state of the client as the crawler tells states apart: the scene, the
 // screens on the stack (by screen name, in the order they were opened) and
 // the pop-up on top of them, if any. Two visits of one screen with other
-// data are one state; a tab inside a screen is the same state.
+// data are one state; a tab or page inside a screen is the same state for
+// exploring (its controls are tried in the screen's visit), and the report
+// lists it under that state as one of its own (TabChoice.h, TabRecord).
 #include <string>
 #include <typeinfo>
 #include <vector>

@@ -23,7 +23,8 @@ bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
     std::snprintf(line, sizeof line, " %8.8s", kindName(k));
     out << line;
   }
-  out << "  states taps\n";
+  // The states as before, and beside them the tabs and pages reached in them.
+  out << "  states tabs taps\n";
   for (const auto& file : reportFiles) {
     auto body = fs::readFile(file);
     auto j = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
@@ -53,7 +54,9 @@ bool summarize(const std::vector<std::string>& reportFiles, std::string& text) {
       const std::string outcome = d.contains("outcome") && d["outcome"].is_string() ? d["outcome"].get<std::string>() : "?";
       notices += std::string("      dropped session: ") + (back ? "" : "NOT BACK: ") + outcome + "\n";
     }
-    std::snprintf(line, sizeof line, "  %6zu %4d\n", j.value("states", nlohmann::json::array()).size(), j.value("taps", 0));
+    const auto& tabs = j.contains("tabCount") && j["tabCount"].is_number_unsigned() ? j["tabCount"] : nlohmann::json(0);
+    std::snprintf(line, sizeof line, "  %6zu %4llu %4d\n", j.value("states", nlohmann::json::array()).size(),
+                  static_cast<unsigned long long>(tabs.get<uint64_t>()), j.value("taps", 0));
     out << line << notices;
     const auto& cov = j["coverage"];
     for (const char* key : {"routerEntries", "reached", "withoutScreen", "lockedFeatures"})

@@ -52,6 +52,10 @@ struct Violation {
   // A notice for an entry the README lists as left out on purpose: reported,
   // but it fails no run.
   bool listed = false;
+  // Found on a tab or page of the screen (`tabOf`, the screen a person
+  // looks at) that a tap chose: its label as drawn; empty on a screen's
+  // own first view.
+  std::string tab, tabOf;
 };
 
 }  // namespace orv::crawl

@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
   CrawlReport report;
   const int rc = runCrawl(o, report);
   if (rc == 2) return rc;
-  std::printf("crawl %s-%s: %zu states, %d taps, %d battles in %.0f s\n", o.account.c_str(), o.language.c_str(),
-              report.states.size(), report.taps, report.battles, report.machineSeconds);
+  std::printf("crawl %s-%s: %zu states (%zu tabs or pages in them), %d taps, %d battles in %.0f s\n", o.account.c_str(),
+              o.language.c_str(), report.states.size(), report.tabCount(), report.taps, report.battles, report.machineSeconds);
   // A run its time cut short saw less than the same commit sees elsewhere.
   if (!report.finished) std::printf("  stopped early: %s\n", report.stopReason.c_str());
   // Every kind fails the run by default; a notice only for an entry that the
