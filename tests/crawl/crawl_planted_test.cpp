@@ -2362,8 +2362,9 @@ INSTANTIATE_TEST_SUITE_P(Looks, CrawlTabs,
                          });
 
 // A desk over the city whose buttons change what it shows without a row
-// of tabs: one opens a pop-up, one scrolls its list to the end, and two
-// side by side each set its heading (a person sees no chosen one).
+// of tabs: one opens a pop-up, one scrolls its list to the end, two side by
+// side each set its heading (a person sees no chosen one), and a count's
+// MIN and MAX, each greyed and taking no tap at its bound.
 PlantedScreen::Build cityWithDesk() {
   return cityWith([](Widget& root) {
     button(root, "deskBtn", "Desk", {700, 400}, [] {
@@ -2390,6 +2391,21 @@ PlantedScreen::Build cityWithDesk() {
           button(r, std::string(word) + "Btn", word, {word[0] == 'M' ? 150.f : 350.f, 460}, [heading, word] {
             if (auto h = heading.lock()) h->setString(std::string(word) + " notes");
           });
+        auto steppers = std::make_shared<std::vector<std::weak_ptr<engine::ui::Button>>>();
+        std::weak_ptr<engine::ui::Text> count = label(r, "1", {850, 460});
+        auto setCount = [steppers, count](bool highest) {
+          if (auto c = count.lock()) c->setString(highest ? "9" : "1");
+          for (size_t i = 0; i < steppers->size(); ++i)
+            if (auto b = (*steppers)[i].lock()) {
+              const bool usable = (i == 1) != highest;
+              b->setBright(usable);
+              b->setTouchEnabled(usable);
+            }
+        };
+        for (const char* word : {"MIN", "MAX"})
+          steppers->push_back(button(r, std::string(word) + "Btn", word, {word[1] == 'I' ? 700.f : 1000.f, 400},
+                                     [setCount, word] { setCount(word[1] == 'A'); }));
+        setCount(false);
         button(r, "helpBtn", "Help", {150, 300}, [&r] {
           auto* scene = r.getScene();
           if (!scene) return;

@@ -41,9 +41,16 @@ TEST(CrawlReportFile, TheSummaryGivesTheTabsBesideTheStatesTheyStandIn) {
   r.taps = 9;
   StateRecord& board = r.state("MainScene | uiMainCity > uiTaskController");
   board.top = "uiTaskController";
-  board.tab("tabs/tab#1", "Daily", false).path = {{"taskBtn", "Tasks"}, {"tabs/tab#1", "Daily"}};
-  board.tab("tabs/tab#2", "Growth", false);
-  board.tab("tabs/tab#1", "Daily", false);  // the same tab reached again
+  auto tab = [](const std::string& control, const std::string& label) {
+    TabRecord t;
+    t.control = control;
+    t.label = label;
+    t.row = "tabs";
+    return t;
+  };
+  board.tab(tab("tabs/tab#1", "Daily"));
+  board.tab(tab("tabs/tab#2", "Growth"));
+  board.tab(tab("tabs/tab#1", "Daily"));  // the same tab reached again
   r.state("MainScene | uiMainCity");
   ASSERT_EQ(r.tabCount(), 2u);
   const std::string file = dir.file("veteran.json");
@@ -57,6 +64,32 @@ TEST(CrawlReportFile, TheSummaryGivesTheTabsBesideTheStatesTheyStandIn) {
   EXPECT_NE(text.find("  states tabs taps\n"), std::string::npos) << text;
   EXPECT_NE(text.find("       2    2    9\n"), std::string::npos) << text;
   EXPECT_NE(text.find("       2    0    9\n"), std::string::npos) << text;
+}
+
+// Two rows of tabs whose tabs interleave in reading order (a column of
+// boards beside a row of ranks) are read row by row, each along itself.
+TEST(CrawlReportFile, TabsAreListedRowByRowUnderTheirScreen) {
+  CrawlReport r;
+  StateRecord& ranks = r.state("MainScene | uiMainCity > uiRankList");
+  ranks.top = "uiRankList";
+  auto tab = [&](const std::string& row, const std::string& label, int order) {
+    TabRecord t;
+    t.control = row + "/" + label;
+    t.label = label;
+    t.row = row;
+    t.order = order;
+    t.path = {{"rankBtn", "Ranks"}, {t.control, label}};
+    ranks.tab(t);
+  };
+  tab("keys", "Heroes", 30);
+  tab("boards", "Arena", 10);
+  tab("keys", "Guards", 20);
+  tab("boards", "Sky arena", 40);
+  const std::string md = r.toMarkdown();
+  EXPECT_NE(md.find("  - uiRankList — tabs: Arena, Sky arena; Guards, Heroes\n"), std::string::npos) << md;
+  EXPECT_NE(md.find("    - tab \"Guards\" (0 controls tried): \"Ranks\" (rankBtn) → \"Guards\" (keys/Guards)\n"),
+            std::string::npos)
+      << md;
 }
 
 }  // namespace

@@ -995,18 +995,22 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
 Explorer::TabShown Explorer::noteTab(const ScreenState& s, const Control& c, const TabChoice& choice,
                                      const std::vector<TapStep>& tabPath) {
   StateRecord& rec = report_.state(s.key());
-  TabRecord& t = rec.tab(c.id, choice.label, choice.page);
-  const size_t index = static_cast<size_t>(&t - rec.tabs.data());
-  if (t.path.empty()) {
-    t.path = tabPath;
-    // Along the screen as a person reads its row of tabs (rows of 24
-    // points, as the controls are read), the pages after the tabs.
-    constexpr int kRow = 4096, kPages = 1 << 24;
-    t.order = choice.page ? kPages + static_cast<int>(choice.pageIndex)
-                          : static_cast<int>((kScreenH - c.at.y) / 24) * kRow + static_cast<int>(c.at.x);
+  TabRecord seen;
+  seen.control = c.id;
+  seen.label = choice.label;
+  seen.row = choice.row;
+  seen.page = choice.page;
+  seen.path = tabPath;
+  // Along the screen as a person reads a row of tabs (rows of 24 points,
+  // as the controls are read), the pages after the tabs by their number.
+  constexpr int kRow = 4096, kPages = 1 << 24;
+  seen.order = choice.page ? kPages + static_cast<int>(choice.pageIndex)
+                           : static_cast<int>((kScreenH - c.at.y) / 24) * kRow + static_cast<int>(c.at.x);
+  const size_t before = rec.tabs.size();
+  TabRecord& t = rec.tab(seen);
+  if (rec.tabs.size() != before)
     logInfo("crawl: %s \"%s\" of %s", choice.page ? "page" : "tab", choice.label.c_str(), s.top().c_str());
-  }
-  return TabShown{choice, s.key(), index};
+  return TabShown{choice, s.key(), static_cast<size_t>(&t - rec.tabs.data())};
 }
 
 TabRecord& Explorer::tabRecord(const TabShown& t) { return report_.state(t.state).tabs.at(t.index); }

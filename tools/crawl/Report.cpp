@@ -31,17 +31,31 @@ std::string pathText(const std::vector<TapStep>& path) {
   return out;
 }
 
-// A screen's tabs and pages as a person reads them along the screen.
+// A screen's tabs and pages as a person reads them: row by row (a row
+// where its first tab stands on the screen), each along itself.
 std::vector<const TabRecord*> tabsInOrder(const StateRecord& s) {
+  std::map<std::string, int> rowAt;
+  for (const auto& t : s.tabs)
+    if (auto [it, fresh] = rowAt.emplace(t.row, t.order); !fresh) it->second = std::min(it->second, t.order);
   std::vector<const TabRecord*> out;
   for (const auto& t : s.tabs) out.push_back(&t);
-  std::stable_sort(out.begin(), out.end(), [](const TabRecord* a, const TabRecord* b) { return a->order < b->order; });
+  std::stable_sort(out.begin(), out.end(), [&](const TabRecord* a, const TabRecord* b) {
+    const int ra = rowAt[a->row], rb = rowAt[b->row];
+    if (ra != rb || a->row != b->row) return ra != rb ? ra < rb : a->row < b->row;
+    return a->order < b->order;
+  });
   return out;
 }
 
+// Their labels, a row's after a row's ("Arena, Heroes; Week, Season").
 std::string tabLabels(const std::vector<const TabRecord*>& tabs) {
   std::string out;
-  for (const TabRecord* t : tabs) out += (out.empty() ? "" : ", ") + (t->label.empty() ? t->control : t->label);
+  const TabRecord* last = nullptr;
+  for (const TabRecord* t : tabs) {
+    if (last) out += last->row == t->row ? ", " : "; ";
+    out += t->label.empty() ? t->control : t->label;
+    last = t;
+  }
   return out;
 }
 
@@ -94,11 +108,13 @@ StateRecord& CrawlReport::state(const std::string& key) {
   return states.back();
 }
 
-TabRecord& StateRecord::tab(const std::string& control, const std::string& label, bool page) {
-  // A tab is its control; a page is its number, whichever control turned to it.
+TabRecord& StateRecord::tab(const TabRecord& seen) {
+  // A tab is its control; a page is its number in its view, whichever
+  // control turned to it.
   for (auto& t : tabs)
-    if (t.page == page && (page ? t.label == label : t.control == control)) return t;
-  tabs.push_back(TabRecord{control, label, page, {}, 0, 0});
+    if (t.page == seen.page && (seen.page ? t.row == seen.row && t.label == seen.label : t.control == seen.control))
+      return t;
+  tabs.push_back(seen);
   return tabs.back();
 }
 
@@ -142,6 +158,7 @@ std::string CrawlReport::toJson() const {
       tabs.push_back({{"label", t->label},
                       {"kind", t->page ? "page" : "tab"},
                       {"control", t->control},
+                      {"row", t->row},
                       {"path", pathJson(t->path)},
                       {"controlsTried", t->tried}});
     states.push_back({{"state", s.key}, {"screen", s.top}, {"screenshot", s.screenshot}, {"taps", s.taps},

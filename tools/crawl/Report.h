@@ -24,6 +24,7 @@ namespace orv::crawl {
 struct TabRecord {
   std::string control;  // the tab's control (for a page: the control that turned to it)
   std::string label;    // as drawn ("Daily"), or "page N of M"
+  std::string row;      // the row of tabs it stands in, or the paged view
   bool page = false;
   std::vector<TapStep> path;  // the taps to it, the tab's own last
   int tried = 0;              // the controls tried while it was shown
@@ -43,8 +44,9 @@ struct StateRecord {
   // Its tabs and pages reached, in the order they were first shown.
   std::vector<TabRecord> tabs;
 
-  // The tab of `control` (for a page: its label), made on first use.
-  TabRecord& tab(const std::string& control, const std::string& label, bool page);
+  // The record of the tab `seen` (one a tab's control, one a page its row
+  // and label), made from it on first use.
+  TabRecord& tab(const TabRecord& seen);
 };
 
 // The session the world dropped once in the run, and what the client did.

@@ -73,16 +73,18 @@ ChoiceBefore choiceBefore(const std::shared_ptr<engine::Node>& tapped, engine::N
 }
 
 std::optional<TabChoice> choiceAfter(const ChoiceBefore& before, const std::string& label) {
-  if (auto tapped = before.tapped.lock(); tapped && shownUp(*tapped) && !takesATap(*tapped))
+  auto tapped = before.tapped.lock();
+  auto* widget = dynamic_cast<const engine::ui::Widget*>(tapped.get());
+  if (tapped && shownUp(*tapped) && !takesATap(*tapped) && (!widget || widget->isBright()))
     for (const auto& weak : before.idleSiblings)
       if (auto sib = weak.lock(); sib && sib->getParent() == tapped->getParent() && takesATap(*sib))
-        return TabChoice{label.empty() ? titleOnIt(*tapped) : label, false, 0, tapped};
+        return TabChoice{label.empty() ? titleOnIt(*tapped) : label, nodePath(*tapped->getParent()), false, 0, tapped};
   for (const auto& [weak, was] : before.pages) {
     auto pages = weak.lock();
     if (!pages || !shownUp(*pages) || pages->getCurrentPageIndex() == was) continue;
     const size_t now = pages->getCurrentPageIndex();
-    return TabChoice{"page " + std::to_string(now + 1) + " of " + std::to_string(pages->getPageCount()), true, now,
-                     pages};
+    return TabChoice{"page " + std::to_string(now + 1) + " of " + std::to_string(pages->getPageCount()),
+                     nodePath(*pages), true, now, pages};
   }
   return std::nullopt;
 }

@@ -12,7 +12,10 @@
 // show what is shown. So a tab is told by what every row of tabs does when
 // it is used: the tapped control, still shown, takes no tap now, and a
 // sibling of its kind that took none (the tab chosen before) takes one
-// again; the choice moved along the row. A button that opens a pop-up
+// again; the choice moved along the row. The chosen tab is drawn bright: a
+// control greyed as it stops taking taps (a count's MIN at its bound, its
+// MAX taking taps again) says it is not for now, and is no tab. A button
+// that opens a pop-up
 // leaves the state, and one that scrolls or selects moves no choice along
 // a row, so neither is a tab. A page is a paged view's other page shown by
 // the tap (its "<" or ">", a page dot).
@@ -42,7 +45,8 @@ struct ChoiceBefore {
 
 // What a tab or page chosen by a tap is called, and which it is.
 struct TabChoice {
-  std::string label;  // the tab's title as drawn, or "page N"
+  std::string label;  // the tab's title as drawn, or "page N of M"
+  std::string row;    // the row of tabs it is one of (its holder), or the paged view
   bool page = false;
   size_t pageIndex = 0;  // for a page: which one, from 0
   // The chosen tab's control, or the paged view.
