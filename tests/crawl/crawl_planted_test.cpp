@@ -2440,17 +2440,18 @@ TEST_F(CrawlPlanted, APopUpAScrollAndButtonsThatChooseNothingAreNoTabs) {
 }
 
 // A book over the city: a paged view of three chapters and a button that
-// turns to the next one.
-TEST_F(CrawlPlanted, APageTurnedByItsButtonIsAStateOfItsScreen) {
-  const CrawlReport r = crawl(cityWith([](Widget& root) {
-    button(root, "bookBtn", "Book", {700, 400}, [] {
-      openScreen("uiTestBook", [](Widget& r, PlantedScreen& self) {
+// turns to the next one; with `parts`, two tabs above it ("One", "Two"),
+// the chosen one taking no tap, that each only set the book's heading.
+PlantedScreen::Build cityWithBook(bool parts) {
+  return cityWith([parts](Widget& root) {
+    button(root, "bookBtn", "Book", {700, 400}, [parts] {
+      openScreen("uiTestBook", [parts](Widget& r, PlantedScreen& self) {
         paint(r);
         closeButton(r, self);
         auto pages = engine::ui::PageView::create();
         pages->setName("chapters");
         pages->setContentSize({600, 300});
-        pages->setPosition({268, 120});
+        pages->setPosition({268, 60});
         pages->setTouchEnabled(false);  // turned by its button alone
         r.addChild(pages);
         for (int k = 1; k <= 3; ++k) {
@@ -2459,12 +2460,35 @@ TEST_F(CrawlPlanted, APageTurnedByItsButtonIsAStateOfItsScreen) {
           pages->addPage(page);
         }
         std::weak_ptr<engine::ui::PageView> weak = pages;
-        button(r, "nextBtn", ">", {150, 500}, [weak] {
+        button(r, "nextBtn", ">", {150, 400}, [weak] {
           if (auto p = weak.lock()) p->scrollToPage((p->getCurrentPageIndex() + 1) % p->getPageCount());
         });
+        if (!parts) return;
+        std::weak_ptr<engine::ui::Text> heading = label(r, "Part one", {568, 400});
+        auto row = engine::ui::Layout::create();
+        row->setContentSize({400, 60});
+        row->setPosition({300, 470});
+        r.addChild(row);
+        auto tabs = std::make_shared<std::vector<std::weak_ptr<engine::ui::Button>>>();
+        auto choose = [tabs, heading](size_t k) {
+          for (size_t i = 0; i < tabs->size(); ++i)
+            if (auto b = (*tabs)[i].lock()) {
+              b->setTouchEnabled(i != k);
+              b->setHighlighted(i == k);
+            }
+          if (auto h = heading.lock()) h->setString(k == 0 ? "Part one" : "Part two");
+        };
+        for (size_t k = 0; k < 2; ++k)
+          tabs->push_back(button(*row, "part", k == 0 ? "One" : "Two", {100 + 200.f * static_cast<float>(k), 30},
+                                 [choose, k] { choose(k); }));
+        choose(0);
       });
     });
-  }));
+  });
+}
+
+TEST_F(CrawlPlanted, APageTurnedByItsButtonIsAStateOfItsScreen) {
+  const CrawlReport r = crawl(cityWithBook(false));
   EXPECT_TRUE(r.violations.empty()) << listed(r);
   ASSERT_EQ(r.tabCount(), 1u) << r.toMarkdown();
   for (const auto& s : r.states)
@@ -2474,6 +2498,18 @@ TEST_F(CrawlPlanted, APageTurnedByItsButtonIsAStateOfItsScreen) {
       EXPECT_EQ(t.label, "page 2 of 3");
       EXPECT_EQ(labels(t.path), (std::vector<std::string>{"Book", ">"}));
     }
+}
+
+// A page turned on a tab is that tab's page, reached through the tab.
+TEST_F(CrawlPlanted, APageTurnedOnATabIsNamedForTheTabAndReachedThroughIt) {
+  const CrawlReport r = crawl(cityWithBook(true));
+  EXPECT_TRUE(r.violations.empty()) << listed(r);
+  std::map<std::string, std::vector<std::string>> paths;
+  for (const auto& s : r.states)
+    for (const auto& t : s.tabs) paths[t.label] = labels(t.path);
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"Two", {"Book", "Two"}}, {"One", {"Book", "Two", "One"}}, {"One, page 2 of 3", {"Book", "Two", "One", ">"}}};
+  EXPECT_EQ(paths, expected) << r.toMarkdown();
 }
 
 }  // namespace

@@ -960,7 +960,13 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       if (chose) {
         const bool through = onTabNow && (chose->page || !openedWith.count(next->id));
         if (through) framePath = pathThen(tabRecord(*onTab).path, *next);
-        onTab = noteTab(s, *next, *chose, framePath);
+        // A page turned on a tab is that tab's page ("Campaign, page 2 of 3").
+        TabChoice named = *chose;
+        std::string within;
+        if (named.page && onTabNow) within = onTab->choice.page ? onTab->within : tabRecord(*onTab).label;
+        if (!within.empty()) named.label = within + ", " + named.label;
+        onTab = noteTab(s, *next, named, framePath);
+        onTab->within = within;
       } else if (onTabNow && stillShown(onTab->choice)) {
         framePath = pathThen(tabRecord(*onTab).path, *next);
       }
@@ -1010,7 +1016,7 @@ Explorer::TabShown Explorer::noteTab(const ScreenState& s, const Control& c, con
   TabRecord& t = rec.tab(seen);
   if (rec.tabs.size() != before)
     logInfo("crawl: %s \"%s\" of %s", choice.page ? "page" : "tab", choice.label.c_str(), s.top().c_str());
-  return TabShown{choice, s.key(), static_cast<size_t>(&t - rec.tabs.data())};
+  return TabShown{choice, s.key(), static_cast<size_t>(&t - rec.tabs.data()), {}};
 }
 
 TabRecord& Explorer::tabRecord(const TabShown& t) { return report_.state(t.state).tabs.at(t.index); }

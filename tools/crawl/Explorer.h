@@ -222,6 +222,7 @@ class Explorer {
     TabChoice choice;
     std::string state;  // the key of the state whose record holds it
     size_t index = 0;   // in that record's tabs
+    std::string within;  // for a page: the tab it was turned on, or empty
   };
   // Notes the tab or page that the tap on `c` chose in `s`, reached by
   // `tabPath`; gives where it is recorded.
