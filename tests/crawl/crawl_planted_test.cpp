@@ -2218,8 +2218,8 @@ const std::vector<std::string> kBoardTabs = {"Story", "Daily", "Growth"};
 
 // A task board over the city: three tabs drawn `look`'s way, each showing
 // its own heading (the second's is `daily`), and a button that changes a
-// line of whichever tab is shown.
-PlantedScreen::Build cityWithBoard(TabLook look, std::string daily) {
+// line of whichever tab is shown (to `claimed`).
+PlantedScreen::Build cityWithBoard(TabLook look, std::string daily, std::string claimed = "Rewards claimed") {
   return cityWith([=](Widget& root) {
     button(root, "boardBtn", "Board", {700, 400}, [=] {
       openScreen("uiTestBoard", [=](Widget& r, PlantedScreen& self) {
@@ -2231,8 +2231,8 @@ PlantedScreen::Build cityWithBoard(TabLook look, std::string daily) {
           if (auto h = heading.lock()) h->setString(pages[k]);
         };
         std::weak_ptr<engine::ui::Text> line = label(r, "Rewards", {568, 120});
-        button(r, "infoBtn", "Info", {150, 200}, [line] {
-          if (auto t = line.lock()) t->setString(t->getString() == "Rewards" ? "Rewards claimed" : "Rewards");
+        button(r, "infoBtn", "Info", {150, 200}, [line, claimed] {
+          if (auto t = line.lock()) t->setString(t->getString() == "Rewards" ? claimed : "Rewards");
         });
         if (look == TabLook::RadioGroup) {
           auto group = app::CustomRadioButtonGroup::create(std::nullopt, 20.f);
@@ -2348,6 +2348,18 @@ TEST_P(CrawlTabs, AFaultOnlyOnTheSecondTabNamesThatTabAndItsTap) {
   const nlohmann::json j = nlohmann::json::parse(r.toJson());
   EXPECT_EQ(j["violations"][0]["tab"]["label"], "Daily");
   EXPECT_EQ(j["violations"][0]["tab"]["of"], "uiTestBoard");
+}
+
+TEST_P(CrawlTabs, AFaultOnALaterFrameOfATabNamesTheTabAndGoesThroughItsTap) {
+  // The Info button is tried on the last tab chosen: what it shows there
+  // is that tab's.
+  const CrawlReport r = crawl(cityWithBoard(GetParam(), "Daily tasks", "\u5df2\u9886\u53d6"));
+  ASSERT_EQ(r.count(ViolationKind::WrongLanguage), 1u) << listed(r);
+  for (const auto& v : r.violations) {
+    EXPECT_EQ(labels(v), (std::vector<std::string>{"Board", "Growth", "Info"}));
+    EXPECT_EQ(v.tab, "Growth");
+    EXPECT_EQ(v.tabOf, "uiTestBoard");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CrawlTabs,
@@ -2508,7 +2520,7 @@ TEST_F(CrawlPlanted, APageTurnedOnATabIsNamedForTheTabAndReachedThroughIt) {
   for (const auto& s : r.states)
     for (const auto& t : s.tabs) paths[t.label] = labels(t.path);
   const std::map<std::string, std::vector<std::string>> expected = {
-      {"Two", {"Book", "Two"}}, {"One", {"Book", "Two", "One"}}, {"One, page 2 of 3", {"Book", "Two", "One", ">"}}};
+      {"Two", {"Book", "Two"}}, {"One", {"Book", "Two", "One"}}, {"One: page 2 of 3", {"Book", "Two", "One", ">"}}};
   EXPECT_EQ(paths, expected) << r.toMarkdown();
 }
 

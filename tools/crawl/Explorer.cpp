@@ -960,11 +960,11 @@ void Explorer::visit(const ScreenState& s, const std::vector<TapStep>& path, int
       if (chose) {
         const bool through = onTabNow && (chose->page || !openedWith.count(next->id));
         if (through) framePath = pathThen(tabRecord(*onTab).path, *next);
-        // A page turned on a tab is that tab's page ("Campaign, page 2 of 3").
+        // A page turned on a tab is that tab's page ("Campaign: page 2 of 3").
         TabChoice named = *chose;
         std::string within;
         if (named.page && onTabNow) within = onTab->choice.page ? onTab->within : tabRecord(*onTab).label;
-        if (!within.empty()) named.label = within + ", " + named.label;
+        if (!within.empty()) named.label = within + ": " + named.label;
         onTab = noteTab(s, *next, named, framePath);
         onTab->within = within;
       } else if (onTabNow && stillShown(onTab->choice)) {
