@@ -173,6 +173,10 @@ void CrawlClient::frame(double dt) {
       app::NetworkM->waitForPeer(until - machineSeconds());
       app::NetworkM->poll();
     }
+    // A transfer (the user centre's login, a picture) ends before the next
+    // frame too: its answer comes in the same frame of the client's clock
+    // on a loaded machine as on a quiet one.
+    if (app::HttpM) app::HttpM->client().waitForTransfers(std::max(0.0, until - machineSeconds()));
   } else if (app::NetworkM) {
     app::NetworkM->waitForPeer(dt);
   }
