@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -352,6 +353,18 @@ bool HttpClient::dispatchProgress() {
     if (watch.expired()) return false;
   }
   return true;
+}
+
+void HttpClient::waitForTransfers(double maxSecs) {
+  if (polling_ || !multi_ || transfers_.empty()) return;
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSecs));
+  for (int running = 1; running > 0 && Clock::now() < until;) {
+    curl_multi_perform(asMulti(multi_), &running);
+    if (running == 0) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    curl_multi_poll(asMulti(multi_), nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 100)), nullptr);
+  }
 }
 
 void HttpClient::poll() {

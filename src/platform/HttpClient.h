@@ -38,6 +38,11 @@ class HttpClient {
   // Advances every transfer without blocking, then delivers progress and
   // completions. Call once per frame.
   void poll();
+  // Waits up to maxSecs of real time until every transfer has ended, and
+  // calls nothing back: the next poll() delivers what ended. A run on a
+  // virtual clock (the crawl) takes each answer in the frame after its
+  // request, however slow the peer or the machine.
+  void waitForTransfers(double maxSecs);
 
   // Requests started and not yet delivered or cancelled.
   size_t pending() const { return transfers_.size() + ready_.size(); }

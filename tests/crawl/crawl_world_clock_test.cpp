@@ -56,18 +56,49 @@ TEST(CrawlWorldClock, TheWorldStandsWhileTheMachineRunsAndFollowsTheClientsFrame
   client.startServices();
   client.director().runWithScene(engine::Scene::create());
   std::vector<int64_t> moves;
-  client.followWorldClock([&](int64_t secondsIn) {
-    moves.push_back(secondsIn);
+  client.followWorldClock([&](int64_t millisIn) {
+    moves.push_back(millisIn);
     std::string why;
-    EXPECT_TRUE(link.clockTo(secondsIn, why)) << why;
+    EXPECT_TRUE(link.clockToMillis(millisIn, why)) << why;
+    EXPECT_FALSE(link.nextTimerIn().has_value()) << "a world with no player has no timer";
+    return link.nextTimerIn();
   });
   // 90.5 s of the client's clock: a move at each whole second, none after
   // the last one it has reached.
   for (int i = 0; i < 90 * 32 + 16; ++i) client.frame();
   ASSERT_EQ(moves.size(), 90u);
-  EXPECT_EQ(moves.front(), 1);
-  EXPECT_EQ(moves.back(), 90);
+  EXPECT_EQ(moves.front(), 1000);
+  EXPECT_EQ(moves.back(), 90000);
   EXPECT_EQ(secondOfDay(link), (start + 90) % 86400);
+  client.stop();
+}
+
+// The world's next timer is a moment of its own: the clock is moved to the
+// first frame that reaches it, between whole seconds, and a timer the move
+// does not clear (it came back the same) is not asked for again until a
+// frame reaches it.
+TEST(CrawlWorldClock, TheClientMovesTheWorldToTheFirstFrameThatReachesItsNextTimer) {
+  orv::test::TempDir dir;
+  ClientSettings settings;
+  settings.writableDir = dir.file("writable");
+  settings.logFile = dir.file("client.log");
+  CrawlClient client(settings);
+  client.startServices();
+  client.director().runWithScene(engine::Scene::create());
+  std::vector<int64_t> moves;
+  // The world's timers: one at 1.51 s, then one at 1.9 s (before the second
+  // after), then none.
+  std::vector<int64_t> timers = {1510, 1900};
+  client.followWorldClock([&](int64_t millisIn) -> std::optional<int64_t> {
+    moves.push_back(millisIn);
+    while (!timers.empty() && timers.front() <= millisIn) timers.erase(timers.begin());
+    if (timers.empty()) return std::nullopt;
+    return timers.front();
+  });
+  for (int i = 0; i < 3 * 32; ++i) client.frame();
+  // Frames of 1/32 s: 1531.25 ms is the first at or past 1510, 1906.25 the
+  // first past 1900; the whole seconds come as before.
+  EXPECT_EQ(moves, (std::vector<int64_t>{1000, 1531, 1906, 2000, 3000}));
   client.stop();
 }
 

@@ -54,6 +54,24 @@ TEST_F(HttpClientTest, GetDeliversStatusAndBodyFromPoll) {
   EXPECT_EQ(client.pending(), 0u);
 }
 
+// A run on a virtual clock waits out a slow answer between two frames: the
+// wait calls nothing back, and the next poll delivers it, the one poll after.
+TEST_F(HttpClientTest, WaitingForTransfersEndsThemAndLeavesTheCallbackToThePollAfter) {
+  server.route("/slow", HttpRoute().withDelay(0.3).withBody("late"));
+  bool called = false;
+  client.get(server.url("/slow"), [&](const HttpResult& r) {
+    called = true;
+    EXPECT_EQ(r.body, "late");
+  });
+  client.poll();
+  client.waitForTransfers(10);
+  EXPECT_FALSE(called) << "the wait called back";
+  EXPECT_EQ(client.pending(), 1u);
+  client.poll();
+  EXPECT_TRUE(called) << "the poll after the wait did not deliver the answer";
+  EXPECT_EQ(client.pending(), 0u);
+}
+
 TEST_F(HttpClientTest, FormPostSendsEveryFieldUrlEncodedInOrder) {
   server.route("/postblog", HttpRoute().withBody("ok"));
   // Base64 of the form alphabet carries "#" and "/", scrambled text any byte.

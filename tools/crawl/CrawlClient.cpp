@@ -148,10 +148,12 @@ void CrawlClient::stop() {
 
 void CrawlClient::moveWorldClock() {
   if (!worldClock_ || (app::NetworkM && app::NetworkM->awaitsPeer())) return;
-  const int64_t secondsIn = (clock_.deviceMillis() - startMillis_) / 1000;
-  if (secondsIn <= worldSecondsIn_) return;
-  worldSecondsIn_ = secondsIn;
-  worldClock_(secondsIn);
+  const int64_t in = clock_.deviceMillis() - startMillis_;
+  const bool nextSecond = in / 1000 > worldMillisIn_ / 1000;
+  const bool timerDue = worldTimer_ && in >= *worldTimer_;
+  if (!nextSecond && !timerDue) return;
+  worldMillisIn_ = in;
+  worldTimer_ = worldClock_(in);
 }
 
 void CrawlClient::frame(double dt) {
@@ -161,8 +163,9 @@ void CrawlClient::frame(double dt) {
   observer_->beginFrame();
   director_->stepFrame(dt);
   ++frames_;
-  // A frame of client time may not outrun a server on machine time.
-  const bool serverClock = followsServerClock();
+  // A frame of client time may not outrun a server on machine time; a
+  // world that follows the client's clock is never behind it.
+  const bool serverClock = !worldClock_ && followsServerClock();
   if (app::NetworkM && settings_.lockstep && !serverClock) {
     constexpr double kLockstepSeconds = 5;
     const double until = machineSeconds() + kLockstepSeconds;
@@ -170,6 +173,10 @@ void CrawlClient::frame(double dt) {
       app::NetworkM->waitForPeer(until - machineSeconds());
       app::NetworkM->poll();
     }
+    // A transfer (the user centre's login, a picture) ends before the next
+    // frame too: its answer comes in the same frame of the client's clock
+    // on a loaded machine as on a quiet one.
+    if (app::HttpM) app::HttpM->client().waitForTransfers(std::max(0.0, until - machineSeconds()));
   } else if (app::NetworkM) {
     app::NetworkM->waitForPeer(dt);
   }

@@ -88,13 +88,16 @@ class CrawlClient {
   CrawlClient(const CrawlClient&) = delete;
   CrawlClient& operator=(const CrawlClient&) = delete;
 
-  // Moves a world whose clock is held: called with the whole seconds the
-  // client's clock has run since its start, each time that count grows, at
+  // Moves a world whose clock is held: called with the milliseconds the
+  // client's clock has run since its start, each time a whole second more
+  // has run and each time the moment of the world's next timer has come, at
   // the start of a frame in which nothing is owed (an answer the world gives
   // after the move would read the new time in one run and the old one in the
-  // next). The world then counts what it counts (an invasion's time, the
-  // stamina) on the client's clock, not on the machine's pace.
-  using WorldClock = std::function<void(int64_t secondsIn)>;
+  // next). It gives back the moment of the world's next timer (milliseconds
+  // in), or nothing when none waits. The world then counts what it counts
+  // (an invasion's time, the stamina) and does what it does a while later (a
+  // push, a duel's frames) on the client's clock, not on the machine's pace.
+  using WorldClock = std::function<std::optional<int64_t>(int64_t millisIn)>;
   void followWorldClock(WorldClock move) { worldClock_ = std::move(move); }
 
   // Starts the client (false with the reason when it refuses to).
@@ -169,7 +172,8 @@ class CrawlClient {
   uint64_t frames_ = 0;
   int64_t startMillis_ = 0;
   WorldClock worldClock_;
-  int64_t worldSecondsIn_ = 0;
+  int64_t worldMillisIn_ = 0;
+  std::optional<int64_t> worldTimer_;
 };
 
 }  // namespace orv::crawl

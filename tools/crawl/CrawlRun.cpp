@@ -227,12 +227,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   // A world of its own follows the client's clock; a running one named by
   // its ready file keeps its own.
   if (o.readyFile.empty())
-    client->followWorldClock([&link, warned = false](int64_t secondsIn) mutable {
+    client->followWorldClock([&link, warned = false](int64_t millisIn) mutable -> std::optional<int64_t> {
       std::string why;
-      if (!link.clockTo(secondsIn, why) && !warned) {
+      if (!link.clockToMillis(millisIn, why) && !warned) {
         warned = true;
         logError("crawl: the world's clock does not follow the client's: %s", why.c_str());
       }
+      return link.nextTimerIn();
     });
   if (!client->start(error)) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());

@@ -377,7 +377,11 @@ TEST_F(ActivityBases, PanelWithoutTemplatePartsStillBuilds) {
 }
 
 TEST_F(ActivityBases, RowSizesFollowTheirPlace) {
-  for (const auto& [idx, height] : {std::pair{1, 120.0f}, std::pair{2, 105.0f}, std::pair{7, 105.0f}}) {
+  struct Case {
+    int idx;
+    float height, plateHeight;
+  };
+  for (const auto& [idx, height, plateHeight] : {Case{1, 120, 110}, Case{2, 105, 104}, Case{7, 105, 104}}) {
     activityUi::ActRowParams p;
     p.showW = 600;
     p.showH = 85;
@@ -385,7 +389,11 @@ TEST_F(ActivityBases, RowSizesFollowTheirPlace) {
     auto row = ActCTOneItemBase::create(p);
     EXPECT_EQ(row->param().showH, 100);
     EXPECT_EQ(row->getContentSize(), (engine::Size{600, height})) << idx;
-    EXPECT_EQ(row->imgBg()->getContentSize(), (engine::Size{607, 110}));
+    EXPECT_EQ(row->imgBg()->getContentSize(), (engine::Size{607, plateHeight})) << idx;
+    // Rows stand edge to edge: a plate past its row lies on its neighbour's.
+    const engine::Rect plate = row->imgBg()->getBoundingBox();
+    EXPECT_GE(plate.minY(), 0) << idx;
+    EXPECT_LE(plate.maxY(), height) << idx;
   }
   // A row without data answers 0.
   auto empty = ActCTOneItemBase::create({});

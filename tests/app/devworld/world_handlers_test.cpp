@@ -92,18 +92,22 @@ TEST(ClockSteps, TheControlPathsStepsReadAsTheySayAndNothingElseDoes) {
     const char* text;
     std::optional<int64_t> secs;  // none: refused
     bool reset = false;
+    int64_t millis = 0;
   };
   for (const Case& c : {Case{"+1d", 86400}, Case{"-2h", -7200}, Case{"+30m", 1800}, Case{"45s", 45}, Case{"+90", 90},
                         Case{"0", 0}, Case{"+0s", 0}, Case{"reset", 0, true}, Case{"+3660d", 3660LL * 86400},
                         Case{"+3661d", std::nullopt}, Case{"1x", std::nullopt}, Case{"--1d", std::nullopt},
                         Case{"+d", std::nullopt}, Case{"", std::nullopt}, Case{"+99999999999999999999s", std::nullopt},
-                        Case{"1.5d", std::nullopt}}) {
+                        Case{"1.5d", std::nullopt}, Case{"+250ms", 0, false, 250}, Case{"-1500ms", 0, false, -1500},
+                        Case{"ms", std::nullopt}, Case{"+m", std::nullopt}, Case{"5m", 300},
+                        Case{"midnight-90s", 0}, Case{"midnight-500ms", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     auto step = parseClockStep(c.text);
     ASSERT_EQ(step.has_value(), c.secs.has_value());
     if (!step) continue;
     EXPECT_EQ(step->secs, *c.secs);
     EXPECT_EQ(step->reset, c.reset);
+    EXPECT_EQ(step->millis, c.millis);
   }
 }
 

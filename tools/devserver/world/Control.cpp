@@ -102,8 +102,12 @@ void ControlServer::serve(tcp::socket socket) {
         }
         std::string line(asio::buffers_begin(session->in.data()), asio::buffers_begin(session->in.data()) + n);
         session->out = answer(line);
-        asio::async_write(session->socket, asio::buffer(session->out),
-                          [session, done](const asio::error_code&, std::size_t) { done(*session); });
+        // What the request made the world send (a clock move's pushes) is
+        // written out before the answer: the one who asked reads it first.
+        world_.whenSent(guarded(alive_, [session, done] {
+          asio::async_write(session->socket, asio::buffer(session->out),
+                            [session, done](const asio::error_code&, std::size_t) { done(*session); });
+        }));
       });
 }
 
@@ -141,7 +145,12 @@ std::string ControlServer::answer(const std::string& line) {
     std::string error;
     if (!world_.moveClock(*step, error)) return answerLine(false, "the clock offset was not kept: " + error);
     const ServerClock& c = world_.clock();
-    return answerLine(true, "server time " + c.describe(c.nowSecs()) + " (offset " + std::to_string(c.offsetSecs()) + " s)");
+    json out = {{"ok", true},
+                {"text", "server time " + c.describe(c.nowSecs()) + " (offset " + std::to_string(c.offsetSecs()) + " s)"}};
+    // A held clock's next timer: the one who moves the clock knows how far
+    // it may go before the world has something to do.
+    if (auto next = world_.timers().nextDueMillis()) out["nextDueMs"] = *next;
+    return out.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
   }
   if (cmd == "kick" && args.size() == 1) {
     const std::size_t n = world_.kick(args[0]);

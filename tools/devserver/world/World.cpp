@@ -16,7 +16,9 @@ namespace {
 using asio::ip::tcp;
 using nlohmann::json;
 
-constexpr const char* kClockOffsetKey = "clock_offset_secs";
+// The clock's offset, kept in milliseconds; a store from before kept whole seconds.
+constexpr const char* kClockOffsetKey = "clock_offset_ms";
+constexpr const char* kOldClockOffsetKey = "clock_offset_secs";
 constexpr const char* kDayNote = "Day";
 // Distinct reasons summed up in one line of closed connections; the rest count as others.
 constexpr std::size_t kDropReasons = 8;
@@ -34,6 +36,7 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
       config_(config),
       table_(MessageTable::shipped()),
       clock_(wall, config.zoneHours),
+      timers_(io, clock_),
       random_(config.seed),
       tick_(io) {
   heartbeatReq_ = table_.require("msgid_P_HEARTBEAT_REQ");
@@ -41,10 +44,14 @@ World::World(asio::io_context& io, const Clock& wall, StateStore& store, WorldSe
   enterReq_ = table_.require("msgid_P_ENTERGS_REQ");
   enterAck_ = table_.require("msgid_P_ENTERGS_ACK");
   kickout_ = table_.require("msgid_P_KICKOUT_NTF");
-  if (auto offset = store_.worldValue(kClockOffsetKey)) {
+  const bool inMillis = store_.worldValue(kClockOffsetKey).has_value();
+  if (auto offset = store_.worldValue(inMillis ? kClockOffsetKey : kOldClockOffsetKey)) {
     char* end = nullptr;
     const long long v = std::strtoll(offset->c_str(), &end, 10);
-    if (end != offset->c_str() && *end == '\0') clock_.setOffsetSecs(v);
+    if (end != offset->c_str() && *end == '\0') {
+      if (inMillis) clock_.setOffsetMillis(v);
+      else clock_.setOffsetSecs(v);
+    }
   }
   if (config.clockAtStart) {
     std::string error;
@@ -336,6 +343,7 @@ void World::stop() {
   stopped_ = true;
   asio::error_code ec;
   tick_.cancel();
+  timers_.clear();
   for (auto& a : acceptors_) a->close(ec);
   std::vector<std::shared_ptr<Connection>> all;
   for (auto& [id, c] : connections_) all.push_back(c);
@@ -943,16 +951,53 @@ nlohmann::json World::stateOf(const std::string& account) {
   return out;
 }
 
+struct World::SendWait {
+  explicit SendWait(asio::io_context& io) : timer(io) {}
+  asio::steady_timer timer;
+  std::function<void()> then;
+  double until = 0;
+};
+
+bool World::everythingSent() const {
+  for (const auto& [id, c] : connections_)
+    if (c->open() && c->framesWritten() < c->framesQueued()) return false;
+  return true;
+}
+
+void World::whenSent(std::function<void()> then, double boundSecs) {
+  if (everythingSent()) return then();
+  auto wait = std::make_shared<SendWait>(io_);
+  wait->then = std::move(then);
+  wait->until = clock_.steadySecs() + boundSecs;
+  lookSent(wait);
+}
+
+void World::lookSent(const std::shared_ptr<SendWait>& wait) {
+  if (everythingSent() || stopped_ || clock_.steadySecs() >= wait->until) return wait->then();
+  // Looked at every millisecond: the sessions' threads write on their own.
+  wait->timer.expires_after(std::chrono::milliseconds(1));
+  wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
+    if (!ec) lookSent(wait);
+  }));
+}
+
 bool World::moveClock(const ClockStep& step, std::string& error) {
-  int64_t offset = step.reset ? 0 : clock_.offsetSecs() + step.secs;
+  const int64_t before = clock_.offsetMillis();
+  int64_t offset = step.reset ? 0 : before + step.secs * 1000 + step.millis;
   if (step.beforeMidnight) {
     const int64_t target = clock_.midnightOf(clock_.today() + 1) - *step.beforeMidnight;
-    offset = clock_.offsetSecs() + (target - clock_.nowSecs());
+    offset = before + (target - clock_.nowSecs()) * 1000;
   }
-  if (!store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
-  clock_.setOffsetSecs(offset);
-  say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(offset) + " s)");
+  // A held clock moved frame by frame (steps of milliseconds) is written
+  // and said once a second, not at every frame.
+  const bool wholeSecond = step.millis == 0 || offset / 1000 != before / 1000;
+  if (wholeSecond && !store_.setWorldValue(kClockOffsetKey, std::to_string(offset), error)) return false;
+  clock_.setOffsetMillis(offset);
+  if (step.millis == 0)
+    say("the server clock reads " + clock_.describe(clock_.nowSecs()) + " (offset " + std::to_string(clock_.offsetSecs()) +
+        " s)");
   for (auto& hook : clockHooks_) hook();
+  timers_.runDue();
   return true;
 }
 

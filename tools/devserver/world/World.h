@@ -44,6 +44,7 @@
 #include "world/Connection.h"
 #include "world/Directory.h"
 #include "world/Exchange.h"
+#include "world/GameTimers.h"
 #include "world/MessageTable.h"
 #include "world/PlayerRecord.h"
 #include "world/PublishedPlayer.h"
@@ -192,6 +193,13 @@ class World final : private Connection::Owner {
 
   const MessageTable& messages() const { return table_; }
   ServerClock& clock() { return clock_; }
+  // What the world does a while from now, on its clock (GameTimers).
+  GameTimers& timers() { return timers_; }
+  void after(double secs, std::function<void()> then) { timers_.after(secs, std::move(then)); }
+  // Runs `then` on the world's thread once every open session has written
+  // out all it was sent (at most `boundSecs` later): the control path's
+  // answer to a clock move leaves after what the move pushed.
+  void whenSent(std::function<void()> then, double boundSecs = 2.0);
   std::mt19937_64& random() { return random_; }
   StateStore& store() { return store_; }
 
@@ -377,7 +385,12 @@ class World final : private Connection::Owner {
   WorldServices services_;
   WorldConfig config_;
   const MessageTable& table_;
+  struct SendWait;
+  bool everythingSent() const;
+  void lookSent(const std::shared_ptr<SendWait>& wait);
+
   ServerClock clock_;
+  GameTimers timers_;
   std::mt19937_64 random_;
   std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors_;
   asio::steady_timer tick_;

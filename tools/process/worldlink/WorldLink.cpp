@@ -104,15 +104,21 @@ std::optional<nlohmann::json> WorldLink::command(const std::string& name, const 
   return j;
 }
 
-bool WorldLink::clockTo(int64_t secondsIn, std::string& error) {
-  if (secondsIn <= moved_) return true;
-  auto a = command("clock", {"+" + std::to_string(secondsIn - moved_) + "s"}, error);
+bool WorldLink::clockToMillis(int64_t millisIn, std::string& error) {
+  if (millisIn <= moved_) return true;
+  const int64_t step = millisIn - moved_;
+  // Whole seconds as whole seconds: the world writes down and says those.
+  const std::string text = step % 1000 == 0 ? std::to_string(step / 1000) + "s" : std::to_string(step) + "ms";
+  auto a = command("clock", {"+" + text}, error);
   if (!a) return false;
   if ((*a)["ok"] != true) {
     error = "the world's clock did not move: " + a->value("text", std::string());
     return false;
   }
-  moved_ = secondsIn;
+  moved_ = millisIn;
+  nextTimer_.reset();
+  if (auto next = a->find("nextDueMs"); next != a->end() && next->is_number_integer() && next->get<int64_t>() >= 0)
+    nextTimer_ = moved_ + next->get<int64_t>();
   return true;
 }
 

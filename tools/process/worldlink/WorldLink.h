@@ -26,8 +26,15 @@ class WorldLink {
 
   // Moves the world's held clock on to `secondsIn` seconds after the moment
   // it was held at (never back); false with the reason when it refuses.
-  bool clockTo(int64_t secondsIn, std::string& error);
-  int64_t clockSecondsIn() const { return moved_; }
+  bool clockTo(int64_t secondsIn, std::string& error) { return clockToMillis(secondsIn * 1000, error); }
+  // The same to the millisecond: a run that follows the world's timers
+  // moves it to each timer's moment.
+  bool clockToMillis(int64_t millisIn, std::string& error);
+  int64_t clockSecondsIn() const { return moved_ / 1000; }
+  int64_t clockMillisIn() const { return moved_; }
+  // The moment (milliseconds after the held one) of the world's next timer
+  // as its last answer to a move said; nothing when none waited.
+  std::optional<int64_t> nextTimerIn() const { return nextTimer_; }
 
   // The players of an account as the world keeps them (by player id), or
   // nothing with the reason.
@@ -36,7 +43,8 @@ class WorldLink {
  private:
   uint16_t port_ = 0;
   std::string token_;
-  int64_t moved_ = 0;
+  int64_t moved_ = 0;  // milliseconds
+  std::optional<int64_t> nextTimer_;
 };
 
 }  // namespace orv::worldlink

@@ -363,7 +363,15 @@ void addMoneyTreeHandlers(World& world) {
     if (!self || (continuing && self->watching.count(playerId))) return;
     self->watching[playerId] = {self->world.clock().nowSecs() + self->others->everySecs, 0};
   });
-  mt::watchLater(w);
+  // A held clock moves only by the control path: the shakes fall due at its
+  // moves, and a look on the machine's time would find them a moment later
+  // on a busy machine than on a quiet one.
+  if (world.clock().held())
+    world.onClockMoved([raw = std::weak_ptr<mt::MoneyTreeWorld>(w)] {
+      if (auto self = raw.lock()) mt::pushOthers(*self);
+    });
+  else
+    mt::watchLater(w);
 }
 
 }  // namespace orv::devserver::world

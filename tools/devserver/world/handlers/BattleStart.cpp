@@ -211,16 +211,14 @@ void addBattleStartHandlers(World& world) {
         world.sendToPlayer(me, *id, dumpBody({{"ErrCode", kStartInvalidParam}}));
       return;
     }
-    auto timer = std::make_shared<asio::steady_timer>(world.io());
     const double startSecs =
         fromHall ? (ladder->fixture() ? ladder->fixture()->hostStartSecs : kHostDuelStartSecs) : kInvitedDuelStartSecs;
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(startSecs * 1000)));
-    timer->async_wait([w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world, me,
-                       enemy = *inviter, timer](const asio::error_code& ec) {
+    world.after(startSecs, [w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world, me,
+                            enemy = *inviter] {
       auto st = w.lock();
       auto desk = wl.lock();
       const auto id = world.messages().idOf("msgid_P_PVPB_NTF");
-      if (ec || !st || !desk || !id || !world.inGame(me)) return;
+      if (!st || !desk || !id || !world.inGame(me)) return;
       int refusal = 0;
       std::optional<LadderDesk::Sides> sides;
       std::string why;
@@ -254,11 +252,12 @@ void addBattleStartHandlers(World& world) {
     if (d.ownPercent == 100 && d.opponentPercent == 100) ladder->loaded(me);
     if (d.opponentLoading) return;
     d.opponentLoading = true;
-    auto timer = std::make_shared<asio::steady_timer>(world.io());
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(kOpponentLoadSecs * 1000)));
-    timer->async_wait([state, wl = std::weak_ptr<LadderDesk>(ladder), &world, me, timer](const asio::error_code& ec) {
+    world.after(kOpponentLoadSecs, [w = std::weak_ptr<StartState>(state), wl = std::weak_ptr<LadderDesk>(ladder), &world,
+                                     me] {
+      auto state = w.lock();
+      if (!state) return;
       auto duel = state->duels.find(me);
-      if (ec || duel == state->duels.end() || !world.inGame(me)) return;
+      if (duel == state->duels.end() || !world.inGame(me)) return;
       duel->second.opponentPercent = 100;
       if (auto desk = wl.lock(); desk && duel->second.ownPercent == 100) desk->loaded(me);
       const auto id = world.messages().idOf("msgid_P_PVPB_PERC_NTF");

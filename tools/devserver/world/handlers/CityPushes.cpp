@@ -105,12 +105,9 @@ void schedule(const std::shared_ptr<CityPushState>& state, int64_t playerId, con
   const uint64_t entry = state->entries[playerId];
   for (std::size_t i = 0; i < pushes.size(); ++i) {
     const double after = static_cast<double>(platform::intValue(pushes[i].at("AfterSecs")).value_or(0));
-    auto timer = std::make_shared<asio::steady_timer>(state->world.io());
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(after * 1000)));
-    timer->async_wait([w = std::weak_ptr<CityPushState>(state), playerId, entry, push = pushes[i], timer](
-                          const asio::error_code& ec) {
+    state->world.after(after, [w = std::weak_ptr<CityPushState>(state), playerId, entry, push = pushes[i]] {
       auto s = w.lock();
-      if (ec || !s || s->entries[playerId] != entry || !s->world.inGame(playerId)) return;
+      if (!s || s->entries[playerId] != entry || !s->world.inGame(playerId)) return;
       std::string why;
       if (!sendPush(s->world, playerId, push, why))
         say("player " + std::to_string(playerId) + ": a city push did not go out: " + why);

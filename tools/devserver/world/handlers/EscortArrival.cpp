@@ -52,10 +52,8 @@ json arriveCaravan(World& world, PlayerRecord& p, int64_t now) {
 
 void pushArrivalAt(World& world, int64_t playerId, int64_t arrival) {
   const int64_t wait = std::max<int64_t>(0, arrival - world.clock().nowSecs());
-  auto timer = std::make_shared<asio::steady_timer>(world.io());
-  timer->expires_after(std::chrono::seconds(wait) + std::chrono::milliseconds(50));
-  timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
-    if (ec || !world.inGame(playerId)) return;
+  world.after(static_cast<double>(wait) + 0.05, [&world, playerId] {
+    if (!world.inGame(playerId)) return;
     json push;
     std::string why;
     const bool written = world.changePlayer(

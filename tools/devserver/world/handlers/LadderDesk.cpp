@@ -43,17 +43,14 @@ LadderDesk::LadderDesk(World& world) : world_(world) {
 LadderDesk::~LadderDesk() = default;
 
 void LadderDesk::after(double secs, std::function<void(LadderDesk&)> then) {
-  auto timer = std::make_shared<asio::steady_timer>(world_.io());
-  timer->expires_after(std::chrono::microseconds(static_cast<int64_t>(std::max(secs, 0.0) * 1e6)));
-  timer->async_wait([w = weak_from_this(), then = std::move(then), timer](const asio::error_code& ec) {
-    if (ec) return;
+  world_.after(secs, [w = weak_from_this(), then = std::move(then)] {
     if (auto self = w.lock()) then(*self);
   });
 }
 
 std::vector<int64_t> LadderDesk::open(int64_t player) {
   Desk& d = desks_[player];
-  d.syncAnchor = world_.clock().steadySecs();
+  d.syncAnchor = world_.clock().gameSecs();
   d.shown = fixture_ ? fixture_->offer : std::vector<int64_t>{};
   return d.shown;
 }
@@ -61,7 +58,7 @@ std::vector<int64_t> LadderDesk::open(int64_t player) {
 std::optional<int64_t> LadderDesk::syncAppend(int64_t player, const LadderView& view) {
   if (!fixture_) return std::nullopt;
   Desk& d = desks_[player];
-  const double now = world_.clock().steadySecs();
+  const double now = world_.clock().gameSecs();
   if (now - d.syncAnchor < fixture_->syncAppendSecs) return std::nullopt;
   // A player of the world who came into the game first.
   for (int64_t id : playersOnline(player)) {

@@ -67,8 +67,7 @@ LadderDuel::LadderDuel(World& world, Config config, Over over)
       config_(std::move(config)),
       onOver_(std::move(over)),
       steps_(b::BattleLogicFrameInteval),
-      sink_(std::make_unique<Envelopes>(*this)),
-      timer_(world.io()) {}
+      sink_(std::make_unique<Envelopes>(*this)) {}
 
 std::string LadderDuel::who() const {
   std::string out = "duel of";
@@ -78,7 +77,6 @@ std::string LadderDuel::who() const {
 }
 
 LadderDuel::~LadderDuel() {
-  timer_.cancel();
   battle_.setSink(nullptr);
 }
 
@@ -89,7 +87,7 @@ bool LadderDuel::start() {
     over_ = true;
     return false;
   }
-  started_ = world_.clock().steadySecs();
+  started_ = world_.clock().gameSecs();
   say(who() + " started");
   schedule();
   return true;
@@ -97,9 +95,7 @@ bool LadderDuel::start() {
 
 void LadderDuel::schedule() {
   const double step = b::BattleLogicFrameInteval / std::max(config_.speed, 1.0);
-  timer_.expires_after(std::chrono::microseconds(static_cast<int64_t>(step * 1e6)));
-  timer_.async_wait([w = weak_from_this()](const asio::error_code& ec) {
-    if (ec) return;
+  world_.after(step, [w = weak_from_this()] {
     if (auto self = w.lock()) self->tick();
   });
 }
@@ -113,7 +109,7 @@ void LadderDuel::tick() {
       return;
     }
   // The frames the steady clock owes, paced by battle time.
-  const double elapsed = (world_.clock().steadySecs() - started_) * std::max(config_.speed, 1.0);
+  const double elapsed = (world_.clock().gameSecs() - started_) * std::max(config_.speed, 1.0);
   const auto due = static_cast<uint64_t>(std::max(0.0, std::floor(elapsed / b::BattleLogicFrameInteval)));
   uint64_t ran = 0;
   while (battle_.running() && frames_ < due && ran < ladder_duel::kMaxFramesPerTick) {
@@ -170,7 +166,6 @@ void LadderDuel::leave(int64_t player) {
 void LadderDuel::finish() {
   if (over_) return;
   over_ = true;
-  timer_.cancel();
   const int ret1 = battle_.exitResult() ? battle_.exitResult()->ret : b::BLOSE_TIMEOUT;
   say(who() + " over: side 1 result " + std::to_string(ret1) + " after " +
       std::to_string(frames_) + " frames, " + std::to_string(sent_) + " notifications sent");

@@ -1,7 +1,7 @@
 #pragma once
 // One real-time duel the server runs: two players of the world, or one
 // against a fixture player. The battle library steps the battle at its own
-// frame step, paced by the steady clock (`speed` battle seconds a second),
+// frame step, paced by the world's game clock (`speed` battle seconds a second),
 // and every notification leaves at once to each player of the world in a
 // relay envelope msgid_P_PVPB_DATA_NTF {ErrCode, MsgID, Msg}. A player's
 // relayed requests for his own side go to the engine's dispatcher between
@@ -69,8 +69,7 @@ class LadderDuel : public std::enable_shared_from_this<LadderDuel> {
   app::battle::BSBattle battle_;
   app::battle::FixedStepSource steps_;
   std::unique_ptr<Envelopes> sink_;
-  asio::steady_timer timer_;
-  double started_ = 0;  // the world's steady seconds at the first frame
+  double started_ = 0;  // the world's game seconds (ServerClock::gameSecs) at the first frame
   uint64_t frames_ = 0;
   uint64_t sent_ = 0;
   bool over_ = false;

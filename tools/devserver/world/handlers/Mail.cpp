@@ -270,10 +270,8 @@ void addMailHandlers(World& world) {
     if (!world.changePlayer(playerId, [&world](PlayerRecord& p) { mailboxOf(world, p); }, why))
       say("player " + std::to_string(playerId) + ": the mailbox was not made: " + why);
     if (continuing || !world.fixture("mail") || world.config().mailPushSecs < 0) return;
-    auto timer = std::make_shared<asio::steady_timer>(world.io());
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(world.config().mailPushSecs * 1000)));
-    timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
-      if (ec || !world.inGame(playerId)) return;
+    world.after(world.config().mailPushSecs, [&world, playerId] {
+      if (!world.inGame(playerId)) return;
       std::string reason;
       if (pushMail(world, playerId, true, reason)) say("player " + std::to_string(playerId) + ": a mail was pushed");
       else say("player " + std::to_string(playerId) + ": no mail pushed: " + reason);

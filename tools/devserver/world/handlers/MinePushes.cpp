@@ -226,11 +226,8 @@ std::string minePushLog(World& world, int64_t playerId) {
 
 void mineAfter(World& world, int64_t secs, std::function<void(World&)> run) {
   auto desk = world.shared<MineDesk>(kMineDeskName);
-  auto timer = std::make_shared<asio::steady_timer>(world.io());
-  timer->expires_after(std::chrono::seconds(secs));
-  timer->async_wait([weak = std::weak_ptr<MineDesk>(desk), timer, run = std::move(run)](const asio::error_code& ec) {
-    auto d = weak.lock();
-    if (!ec && d) run(d->world);
+  world.after(static_cast<double>(secs), [weak = std::weak_ptr<MineDesk>(desk), run = std::move(run)] {
+    if (auto d = weak.lock()) run(d->world);
   });
 }
 

@@ -299,10 +299,8 @@ void addPrivateChatHandlers(World& world) {
   world.onEnter([&world](int64_t playerId, bool continuing) {
     const json* peer = scriptedPeer(world);
     if (continuing || !peer) return;
-    auto timer = std::make_shared<asio::steady_timer>(world.io());
-    timer->expires_after(std::chrono::seconds(peer->at("greetSecs").get<int64_t>()));
-    timer->async_wait([&world, playerId, timer](const asio::error_code& ec) {
-      if (ec || !world.inGame(playerId)) return;
+    world.after(static_cast<double>(peer->at("greetSecs").get<int64_t>()), [&world, playerId] {
+      if (!world.inGame(playerId)) return;
       std::string why;
       if (priGreet(world, playerId, why)) say("player " + std::to_string(playerId) + ": the chat peer sent a message");
       else say("player " + std::to_string(playerId) + ": no chat peer message: " + why);

@@ -86,11 +86,9 @@ void addSeriesArenaHandlers(World& world) {
   world.onEnter([&world, desk](int64_t player, bool continuing) {
     if (continuing) return;
     const SeriesPeer peer = *desk->fixture()->peer;
-    auto timer = std::make_shared<asio::steady_timer>(world.io());
-    timer->expires_after(std::chrono::milliseconds(static_cast<int64_t>(peer.afterSecs * 1000)));
-    timer->async_wait([w = std::weak_ptr<SeriesDesk>(desk), &world, player, peer, timer](const asio::error_code& ec) {
+    world.after(peer.afterSecs, [w = std::weak_ptr<SeriesDesk>(desk), &world, player, peer] {
       auto d = w.lock();
-      if (ec || !d || !world.inGame(player)) return;
+      if (!d || !world.inGame(player)) return;
       std::string why;
       if (!d->startPeer(player, peer.kind, peer.playerId, why))
         say("player " + std::to_string(player) + ": the fixture peer's series did not start: " + why);

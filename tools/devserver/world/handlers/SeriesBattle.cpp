@@ -267,12 +267,9 @@ bool SeriesDesk::takesBatch(Exchange& ex) {
 void SeriesDesk::scheduleEnd(int64_t bsid) {
   const Series* s = series(bsid);
   if (!s) return;
-  auto timer = std::make_shared<asio::steady_timer>(world_.io());
-  const auto ms = static_cast<int64_t>(seriesSecs(*s, fixture_ ? fixture_->pace : 1) * 1000);
-  timer->expires_after(std::chrono::milliseconds(ms));
-  timer->async_wait([w = weak_from_this(), bsid, timer](const asio::error_code& ec) {
+  world_.after(seriesSecs(*s, fixture_ ? fixture_->pace : 1), [w = weak_from_this(), bsid] {
     auto self = w.lock();
-    if (ec || !self) return;
+    if (!self) return;
     auto it = self->series_.find(bsid);
     if (it == self->series_.end() || it->second.over) return;
     Series& s = it->second;

@@ -62,7 +62,9 @@ void ActCTOneItemBase::init() {
   imgBg_ = ui::ImageView::create(kBgDisabledPath);
   imgBg_->setScale9Enabled(true);
   imgBg_->ignoreContentAdaptWithSize(false);
-  imgBg_->setContentSize({w + 7, param_.showH + 10});
+  // The plate stays within its row's height: rows stand edge to edge in
+  // their list, and a taller plate lay over its neighbours' edges.
+  imgBg_->setContentSize({w + 7, std::min(param_.showH + 10, h - 1)});
   imgBg_->setAnchorPoint({0.5f, 0.5f});
   imgBg_->setPosition(mid);
   addChild(imgBg_);
