@@ -315,6 +315,14 @@ void Network::poll() { module_.Poll(); }
 
 bool Network::awaitsPeer() const { return sessionGS_ && sessionGS_->AwaitsPeer(); }
 
+uint64_t Network::framesSent() const { return sessionGS_ ? sessionGS_->FramesSent() : 0; }
+
+uint64_t Network::framesRead() const { return sessionGS_ ? sessionGS_->FramesRead() : 0; }
+
+void Network::waitForFrames(uint64_t count, double maxSecs) {
+  if (sessionGS_) sessionGS_->WaitForFrames(count, maxSecs);
+}
+
 void Network::waitForPeer(double maxSecs) {
   if (sessionGS_ && sessionGS_->AwaitsPeer()) sessionGS_->WaitForPeer(maxSecs);
 }

@@ -173,6 +173,12 @@ class Network {
   // Whether the game server owes an answer now (a connect in progress, a
   // heartbeat or a request armed with the send time-out).
   bool awaitsPeer() const;
+  // Frames sent to and read from the game server on the connection now open.
+  uint64_t framesSent() const;
+  uint64_t framesRead() const;
+  // Waits up to maxSecs of real time until `count` frames have been read on
+  // the connection now open (delivered by the next poll()).
+  void waitForFrames(uint64_t count, double maxSecs);
   bool hasHandler(int msgID) const { return mapHandlers_.count(msgID) != 0; }
 
   // Delivery of one incoming message (public for the battle engine's notifications).

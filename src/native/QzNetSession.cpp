@@ -75,6 +75,8 @@ struct CQzNetSession::Impl {
   double connectDeadline = 0;
   double nextHeartbeat = 0;
   int heartbeatsUnanswered = 0;  // sent since the last answer
+  // Frames sent and frames read on this connection.
+  uint64_t framesOut = 0, framesIn = 0;
   std::optional<double> sendDeadline;
   uint32_t nextSerial = 1;
   std::optional<LastMsg> last;
@@ -196,6 +198,7 @@ struct CQzNetSession::Impl {
     decoder.SetMaxLength(config.maxFrameBytes);
     nextHeartbeat = now() + config.heartbeatIntervalSecs;
     heartbeatsUnanswered = 0;
+    framesOut = framesIn = 0;
     sendDeadline.reset();
     logInfo("game-server session connected to %s:%d", lastAddress->host.c_str(), lastAddress->port);
     queueEvent(QzNetEvent::Establish, "");
@@ -237,6 +240,7 @@ struct CQzNetSession::Impl {
       const auto st = decoder.Next(f);
       if (st == QzFrameDecoder::Status::NeedMore) break;
       if (st == QzFrameDecoder::Status::Frame) {
+        ++framesIn;
         sendDeadline.reset();  // any incoming message answers the outstanding requests
         if (f.msgID == config.heartbeatAckMsgID) heartbeatsUnanswered = 0;
         // Connection events reach the handlers under their own ids; a frame
@@ -272,6 +276,7 @@ struct CQzNetSession::Impl {
       return false;
     }
     AppendQzFrame(outbox, msgID, nextSerial, body);
+    ++framesOut;
     if (++nextSerial == 0) nextSerial = 1;
     if (needTimeout != 0 && !sendDeadline) sendDeadline = now() + config.sendTimeoutSecs;
     flush();
@@ -333,6 +338,17 @@ struct CQzNetSession::Impl {
     // A completion may be a write's, which answers nothing: wait on.
     while (awaitsPeer() && pending.empty() && !readParked) {
       if (io.run_one_until(until) == 0) break;  // the time is up, or nothing is in flight
+    }
+  }
+
+  void waitForFrames(uint64_t count, double maxSecs) {
+    if (polling || !(maxSecs > 0) || state != State::Connected) return;
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
+    if (io.stopped()) io.restart();
+    while (framesIn < count && state == State::Connected && !readParked) {
+      if (io.run_one_until(until) == 0) break;
     }
   }
 
@@ -429,6 +445,12 @@ bool CQzNetSession::ReSendLastMsg() {
 }
 
 void CQzNetSession::Poll() { impl_->poll(); }
+
+uint64_t CQzNetSession::FramesSent() const { return impl_->framesOut; }
+
+void CQzNetSession::WaitForFrames(uint64_t count, double maxSecs) { impl_->waitForFrames(count, maxSecs); }
+
+uint64_t CQzNetSession::FramesRead() const { return impl_->framesIn; }
 
 bool CQzNetSession::AwaitsPeer() const { return impl_->awaitsPeer(); }
 

@@ -63,6 +63,13 @@ class CQzNetSession {
   // brings something (delivered by the next Poll()). A run on a virtual clock
   // calls this so its clock cannot outrun a peer that lives on real time.
   void WaitForPeer(double maxSecs);
+  // Frames sent and frames read on the connection now open (0 from each
+  // connect): a run on a virtual clock matches them with the peer's counts.
+  uint64_t FramesSent() const;
+  uint64_t FramesRead() const;
+  // Blocks up to maxSecs of real time until `count` frames have been read on
+  // this connection (delivered by the next Poll()).
+  void WaitForFrames(uint64_t count, double maxSecs);
 
   // What the last Poll() did and what still waits, for monitoring and tests.
   struct PollStats {

@@ -146,7 +146,21 @@ void CrawlClient::stop() {
   clearExitRequest();
 }
 
+void CrawlClient::catchUpWithWorld() {
+  if (!worldAnswers_ || !app::NetworkM) return;
+  const uint64_t sent = app::NetworkM->framesSent();
+  // A new connection counts from 0 again.
+  const auto connections = static_cast<uint64_t>(app::NetworkM->connectionsOpened());
+  if (sent == 0 || (sent == caughtUpAt_ && connections == connectionsSeen_)) return;
+  caughtUpAt_ = sent;
+  connectionsSeen_ = connections;
+  const auto owed = worldAnswers_(sent);
+  constexpr double kCatchUpSeconds = 5;
+  if (owed) app::NetworkM->waitForFrames(*owed, kCatchUpSeconds);
+}
+
 void CrawlClient::moveWorldClock() {
+  catchUpWithWorld();
   if (!worldClock_ || (app::NetworkM && app::NetworkM->awaitsPeer())) return;
   const int64_t in = clock_.deviceMillis() - startMillis_;
   const bool nextSecond = in / 1000 > worldMillisIn_ / 1000;
@@ -177,6 +191,7 @@ void CrawlClient::frame(double dt) {
     // frame too: its answer comes in the same frame of the client's clock
     // on a loaded machine as on a quiet one.
     if (app::HttpM) app::HttpM->client().waitForTransfers(std::max(0.0, until - machineSeconds()));
+    catchUpWithWorld();
   } else if (app::NetworkM) {
     app::NetworkM->waitForPeer(dt);
   }

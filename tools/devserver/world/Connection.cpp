@@ -89,6 +89,7 @@ bool Connection::deliver() {
   while (open() && !held_.load()) {
     switch (reader_.next(frame)) {
       case FrameReader::Result::Frame:
+        ++delivered_;
         owner_.onFrame(*this, frame);
         continue;
       case FrameReader::Result::TooLong:

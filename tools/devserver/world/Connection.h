@@ -89,6 +89,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // for the world's thread or being handled there. Such a session is not
   // silent, however long the world takes.
   bool awaitingWorld() const { return open() && held_.load(); }
+  // Frames of the peer handed to the world so far (read whole and handled
+  // or being handled).
+  uint64_t framesDelivered() const { return delivered_.load(); }
 
   // What the world keeps about the session. `lastInput` (its last frame)
   // is set on the session's thread and `lastAnswered` (when the world was
@@ -145,6 +148,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::atomic<uint64_t> queued_{0}, written_{0};
   std::atomic<bool> open_{true};
   std::atomic<bool> held_{false};
+  std::atomic<uint64_t> delivered_{0};
   bool reading_ = false;  // a wait for the socket is under way
 };
 

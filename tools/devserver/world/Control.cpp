@@ -1,5 +1,6 @@
 #include "world/Control.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/CJson.h"
@@ -101,14 +102,41 @@ void ControlServer::serve(tcp::socket socket) {
           return;
         }
         std::string line(asio::buffers_begin(session->in.data()), asio::buffers_begin(session->in.data()) + n);
-        session->out = answer(line);
-        // What the request made the world send (a clock move's pushes) is
-        // written out before the answer: the one who asked reads it first.
-        world_.whenSent(guarded(alive_, [session, done] {
+        answerLater(line, guarded(alive_, [session, done](std::string out) {
+          session->out = std::move(out);
           asio::async_write(session->socket, asio::buffer(session->out),
                             [session, done](const asio::error_code&, std::size_t) { done(*session); });
         }));
       });
+}
+
+void ControlServer::answerLater(const std::string& line, std::function<void(std::string)> send) {
+  // "handled ACCOUNT FRAMES": answered once the world has handled that many
+  // frames of the account's session, with the frames it sent that session.
+  const JsonParseResult parsed = parseJsonText(line, CJson::kMaxDepth);
+  const json* r = parsed.value && parsed.value->is_object() ? &*parsed.value : nullptr;
+  const auto token = r ? r->find("token") : json::const_iterator();
+  const auto command = r ? r->find("command") : json::const_iterator();
+  const auto args = r ? r->find("args") : json::const_iterator();
+  if (r && token != r->end() && token->is_string() && sameToken(token->get<std::string>(), token_) &&
+      command != r->end() && *command == "handled" && args != r->end() && args->is_array() && args->size() == 2 &&
+      (*args)[0].is_string() && (*args)[1].is_string()) {
+    uint64_t frames = 0;
+    const std::string n = (*args)[1].get<std::string>();
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), frames);
+    if (ec != std::errc() || end != n.data() + n.size())
+      return send(answerLine(false, "handled ACCOUNT FRAMES: the frames are a whole number, not " + n));
+    world_.whenHandled((*args)[0].get<std::string>(), frames, [send](std::optional<uint64_t> sent) {
+      if (!sent) return send(answerLine(false, "the account has no session in the game"));
+      json out = {{"ok", true}, {"text", "handled"}, {"sent", *sent}};
+      send(out.dump() + "\n");
+    });
+    return;
+  }
+  std::string out = answer(line);
+  // What the request made the world send (a clock move's pushes) is
+  // written out before the answer: the one who asked reads it first.
+  world_.whenSent([send, out = std::move(out)] { send(out); });
 }
 
 std::string ControlServer::answer(const std::string& line) {
@@ -167,12 +195,12 @@ std::string ControlServer::answer(const std::string& line) {
     const bool done = (*family)(args, text);
     return answerLine(done, text);
   }
-  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX]");
+  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled ACCOUNT FRAMES");
 }
 
 int runControlClient(const std::vector<std::string>& args) {
   const char* usage =
-      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX]\n";
+      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled ACCOUNT FRAMES\n";
   if (args.size() < 3 || args[0] != "--ready") {
     std::fputs(usage, stderr);
     return 2;

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <asio.hpp>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ class ControlServer {
 
   // The answer to one request line (public for tests of the commands).
   std::string answer(const std::string& line);
+  // The answer as it leaves: once what the request made the world send is
+  // written, and for "handled" once the world has handled what it waits on.
+  void answerLater(const std::string& line, std::function<void(std::string)> send);
 
  private:
   void startAccept();

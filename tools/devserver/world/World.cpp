@@ -981,6 +981,39 @@ void World::lookSent(const std::shared_ptr<SendWait>& wait) {
   }));
 }
 
+struct World::HandledWait {
+  explicit HandledWait(asio::io_context& io) : timer(io) {}
+  asio::steady_timer timer;
+  std::string account;
+  uint64_t framesIn = 0;
+  std::function<void(std::optional<uint64_t>)> then;
+  double until = 0;
+};
+
+void World::whenHandled(const std::string& account, uint64_t framesIn,
+                        std::function<void(std::optional<uint64_t>)> then, double boundSecs) {
+  auto wait = std::make_shared<HandledWait>(io_);
+  wait->account = account;
+  wait->framesIn = framesIn;
+  wait->then = std::move(then);
+  wait->until = clock_.steadySecs() + boundSecs;
+  lookHandled(wait);
+}
+
+void World::lookHandled(const std::shared_ptr<HandledWait>& wait) {
+  std::shared_ptr<Connection> newest;
+  for (const auto& [id, c] : connections_)
+    if (c->open() && c->playerId && c->account == wait->account && (!newest || c->id() > newest->id())) newest = c;
+  if (!newest) return wait->then(std::nullopt);
+  const bool handled = newest->framesDelivered() >= wait->framesIn && !newest->awaitingWorld() &&
+                       newest->framesWritten() >= newest->framesQueued();
+  if (handled || stopped_ || clock_.steadySecs() >= wait->until) return wait->then(newest->framesQueued());
+  wait->timer.expires_after(std::chrono::microseconds(200));
+  wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
+    if (!ec) lookHandled(wait);
+  }));
+}
+
 bool World::moveClock(const ClockStep& step, std::string& error) {
   const int64_t before = clock_.offsetMillis();
   int64_t offset = step.reset ? 0 : before + step.secs * 1000 + step.millis;

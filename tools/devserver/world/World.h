@@ -200,6 +200,14 @@ class World final : private Connection::Owner {
   // out all it was sent (at most `boundSecs` later): the control path's
   // answer to a clock move leaves after what the move pushed.
   void whenSent(std::function<void()> then, double boundSecs = 2.0);
+  // Runs `then` with the frames the account's newest session in the game
+  // was sent in all, once the world has handled the first `framesIn`
+  // frames it had from that session, answered them and written everything
+  // out (at most `boundSecs` later; nothing when the account has no
+  // session). A run on a virtual clock waits on it so that what its frames
+  // asked comes back in the same frame on any machine.
+  void whenHandled(const std::string& account, uint64_t framesIn, std::function<void(std::optional<uint64_t>)> then,
+                   double boundSecs = 2.0);
   std::mt19937_64& random() { return random_; }
   StateStore& store() { return store_; }
 
@@ -388,6 +396,8 @@ class World final : private Connection::Owner {
   struct SendWait;
   bool everythingSent() const;
   void lookSent(const std::shared_ptr<SendWait>& wait);
+  struct HandledWait;
+  void lookHandled(const std::shared_ptr<HandledWait>& wait);
 
   ServerClock clock_;
   GameTimers timers_;

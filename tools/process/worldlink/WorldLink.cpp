@@ -122,6 +122,17 @@ bool WorldLink::clockToMillis(int64_t millisIn, std::string& error) {
   return true;
 }
 
+std::optional<uint64_t> WorldLink::handled(const std::string& account, uint64_t framesIn, std::string& error) const {
+  auto a = command("handled", {account, std::to_string(framesIn)}, error);
+  if (!a) return std::nullopt;
+  const auto sent = a->find("sent");
+  if ((*a)["ok"] != true || sent == a->end() || !sent->is_number_unsigned()) {
+    error = a->value("text", std::string("the world's answer names no frames sent"));
+    return std::nullopt;
+  }
+  return sent->get<uint64_t>();
+}
+
 std::optional<nlohmann::json> WorldLink::stateOf(const std::string& account, std::string& error) const {
   auto a = command("state", {account}, error);
   if (!a) return std::nullopt;

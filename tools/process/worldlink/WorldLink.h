@@ -36,6 +36,11 @@ class WorldLink {
   // as its last answer to a move said; nothing when none waited.
   std::optional<int64_t> nextTimerIn() const { return nextTimer_; }
 
+  // Waits until the world has handled the first `framesIn` frames of the
+  // account's session and written what it owes; the frames it has sent that
+  // session in all, or nothing with the reason.
+  std::optional<uint64_t> handled(const std::string& account, uint64_t framesIn, std::string& error) const;
+
   // The players of an account as the world keeps them (by player id), or
   // nothing with the reason.
   std::optional<nlohmann::json> stateOf(const std::string& account, std::string& error) const;

@@ -1,0 +1,77 @@
+// The crawl's catch-up with its world: once the world has handled the
+// frames the client sent, it names the frames it sent back, and the client
+// reads them all before its next frame, however late the world's threads
+// come to them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/NetworkM.h"
+#include "crawl/CrawlClient.h"
+#include "crawl/CrawlRun.h"
+#include "crawl/LoginRoad.h"
+#include "crawl/WorldProcess.h"
+#include "support/CheckoutPaths.h"
+#include "support/TempDir.h"
+#include "worldlink/WorldLink.h"
+
+namespace orv::crawl::test {
+namespace {
+
+TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent) {
+  orv::test::TempDir dir;
+  WorldProcess world;
+  worldlink::WorldLink link;
+  std::string error;
+  ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"), "en",
+                          error, crawlWorldOptions()))
+      << error;
+  ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
+  const auto veteran = accountNamed("veteran");
+  ASSERT_TRUE(veteran);
+  std::string why;
+  EXPECT_FALSE(link.handled(veteran->user, 1, why)) << "nobody is in the game yet";
+  EXPECT_NE(why.find("no session"), std::string::npos) << why;
+
+  ClientSettings settings;
+  settings.userCenter = world.userCenter();
+  settings.caFile = world.caFile();
+  settings.writableDir = dir.file("writable");
+  settings.logFile = dir.file("client.log");
+  resetClientGlobals();
+  CrawlClient client(settings);
+  ASSERT_TRUE(client.start(error)) << error;
+  client.settle();
+  ASSERT_TRUE(logIn(client, *veteran, error)) << error;
+  client.settle();
+
+  // Everything asked so far is answered and read.
+  const uint64_t read = app::NetworkM->framesRead();
+  auto sent = link.handled(veteran->user, app::NetworkM->framesSent(), why);
+  ASSERT_TRUE(sent) << why;
+  EXPECT_EQ(*sent, read);
+
+  // A request sent and not yet answered: the world's count takes its answer
+  // in once it has handled it, and the client reads up to it without a frame.
+  int answered = 0;
+  app::NetworkM->regExtCB(app::MsgID::msgid_P_HEARTBEAT_ACK, [&](app::MsgData&) { ++answered; });
+  app::NetworkM->sendMsg(app::MsgID::msgid_P_HEARTBEAT_REQ, std::string(R"({"Ext":0})"), false);
+  sent = link.handled(veteran->user, app::NetworkM->framesSent(), why);
+  ASSERT_TRUE(sent) << why;
+  EXPECT_GT(*sent, read);
+  app::NetworkM->waitForFrames(*sent, 10);
+  EXPECT_EQ(app::NetworkM->framesRead(), *sent);
+  EXPECT_EQ(answered, 0) << "the wait delivered what it read";
+  app::NetworkM->poll();
+  EXPECT_EQ(answered, 1) << "the poll after the wait did not deliver the answer";
+
+  // A frame the world never had: it answers at its bound with what it sent.
+  const auto bounded = link.handled(veteran->user, app::NetworkM->framesSent() + 1, why);
+  ASSERT_TRUE(bounded) << why;
+  EXPECT_EQ(*bounded, *sent);
+  client.stop();
+  resetClientGlobals();
+}
+
+}  // namespace
+}  // namespace orv::crawl::test
