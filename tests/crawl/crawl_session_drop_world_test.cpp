@@ -6,15 +6,9 @@
 
 #include <string>
 
+#include "CrawlWorld.h"
 #include "crawl/Controls.h"
-#include "crawl/CrawlClient.h"
-#include "crawl/CrawlRun.h"
-#include "crawl/LoginRoad.h"
 #include "crawl/SessionDrop.h"
-#include "crawl/WorldProcess.h"
-#include "support/CheckoutPaths.h"
-#include "support/TempDir.h"
-#include "worldlink/WorldLink.h"
 
 namespace orv::crawl::test {
 namespace {
@@ -23,11 +17,7 @@ TEST(CrawlSessionDropWorld, TheSessionIsBackOnlyOnceReconnectIsTapped) {
   orv::test::TempDir dir;
   WorldProcess world;
   worldlink::WorldLink link;
-  std::string error;
-  ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"), "en",
-                          error, crawlWorldOptions()))
-      << error;
-  ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
+  ASSERT_TRUE(startCrawlWorld(dir, world, link));
   auto log = [&world] { return world.log(); };
   const auto veteran = accountNamed("veteran");
   ASSERT_TRUE(veteran);
@@ -36,16 +26,9 @@ TEST(CrawlSessionDropWorld, TheSessionIsBackOnlyOnceReconnectIsTapped) {
   EXPECT_FALSE(worldSessionDrop(link, log, veteran->user).drop(why)) << "nobody is in the game yet";
   EXPECT_NE(why.find("no session"), std::string::npos) << why;
 
-  ClientSettings settings;
-  settings.userCenter = world.userCenter();
-  settings.caFile = world.caFile();
-  settings.writableDir = dir.file("writable");
-  settings.logFile = dir.file("client.log");
-  resetClientGlobals();
-  CrawlClient client(settings);
-  ASSERT_TRUE(client.start(error)) << error;
-  client.settle();
-  ASSERT_TRUE(logIn(client, *veteran, error)) << error;
+  auto in = loggedInClient(dir, world, *veteran);
+  ASSERT_TRUE(in);
+  CrawlClient& client = *in;
 
   SessionDrop drop = worldSessionDrop(link, log, veteran->user);
   ASSERT_TRUE(drop.drop(why)) << why;

@@ -6,14 +6,8 @@
 
 #include <string>
 
+#include "CrawlWorld.h"
 #include "app/NetworkM.h"
-#include "crawl/CrawlClient.h"
-#include "crawl/CrawlRun.h"
-#include "crawl/LoginRoad.h"
-#include "crawl/WorldProcess.h"
-#include "support/CheckoutPaths.h"
-#include "support/TempDir.h"
-#include "worldlink/WorldLink.h"
 
 namespace orv::crawl::test {
 namespace {
@@ -22,27 +16,16 @@ TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent
   orv::test::TempDir dir;
   WorldProcess world;
   worldlink::WorldLink link;
-  std::string error;
-  ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"), "en",
-                          error, crawlWorldOptions()))
-      << error;
-  ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
+  ASSERT_TRUE(startCrawlWorld(dir, world, link));
   const auto veteran = accountNamed("veteran");
   ASSERT_TRUE(veteran);
   std::string why;
   EXPECT_FALSE(link.handled(veteran->user, 1, why)) << "nobody is in the game yet";
   EXPECT_NE(why.find("no session"), std::string::npos) << why;
 
-  ClientSettings settings;
-  settings.userCenter = world.userCenter();
-  settings.caFile = world.caFile();
-  settings.writableDir = dir.file("writable");
-  settings.logFile = dir.file("client.log");
-  resetClientGlobals();
-  CrawlClient client(settings);
-  ASSERT_TRUE(client.start(error)) << error;
-  client.settle();
-  ASSERT_TRUE(logIn(client, *veteran, error)) << error;
+  auto in = loggedInClient(dir, world, *veteran);
+  ASSERT_TRUE(in);
+  CrawlClient& client = *in;
   client.settle();
 
   // Everything asked so far is answered and read.

@@ -8,13 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "crawl/CrawlClient.h"
-#include "crawl/CrawlRun.h"
-#include "crawl/WorldProcess.h"
-#include "engine/nodes/Scene.h"
-#include "support/CheckoutPaths.h"
-#include "support/TempDir.h"
-#include "worldlink/WorldLink.h"
+#include "CrawlWorld.h"
 
 namespace orv::crawl::test {
 namespace {
@@ -38,23 +32,15 @@ TEST(CrawlWorldClock, TheWorldStandsWhileTheMachineRunsAndFollowsTheClientsFrame
   orv::test::TempDir dir;
   WorldProcess world;
   WorldLink link;
-  std::string error;
-  ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"), "en",
-                          error, crawlWorldOptions()))
-      << error;
-  ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
+  ASSERT_TRUE(startCrawlWorld(dir, world, link));
 
   const int start = secondOfDay(link);
   ASSERT_GE(start, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   EXPECT_EQ(secondOfDay(link), start) << "the machine's clock moved the world's";
 
-  ClientSettings settings;
-  settings.writableDir = dir.file("writable");
-  settings.logFile = dir.file("client.log");
-  CrawlClient client(settings);
-  client.startServices();
-  client.director().runWithScene(engine::Scene::create());
+  auto offline = offlineClient(dir);
+  CrawlClient& client = *offline;
   std::vector<int64_t> moves;
   client.followWorldClock([&](int64_t millisIn) {
     moves.push_back(millisIn);
@@ -79,12 +65,8 @@ TEST(CrawlWorldClock, TheWorldStandsWhileTheMachineRunsAndFollowsTheClientsFrame
 // frame reaches it.
 TEST(CrawlWorldClock, TheClientMovesTheWorldToTheFirstFrameThatReachesItsNextTimer) {
   orv::test::TempDir dir;
-  ClientSettings settings;
-  settings.writableDir = dir.file("writable");
-  settings.logFile = dir.file("client.log");
-  CrawlClient client(settings);
-  client.startServices();
-  client.director().runWithScene(engine::Scene::create());
+  auto offline = offlineClient(dir);
+  CrawlClient& client = *offline;
   std::vector<int64_t> moves;
   // The world's timers: one at 1.51 s, then one at 1.9 s (before the second
   // after), then none.
@@ -108,11 +90,8 @@ TEST(CrawlWorldClock, TheCrawlsMomentIsMondayEveningOrTheNextDaysStart) {
     orv::test::TempDir dir;
     WorldProcess world;
     WorldLink link;
+    ASSERT_TRUE(startCrawlWorld(dir, world, link));
     std::string error;
-    ASSERT_TRUE(world.start(orv::test::devserverProgram(), orv::test::devserverFixturesDir(), dir.file("world"),
-                            "en", error, crawlWorldOptions()))
-        << error;
-    ASSERT_TRUE(link.open(world.readyFile(), error)) << error;
     for (const auto& step : worldClockSteps(dayStart)) {
       auto a = link.command("clock", {step}, error);
       ASSERT_TRUE(a && (*a)["ok"] == true) << step << ": " << error;
