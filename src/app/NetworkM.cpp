@@ -319,6 +319,8 @@ uint64_t Network::framesSent() const { return sessionGS_ ? sessionGS_->FramesSen
 
 uint64_t Network::framesRead() const { return sessionGS_ ? sessionGS_->FramesRead() : 0; }
 
+uint16_t Network::localPort() const { return sessionGS_ ? sessionGS_->LocalPort() : 0; }
+
 void Network::waitForFrames(uint64_t count, double maxSecs) {
   if (sessionGS_) sessionGS_->WaitForFrames(count, maxSecs);
 }

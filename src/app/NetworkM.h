@@ -176,6 +176,8 @@ class Network {
   // Frames sent to and read from the game server on the connection now open.
   uint64_t framesSent() const;
   uint64_t framesRead() const;
+  // The connection's own port, 0 when none is open.
+  uint16_t localPort() const;
   // Waits up to maxSecs of real time until `count` frames have been read on
   // the connection now open (delivered by the next poll()).
   void waitForFrames(uint64_t count, double maxSecs);

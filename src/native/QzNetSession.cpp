@@ -452,6 +452,13 @@ void CQzNetSession::WaitForFrames(uint64_t count, double maxSecs) { impl_->waitF
 
 uint64_t CQzNetSession::FramesRead() const { return impl_->framesIn; }
 
+uint16_t CQzNetSession::LocalPort() const {
+  if (impl_->state != Impl::State::Connected) return 0;
+  asio::error_code ec;
+  const auto ep = impl_->socket.local_endpoint(ec);
+  return ec ? 0 : ep.port();
+}
+
 bool CQzNetSession::AwaitsPeer() const { return impl_->awaitsPeer(); }
 
 void CQzNetSession::WaitForPeer(double maxSecs) { impl_->waitForPeer(maxSecs); }

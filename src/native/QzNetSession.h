@@ -67,6 +67,8 @@ class CQzNetSession {
   // connect): a run on a virtual clock matches them with the peer's counts.
   uint64_t FramesSent() const;
   uint64_t FramesRead() const;
+  // The connection's own port (0 when not connected): the peer names it so.
+  uint16_t LocalPort() const;
   // Blocks up to maxSecs of real time until `count` frames have been read on
   // this connection (delivered by the next Poll()).
   void WaitForFrames(uint64_t count, double maxSecs);

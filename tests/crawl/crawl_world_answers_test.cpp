@@ -20,7 +20,7 @@ TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent
   const auto veteran = accountNamed("veteran");
   ASSERT_TRUE(veteran);
   std::string why;
-  EXPECT_FALSE(link.handled(veteran->user, 1, why)) << "nobody is in the game yet";
+  EXPECT_FALSE(link.handled(1, 1, why)) << "no connection comes from that port";
   EXPECT_NE(why.find("no session"), std::string::npos) << why;
 
   auto in = loggedInClient(dir, world, *veteran);
@@ -30,7 +30,7 @@ TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent
 
   // Everything asked so far is answered and read.
   const uint64_t read = app::NetworkM->framesRead();
-  auto sent = link.handled(veteran->user, app::NetworkM->framesSent(), why);
+  auto sent = link.handled(app::NetworkM->localPort(), app::NetworkM->framesSent(), why);
   ASSERT_TRUE(sent) << why;
   EXPECT_EQ(*sent, read);
 
@@ -39,7 +39,7 @@ TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent
   int answered = 0;
   app::NetworkM->regExtCB(app::MsgID::msgid_P_HEARTBEAT_ACK, [&](app::MsgData&) { ++answered; });
   app::NetworkM->sendMsg(app::MsgID::msgid_P_HEARTBEAT_REQ, std::string(R"({"Ext":0})"), false);
-  sent = link.handled(veteran->user, app::NetworkM->framesSent(), why);
+  sent = link.handled(app::NetworkM->localPort(), app::NetworkM->framesSent(), why);
   ASSERT_TRUE(sent) << why;
   EXPECT_GT(*sent, read);
   app::NetworkM->waitForFrames(*sent, 10);
@@ -49,7 +49,7 @@ TEST(CrawlWorldAnswers, TheWorldNamesWhatItSentOnceItHasHandledWhatTheClientSent
   EXPECT_EQ(answered, 1) << "the poll after the wait did not deliver the answer";
 
   // A frame the world never had: it answers at its bound with what it sent.
-  const auto bounded = link.handled(veteran->user, app::NetworkM->framesSent() + 1, why);
+  const auto bounded = link.handled(app::NetworkM->localPort(), app::NetworkM->framesSent() + 1, why);
   ASSERT_TRUE(bounded) << why;
   EXPECT_EQ(*bounded, *sent);
   client.stop();

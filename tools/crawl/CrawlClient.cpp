@@ -150,11 +150,11 @@ void CrawlClient::catchUpWithWorld() {
   if (!worldAnswers_ || !app::NetworkM) return;
   const uint64_t sent = app::NetworkM->framesSent();
   // A new connection counts from 0 again.
-  const auto connections = static_cast<uint64_t>(app::NetworkM->connectionsOpened());
-  if (sent == 0 || (sent == caughtUpAt_ && connections == connectionsSeen_)) return;
+  const uint16_t port = app::NetworkM->localPort();
+  if (port == 0 || sent == 0 || (sent == caughtUpAt_ && port == caughtUpPort_)) return;
   caughtUpAt_ = sent;
-  connectionsSeen_ = connections;
-  const auto owed = worldAnswers_(sent);
+  caughtUpPort_ = port;
+  const auto owed = worldAnswers_(port, sent);
   constexpr double kCatchUpSeconds = 5;
   if (owed) app::NetworkM->waitForFrames(*owed, kCatchUpSeconds);
 }

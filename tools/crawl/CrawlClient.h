@@ -99,15 +99,15 @@ class CrawlClient {
   // push, a duel's frames) on the client's clock, not on the machine's pace.
   using WorldClock = std::function<std::optional<int64_t>(int64_t millisIn)>;
   void followWorldClock(WorldClock move) { worldClock_ = std::move(move); }
-  // Asks the world to handle the frames the client has sent on its session
-  // (their count) and gives back the frames the world has sent it in all,
-  // or nothing. Called at the end of every frame in which the client sent
+  // Asks the world to handle the frames the client has sent on its
+  // connection (named by its own port; their count) and gives back the
+  // frames the world has sent it in all, or nothing. Called at the end of every frame in which the client sent
   // something and before each move of the world's clock: the client then
   // reads all it was sent before it goes on, so that what a background
   // request brings and what a request sets going on the world's clock (an
   // invitation's timer) come at the same frame on a loaded machine as on a
   // quiet one.
-  using WorldAnswers = std::function<std::optional<uint64_t>(uint64_t framesSent)>;
+  using WorldAnswers = std::function<std::optional<uint64_t>(uint16_t port, uint64_t framesSent)>;
   void followWorldAnswers(WorldAnswers handled) { worldAnswers_ = std::move(handled); }
 
   // Starts the client (false with the reason when it refuses to).
@@ -184,8 +184,9 @@ class CrawlClient {
   int64_t startMillis_ = 0;
   WorldClock worldClock_;
   WorldAnswers worldAnswers_;
-  uint64_t caughtUpAt_ = 0;  // the frames sent when the world was last caught up with
-  uint64_t connectionsSeen_ = 0;
+  // The connection and the frames sent when the world was last caught up with.
+  uint16_t caughtUpPort_ = 0;
+  uint64_t caughtUpAt_ = 0;
   int64_t worldMillisIn_ = 0;
   std::optional<int64_t> worldTimer_;
 };

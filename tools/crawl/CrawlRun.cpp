@@ -235,6 +235,13 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
       }
       return link.nextTimerIn();
     });
+  // The world has handled what each frame asked (its entry too) before the
+  // next frame (a world of its own; a running one is another's).
+  if (o.readyFile.empty())
+    client->followWorldAnswers([&link](uint16_t port, uint64_t framesSent) -> std::optional<uint64_t> {
+      std::string why;
+      return link.handled(port, framesSent, why);
+    });
   if (!client->start(error)) {
     std::fprintf(stderr, "crawl: %s\n", error.c_str());
     return 2;
@@ -260,13 +267,6 @@ int runCrawl(const RunOptions& o, CrawlReport& report) {
   }
   // A quick registration's account logs in by name from then on.
   if (who.quickRegister && !handedOut.user.empty()) who = handedOut;
-  // From the entry on, the world has handled what each frame asked before
-  // the next frame (a world of its own; a running one is another's).
-  if (o.readyFile.empty())
-    client->followWorldAnswers([&link, account = who.user](uint64_t framesSent) -> std::optional<uint64_t> {
-      std::string why;
-      return link.handled(account, framesSent, why);
-    });
   if (app::MenuM) report.routerEntries = app::MenuM->controllerEntries();
   // The city's timed pushes (a duel invitation among them) and the fixture
   // peer's challenge come now, before the first tap, as they come to a

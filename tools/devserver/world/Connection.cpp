@@ -21,6 +21,7 @@ Connection::Connection(asio::ip::tcp::socket socket, asio::io_context& home, uin
       reader_(limits.maxFrameBytes) {
   asio::error_code ec;
   auto ep = socket_.remote_endpoint(ec);
+  if (!ec) peerPort_ = ep.port();
   peer_ = ec ? "session " + std::to_string(id_) : "session " + std::to_string(id_) + " (port " + std::to_string(ep.port()) + ")";
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
   socket_.non_blocking(true, ec);

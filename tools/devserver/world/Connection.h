@@ -75,6 +75,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   uint64_t framesQueued() const { return queued_.load(); }
   uint64_t framesWritten() const { return written_.load(); }
   const std::string& peer() const { return peer_; }
+  // The peer's port (0 when it was not known): a client on this machine
+  // names its connection by it.
+  uint16_t peerPort() const { return peerPort_; }
   asio::io_context& home() { return home_; }
   // Whether the calling thread is the session's.
   bool onOwnThread() const { return home_.get_executor().running_in_this_thread(); }
@@ -139,6 +142,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::weak_ptr<void> ownerAlive_;
   FrameReader reader_;
   std::string peer_;
+  uint16_t peerPort_ = 0;
   // The write queue: filled by any thread, written by the session's.
   std::mutex writeMutex_;
   std::string pending_, inflight_;

@@ -111,8 +111,8 @@ void ControlServer::serve(tcp::socket socket) {
 }
 
 void ControlServer::answerLater(const std::string& line, std::function<void(std::string)> send) {
-  // "handled ACCOUNT FRAMES": answered once the world has handled that many
-  // frames of the account's session, with the frames it sent that session.
+  // "handled PORT FRAMES": answered once the world has handled that many
+  // frames of the connection from that peer port, with the frames it sent it.
   const JsonParseResult parsed = parseJsonText(line, CJson::kMaxDepth);
   const json* r = parsed.value && parsed.value->is_object() ? &*parsed.value : nullptr;
   const auto token = r ? r->find("token") : json::const_iterator();
@@ -122,12 +122,15 @@ void ControlServer::answerLater(const std::string& line, std::function<void(std:
       command != r->end() && *command == "handled" && args != r->end() && args->is_array() && args->size() == 2 &&
       (*args)[0].is_string() && (*args)[1].is_string()) {
     uint64_t frames = 0;
-    const std::string n = (*args)[1].get<std::string>();
+    uint16_t port = 0;
+    const std::string p = (*args)[0].get<std::string>(), n = (*args)[1].get<std::string>();
+    auto [pEnd, pEc] = std::from_chars(p.data(), p.data() + p.size(), port);
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), frames);
-    if (ec != std::errc() || end != n.data() + n.size())
-      return send(answerLine(false, "handled ACCOUNT FRAMES: the frames are a whole number, not " + n));
-    world_.whenHandled((*args)[0].get<std::string>(), frames, [send](std::optional<uint64_t> sent) {
-      if (!sent) return send(answerLine(false, "the account has no session in the game"));
+    if (pEc != std::errc() || pEnd != p.data() + p.size() || port == 0 || ec != std::errc() ||
+        end != n.data() + n.size())
+      return send(answerLine(false, "handled PORT FRAMES: a port and a count of frames, not " + p + " " + n));
+    world_.whenHandled(port, frames, [send](std::optional<uint64_t> sent) {
+      if (!sent) return send(answerLine(false, "no session of that port is open"));
       json out = {{"ok", true}, {"text", "handled"}, {"sent", *sent}};
       send(out.dump() + "\n");
     });
@@ -195,12 +198,12 @@ std::string ControlServer::answer(const std::string& line) {
     const bool done = (*family)(args, text);
     return answerLine(done, text);
   }
-  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled ACCOUNT FRAMES");
+  return answerLine(false, "commands: push ACCOUNT NAME JSON | clock STEP | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled PORT FRAMES");
 }
 
 int runControlClient(const std::vector<std::string>& args) {
   const char* usage =
-      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled ACCOUNT FRAMES\n";
+      "usage: orvane-devserver ctl --ready FILE push ACCOUNT NAME JSON | clock +1d | kick ACCOUNT | state ACCOUNT | mail ACCOUNT | citypushes ACCOUNT [INDEX] | handled PORT FRAMES\n";
   if (args.size() < 3 || args[0] != "--ready") {
     std::fputs(usage, stderr);
     return 2;

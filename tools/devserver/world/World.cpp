@@ -984,16 +984,16 @@ void World::lookSent(const std::shared_ptr<SendWait>& wait) {
 struct World::HandledWait {
   explicit HandledWait(asio::io_context& io) : timer(io) {}
   asio::steady_timer timer;
-  std::string account;
+  uint16_t port = 0;
   uint64_t framesIn = 0;
   std::function<void(std::optional<uint64_t>)> then;
   double until = 0;
 };
 
-void World::whenHandled(const std::string& account, uint64_t framesIn,
-                        std::function<void(std::optional<uint64_t>)> then, double boundSecs) {
+void World::whenHandled(uint16_t port, uint64_t framesIn, std::function<void(std::optional<uint64_t>)> then,
+                        double boundSecs) {
   auto wait = std::make_shared<HandledWait>(io_);
-  wait->account = account;
+  wait->port = port;
   wait->framesIn = framesIn;
   wait->then = std::move(then);
   wait->until = clock_.steadySecs() + boundSecs;
@@ -1003,7 +1003,7 @@ void World::whenHandled(const std::string& account, uint64_t framesIn,
 void World::lookHandled(const std::shared_ptr<HandledWait>& wait) {
   std::shared_ptr<Connection> newest;
   for (const auto& [id, c] : connections_)
-    if (c->open() && c->playerId && c->account == wait->account && (!newest || c->id() > newest->id())) newest = c;
+    if (c->open() && wait->port != 0 && c->peerPort() == wait->port && (!newest || c->id() > newest->id())) newest = c;
   if (!newest) return wait->then(std::nullopt);
   const bool handled = newest->framesDelivered() >= wait->framesIn && !newest->awaitingWorld() &&
                        newest->framesWritten() >= newest->framesQueued();

@@ -200,13 +200,14 @@ class World final : private Connection::Owner {
   // out all it was sent (at most `boundSecs` later): the control path's
   // answer to a clock move leaves after what the move pushed.
   void whenSent(std::function<void()> then, double boundSecs = 2.0);
-  // Runs `then` with the frames the account's newest session in the game
-  // was sent in all, once the world has handled the first `framesIn`
-  // frames it had from that session, answered them and written everything
-  // out (at most `boundSecs` later; nothing when the account has no
-  // session). A run on a virtual clock waits on it so that what its frames
-  // asked comes back in the same frame on any machine.
-  void whenHandled(const std::string& account, uint64_t framesIn, std::function<void(std::optional<uint64_t>)> then,
+  // Runs `then` with the frames the open connection from the peer port
+  // `port` (a client on this machine) was sent in all, once the world has
+  // handled the first `framesIn` frames it had from it, answered them and
+  // written everything out (at most `boundSecs` later; nothing when no such
+  // connection is open). A run on a virtual clock waits on it so that what
+  // its frames asked (its entry too) comes back in the same frame on any
+  // machine.
+  void whenHandled(uint16_t port, uint64_t framesIn, std::function<void(std::optional<uint64_t>)> then,
                    double boundSecs = 2.0);
   std::mt19937_64& random() { return random_; }
   StateStore& store() { return store_; }

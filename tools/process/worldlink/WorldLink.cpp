@@ -122,8 +122,8 @@ bool WorldLink::clockToMillis(int64_t millisIn, std::string& error) {
   return true;
 }
 
-std::optional<uint64_t> WorldLink::handled(const std::string& account, uint64_t framesIn, std::string& error) const {
-  auto a = command("handled", {account, std::to_string(framesIn)}, error);
+std::optional<uint64_t> WorldLink::handled(uint16_t port, uint64_t framesIn, std::string& error) const {
+  auto a = command("handled", {std::to_string(port), std::to_string(framesIn)}, error);
   if (!a) return std::nullopt;
   const auto sent = a->find("sent");
   if ((*a)["ok"] != true || sent == a->end() || !sent->is_number_unsigned()) {

@@ -37,9 +37,9 @@ class WorldLink {
   std::optional<int64_t> nextTimerIn() const { return nextTimer_; }
 
   // Waits until the world has handled the first `framesIn` frames of the
-  // account's session and written what it owes; the frames it has sent that
-  // session in all, or nothing with the reason.
-  std::optional<uint64_t> handled(const std::string& account, uint64_t framesIn, std::string& error) const;
+  // connection from the local port `port` and written what it owes; the
+  // frames it has sent that connection in all, or nothing with the reason.
+  std::optional<uint64_t> handled(uint16_t port, uint64_t framesIn, std::string& error) const;
 
   // The players of an account as the world keeps them (by player id), or
   // nothing with the reason.
