@@ -325,6 +325,10 @@ void Network::waitForFrames(uint64_t count, double maxSecs) {
   if (sessionGS_) sessionGS_->WaitForFrames(count, maxSecs);
 }
 
+void Network::waitForWrites(double maxSecs) {
+  if (sessionGS_) sessionGS_->WaitForWrites(maxSecs);
+}
+
 void Network::waitForPeer(double maxSecs) {
   if (sessionGS_ && sessionGS_->AwaitsPeer()) sessionGS_->WaitForPeer(maxSecs);
 }

@@ -181,6 +181,9 @@ class Network {
   // Waits up to maxSecs of real time until `count` frames have been read on
   // the connection now open (delivered by the next poll()).
   void waitForFrames(uint64_t count, double maxSecs);
+  // Waits up to maxSecs of real time until every frame sent so far is on
+  // the socket (see CQzNetSession::WaitForWrites).
+  void waitForWrites(double maxSecs);
   bool hasHandler(int msgID) const { return mapHandlers_.count(msgID) != 0; }
 
   // Delivery of one incoming message (public for the battle engine's notifications).

@@ -352,6 +352,19 @@ struct CQzNetSession::Impl {
     }
   }
 
+  void waitForWrites(double maxSecs) {
+    if (polling || !(maxSecs > 0) || state != State::Connected) return;
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
+    if (io.stopped()) io.restart();
+    // A write's completion starts the next from the outbox; a read's only
+    // queues its frame for the next Poll().
+    while ((writing || !outbox.empty()) && state == State::Connected) {
+      if (io.run_one_until(until) == 0) break;
+    }
+  }
+
   void poll() {
     if (polling) return;  // Poll() called from inside a handler
     polling = true;
@@ -449,6 +462,8 @@ void CQzNetSession::Poll() { impl_->poll(); }
 uint64_t CQzNetSession::FramesSent() const { return impl_->framesOut; }
 
 void CQzNetSession::WaitForFrames(uint64_t count, double maxSecs) { impl_->waitForFrames(count, maxSecs); }
+
+void CQzNetSession::WaitForWrites(double maxSecs) { impl_->waitForWrites(maxSecs); }
 
 uint64_t CQzNetSession::FramesRead() const { return impl_->framesIn; }
 

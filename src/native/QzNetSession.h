@@ -72,6 +72,11 @@ class CQzNetSession {
   // Blocks up to maxSecs of real time until `count` frames have been read on
   // this connection (delivered by the next Poll()).
   void WaitForFrames(uint64_t count, double maxSecs);
+  // Blocks up to maxSecs of real time until every frame sent so far is
+  // written to the socket. A frame sent while another is being written waits
+  // in the outbox until the session's I/O runs again; a peer asked about the
+  // frames sent would otherwise wait for ones still here.
+  void WaitForWrites(double maxSecs);
 
   // What the last Poll() did and what still waits, for monitoring and tests.
   struct PollStats {

@@ -380,6 +380,23 @@ TEST_F(NetSessionTest, AwaitsThePeerWhileATimeOutRunsOnItsAnswer) {
   EXPECT_FALSE(session().AwaitsPeer());
 }
 
+// Frames sent in one go leave one write at a time: the second waits in the
+// outbox for the first write's completion, which only the session's I/O
+// runs. Waiting for the writes puts them all on the socket without a poll.
+TEST_F(NetSessionTest, WaitingForWritesPutsEveryFrameSentOnTheSocket) {
+  connectToPeer();
+  for (int32_t id : {1101, 1102, 1103}) ASSERT_TRUE(session().Send(id, "{}", 0));
+  const auto peerOnly = [&](size_t n) {
+    return test::pollUntil([&] { return peer.frames().size() >= n; }, [&] { peer.poll(); }, 0.3);
+  };
+  EXPECT_FALSE(peerOnly(3)) << "the outbox left without the session's I/O";
+  session().WaitForWrites(5);
+  ASSERT_TRUE(peerOnly(3));
+  EXPECT_EQ(peer.frames()[2].msgID, 1103);
+  EXPECT_EQ(session().FramesSent(), 3u);
+  session().WaitForWrites(5);  // nothing left to write: returns at once
+}
+
 TEST_F(NetSessionTest, SendTimeoutNeedsTheFlagAndSilence) {
   enum class AtFive { Nothing, Reply, SendAgain };
   struct Case {

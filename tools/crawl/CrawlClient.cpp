@@ -154,8 +154,11 @@ void CrawlClient::catchUpWithWorld() {
   if (port == 0 || sent == 0 || (sent == caughtUpAt_ && port == caughtUpPort_)) return;
   caughtUpAt_ = sent;
   caughtUpPort_ = port;
-  const auto owed = worldAnswers_(port, sent);
   constexpr double kCatchUpSeconds = 5;
+  // A second request of the same frame waits in the client's outbox until
+  // its I/O runs; the world would wait for it to its bound and answer short.
+  app::NetworkM->waitForWrites(kCatchUpSeconds);
+  const auto owed = worldAnswers_(port, sent);
   if (owed) app::NetworkM->waitForFrames(*owed, kCatchUpSeconds);
 }
 

@@ -1007,6 +1007,9 @@ void World::lookHandled(const std::shared_ptr<HandledWait>& wait) {
   if (!newest) return wait->then(std::nullopt);
   const bool handled = newest->framesDelivered() >= wait->framesIn && !newest->awaitingWorld() &&
                        newest->framesWritten() >= newest->framesQueued();
+  if (!handled && !stopped_ && clock_.steadySecs() >= wait->until)
+    say("port " + std::to_string(wait->port) + " is answered at the bound: " + std::to_string(newest->framesDelivered()) +
+        " of its " + std::to_string(wait->framesIn) + " frames handled");
   if (handled || stopped_ || clock_.steadySecs() >= wait->until) return wait->then(newest->framesQueued());
   wait->timer.expires_after(std::chrono::microseconds(200));
   wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
