@@ -951,12 +951,35 @@ nlohmann::json World::stateOf(const std::string& account) {
   return out;
 }
 
-struct World::SendWait {
-  explicit SendWait(asio::io_context& io) : timer(io) {}
+struct World::BoundedWait {
+  explicit BoundedWait(asio::io_context& io) : timer(io) {}
   asio::steady_timer timer;
-  std::function<void()> then;
+  std::function<bool()> done;
+  std::function<void(bool done)> then;
   double until = 0;
+  std::chrono::microseconds every{};
 };
+
+void World::waitBounded(std::function<bool()> done, std::function<void(bool done)> then, double boundSecs,
+                        std::chrono::microseconds every) {
+  auto wait = std::make_shared<BoundedWait>(io_);
+  wait->done = std::move(done);
+  wait->then = std::move(then);
+  wait->until = clock_.steadySecs() + boundSecs;
+  wait->every = every;
+  lookAgain(wait);
+}
+
+void World::lookAgain(const std::shared_ptr<BoundedWait>& wait) {
+  const bool done = wait->done();
+  if (done || stopped_ || clock_.steadySecs() >= wait->until) return wait->then(done);
+  // The sessions' threads read and write on their own: looked at again
+  // a moment later.
+  wait->timer.expires_after(wait->every);
+  wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
+    if (!ec) lookAgain(wait);
+  }));
+}
 
 bool World::everythingSent() const {
   for (const auto& [id, c] : connections_)
@@ -966,55 +989,33 @@ bool World::everythingSent() const {
 
 void World::whenSent(std::function<void()> then, double boundSecs) {
   if (everythingSent()) return then();
-  auto wait = std::make_shared<SendWait>(io_);
-  wait->then = std::move(then);
-  wait->until = clock_.steadySecs() + boundSecs;
-  lookSent(wait);
+  waitBounded([this] { return everythingSent(); }, [then = std::move(then)](bool) { then(); }, boundSecs,
+              std::chrono::milliseconds(1));
 }
 
-void World::lookSent(const std::shared_ptr<SendWait>& wait) {
-  if (everythingSent() || stopped_ || clock_.steadySecs() >= wait->until) return wait->then();
-  // Looked at every millisecond: the sessions' threads write on their own.
-  wait->timer.expires_after(std::chrono::milliseconds(1));
-  wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
-    if (!ec) lookSent(wait);
-  }));
+std::shared_ptr<Connection> World::newestFrom(uint16_t port) const {
+  std::shared_ptr<Connection> newest;
+  for (const auto& [id, c] : connections_)
+    if (c->open() && port != 0 && c->peerPort() == port && (!newest || c->id() > newest->id())) newest = c;
+  return newest;
 }
-
-struct World::HandledWait {
-  explicit HandledWait(asio::io_context& io) : timer(io) {}
-  asio::steady_timer timer;
-  uint16_t port = 0;
-  uint64_t framesIn = 0;
-  std::function<void(std::optional<uint64_t>)> then;
-  double until = 0;
-};
 
 void World::whenHandled(uint16_t port, uint64_t framesIn, std::function<void(std::optional<uint64_t>)> then,
                         double boundSecs) {
-  auto wait = std::make_shared<HandledWait>(io_);
-  wait->port = port;
-  wait->framesIn = framesIn;
-  wait->then = std::move(then);
-  wait->until = clock_.steadySecs() + boundSecs;
-  lookHandled(wait);
-}
-
-void World::lookHandled(const std::shared_ptr<HandledWait>& wait) {
-  std::shared_ptr<Connection> newest;
-  for (const auto& [id, c] : connections_)
-    if (c->open() && wait->port != 0 && c->peerPort() == wait->port && (!newest || c->id() > newest->id())) newest = c;
-  if (!newest) return wait->then(std::nullopt);
-  const bool handled = newest->framesDelivered() >= wait->framesIn && !newest->awaitingWorld() &&
-                       newest->framesWritten() >= newest->framesQueued();
-  if (!handled && !stopped_ && clock_.steadySecs() >= wait->until)
-    say("port " + std::to_string(wait->port) + " is answered at the bound: " + std::to_string(newest->framesDelivered()) +
-        " of its " + std::to_string(wait->framesIn) + " frames handled");
-  if (handled || stopped_ || clock_.steadySecs() >= wait->until) return wait->then(newest->framesQueued());
-  wait->timer.expires_after(std::chrono::microseconds(200));
-  wait->timer.async_wait(guarded(alive_, [this, wait](const asio::error_code& ec) {
-    if (!ec) lookHandled(wait);
-  }));
+  auto handled = [this, port, framesIn] {
+    const auto c = newestFrom(port);
+    // A connection gone is waited for no longer.
+    return !c || (c->framesDelivered() >= framesIn && !c->awaitingWorld() && c->framesWritten() >= c->framesQueued());
+  };
+  auto answer = [this, port, framesIn, then = std::move(then)](bool done) {
+    const auto c = newestFrom(port);
+    if (!c) return then(std::nullopt);
+    if (!done && !stopped_)
+      say("port " + std::to_string(port) + " is answered at the bound: " + std::to_string(c->framesDelivered()) +
+          " of its " + std::to_string(framesIn) + " frames handled");
+    then(c->framesQueued());
+  };
+  waitBounded(std::move(handled), std::move(answer), boundSecs, std::chrono::microseconds(200));
 }
 
 bool World::moveClock(const ClockStep& step, std::string& error) {

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -394,11 +395,15 @@ class World final : private Connection::Owner {
   WorldServices services_;
   WorldConfig config_;
   const MessageTable& table_;
-  struct SendWait;
+  // Runs `then` once `done` holds, looked at every `every`, or at the
+  // latest `boundSecs` later (told whether it held).
+  struct BoundedWait;
+  void waitBounded(std::function<bool()> done, std::function<void(bool done)> then, double boundSecs,
+                   std::chrono::microseconds every);
+  void lookAgain(const std::shared_ptr<BoundedWait>& wait);
   bool everythingSent() const;
-  void lookSent(const std::shared_ptr<SendWait>& wait);
-  struct HandledWait;
-  void lookHandled(const std::shared_ptr<HandledWait>& wait);
+  // The newest open connection from a peer port on this machine.
+  std::shared_ptr<Connection> newestFrom(uint16_t port) const;
 
   ServerClock clock_;
   GameTimers timers_;
