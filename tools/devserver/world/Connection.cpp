@@ -90,8 +90,11 @@ bool Connection::deliver() {
   while (open() && !held_.load()) {
     switch (reader_.next(frame)) {
       case FrameReader::Result::Frame:
-        ++delivered_;
         owner_.onFrame(*this, frame);
+        // Counted once the world has it in hand: answered, or held while
+        // its thread handles it. Counted before, the frame would look
+        // handled to the world's thread in the moment between.
+        ++delivered_;
         continue;
       case FrameReader::Result::TooLong:
         closeHere("a frame announced " + std::to_string(reader_.rejectedLength()) + " bytes, over the cap of " +
