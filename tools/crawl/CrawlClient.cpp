@@ -146,12 +146,12 @@ void CrawlClient::stop() {
   clearExitRequest();
 }
 
-void CrawlClient::catchUpWithWorld() {
-  if (!worldAnswers_ || !app::NetworkM) return;
+bool CrawlClient::catchUpWithWorld(bool afterClockMove) {
+  if (!worldAnswers_ || !app::NetworkM) return false;
   const uint64_t sent = app::NetworkM->framesSent();
   // A new connection counts from 0 again.
   const uint16_t port = app::NetworkM->localPort();
-  if (port == 0 || sent == 0 || (sent == caughtUpAt_ && port == caughtUpPort_)) return;
+  if (port == 0 || sent == 0 || (!afterClockMove && sent == caughtUpAt_ && port == caughtUpPort_)) return false;
   caughtUpAt_ = sent;
   caughtUpPort_ = port;
   constexpr double kCatchUpSeconds = 5;
@@ -160,6 +160,7 @@ void CrawlClient::catchUpWithWorld() {
   app::NetworkM->waitForWrites(kCatchUpSeconds);
   const auto owed = worldAnswers_(port, sent);
   if (owed) app::NetworkM->waitForFrames(*owed, kCatchUpSeconds);
+  return true;
 }
 
 void CrawlClient::moveWorldClock() {
@@ -171,6 +172,7 @@ void CrawlClient::moveWorldClock() {
   if (!nextSecond && !timerDue) return;
   worldMillisIn_ = in;
   worldTimer_ = worldClock_(in);
+  catchUpWithWorld(true);
 }
 
 void CrawlClient::frame(double dt) {
@@ -194,7 +196,10 @@ void CrawlClient::frame(double dt) {
     // frame too: its answer comes in the same frame of the client's clock
     // on a loaded machine as on a quiet one.
     if (app::HttpM) app::HttpM->client().waitForTransfers(std::max(0.0, until - machineSeconds()));
-    catchUpWithWorld();
+    // What the world sent after the answer waited for (a push the answer
+    // set off) is delivered in this frame too, as it is when it came with
+    // the answer: a loaded machine may hand it over a moment later.
+    if (catchUpWithWorld()) app::NetworkM->poll();
   } else if (app::NetworkM) {
     app::NetworkM->waitForPeer(dt);
   }
@@ -289,6 +294,11 @@ SettleResult CrawlClient::settle(const SettleLimits& limits) {
     // the draws they make), and two runs play alike.
     if ((app::NetworkM && app::NetworkM->awaitsPeer()) || b.http) {
       if (app::NetworkM) {
+        // Everything the world owes for what was sent (a tap's requests
+        // leave as its touch ends, between frames) is read before any of it
+        // is delivered: two answers delivered a poll apart would leave the
+        // spinner up for a frame on one machine and not on another.
+        catchUpWithWorld();
         app::NetworkM->waitForPeer(0.01);
         app::NetworkM->poll();
       }

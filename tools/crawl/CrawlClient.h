@@ -178,7 +178,12 @@ class CrawlClient {
   std::unique_ptr<app::CoreServices> services_;
   void listen();
   void moveWorldClock();
-  void catchUpWithWorld();
+  // Waits until the world has handled what the client sent and the client
+  // has read all the world sent it. After a move of the world's clock it
+  // asks even when nothing was sent since: the move's pushes are written
+  // when the answer comes, but a loaded machine may hand them to the
+  // client's socket a moment later. Gives back whether it asked.
+  bool catchUpWithWorld(bool afterClockMove = false);
   std::string previousWritable_;
   uint64_t frames_ = 0;
   int64_t startMillis_ = 0;
