@@ -24,6 +24,7 @@
 #include "app/uitab/common/EmptyListNote.h"
 #include "app/uitab/bag/bagListView/bagListViewDelegate.h"
 #include "app/uitab/common/goodsIcon/uiBagGoodsIcon.h"
+#include "app/uitab/maincity/partner/PartnerView.h"
 #include "app/uitab/maincity/view/buildInformation.h"
 #include "app/uitab/maincity/view/mainCityBuild.h"
 #include "crawl/Explorer.h"
@@ -326,6 +327,38 @@ TEST_F(CrawlPlanted, ADoorToAnEntryTheRouterDoesNotKnowIsASilentDoor) {
     }
   EXPECT_EQ(r.count(ViolationKind::Notice), 0u) << listed(r);
   EXPECT_TRUE(r.entriesWithoutScreen.empty());
+}
+
+// The city's strolling figures come and go on their own (one came into
+// view behind the mailbox as a dead button in it was tapped): a figure's
+// change is no answer to a tap.
+TEST_F(CrawlPlanted, AFigureOfTheCityComingAndGoingDoesNotAnswerADeadButton) {
+  auto steps = std::make_shared<int>(0);
+  const CrawlReport r = crawl(cityWith([steps](Widget& root) {
+    auto figure = app::PartnerView::create({}, app::PartnerBubble{}, std::make_shared<Random>(5));
+    figure->setPosition(900, 150);
+    // Only its coming and going is planted: its own touch stays out of it.
+    for (const auto& c : figure->getChildren())
+      if (auto touch = std::dynamic_pointer_cast<engine::ui::Layout>(c)) touch->setTouchEnabled(false);
+    root.addChild(figure);
+    // A stand-in for its walking, resting and swapping: something new of
+    // it at every frame.
+    auto step = std::make_shared<engine::Node>();
+    figure->addChild(step);
+    std::weak_ptr<engine::Node> weak = step;
+    root.schedule(
+        [weak, steps](float) {
+          if (auto s = weak.lock()) s->setName("step" + std::string(static_cast<size_t>(++*steps % 50 + 1), 'x'));
+        },
+        0, "stroll");
+    button(root, "goBtn", "Go", {700, 200}, [] {});
+  }));
+  ASSERT_GT(*steps, 0);
+  ASSERT_EQ(r.count(ViolationKind::SilentDoor), 1u) << listed(r);
+  for (const auto& v : r.violations)
+    if (v.kind == ViolationKind::SilentDoor) {
+      EXPECT_EQ(labels(v), (std::vector<std::string>{"Go"}));
+    }
 }
 
 // A screen that asks its loading overlay for an armature and a sound

@@ -15,6 +15,7 @@
 #include "app/common/LangM.h"
 #include "app/guide/GuideStepDisplay.h"
 #include "app/uitab/uiBattle/UIBPlayer.h"
+#include "app/uitab/maincity/partner/PartnerView.h"
 #include "app/uitab/uiBattle/UIBattleController.h"
 #include "base/Log.h"
 #include "crawl/ChosenRows.h"
@@ -225,6 +226,11 @@ uint64_t Explorer::signature() {
   auto mix = [&d](std::string_view s) { d.mix(s); };
   std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
     if (!n.isVisible()) return;
+    // The city's strolling figures walk, rest and are swapped on their own
+    // (one came into view behind the mailbox while a dead button in it was
+    // tapped, and passed the tap as acting). What a tap does to a figure is
+    // read apart: the movement of those beside it, the hint it brings.
+    if (dynamic_cast<const app::PartnerView*>(&n)) return;
     mix(n.typeName());
     mix(n.getName());
     if (auto* t = dynamic_cast<const engine::ui::Text*>(&n)) mix(withoutDigits(t->getString()));
