@@ -331,38 +331,33 @@ struct CQzNetSession::Impl {
     // Something already waits for delivery, or the read budget parked the
     // read (the bytes are in the socket): the next Poll() has work at once.
     if (polling || !(maxSecs > 0) || !pending.empty() || readParked) return;
+    // A completion may be a write's, which answers nothing: wait on.
+    runIoWhile(maxSecs, [this] { return awaitsPeer() && pending.empty() && !readParked; });
+  }
+
+  // Runs the session's I/O one completion at a time while `more()` holds,
+  // for at most maxSecs of real time or until nothing is in flight.
+  template <class More>
+  void runIoWhile(double maxSecs, More more) {
     const auto until =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
     if (io.stopped()) io.restart();
-    // A completion may be a write's, which answers nothing: wait on.
-    while (awaitsPeer() && pending.empty() && !readParked) {
-      if (io.run_one_until(until) == 0) break;  // the time is up, or nothing is in flight
+    while (more()) {
+      if (io.run_one_until(until) == 0) break;
     }
   }
 
   void waitForFrames(uint64_t count, double maxSecs) {
     if (polling || !(maxSecs > 0) || state != State::Connected) return;
-    const auto until =
-        std::chrono::steady_clock::now() +
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
-    if (io.stopped()) io.restart();
-    while (framesIn < count && state == State::Connected && !readParked) {
-      if (io.run_one_until(until) == 0) break;
-    }
+    runIoWhile(maxSecs, [this, count] { return framesIn < count && state == State::Connected && !readParked; });
   }
 
   void waitForWrites(double maxSecs) {
     if (polling || !(maxSecs > 0) || state != State::Connected) return;
-    const auto until =
-        std::chrono::steady_clock::now() +
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSecs));
-    if (io.stopped()) io.restart();
     // A write's completion starts the next from the outbox; a read's only
     // queues its frame for the next Poll().
-    while ((writing || !outbox.empty()) && state == State::Connected) {
-      if (io.run_one_until(until) == 0) break;
-    }
+    runIoWhile(maxSecs, [this] { return (writing || !outbox.empty()) && state == State::Connected; });
   }
 
   void poll() {
